@@ -1,0 +1,17 @@
+// The library-wide engine globals: set by QelStart, read by every family.
+#ifndef QEL_GLOBALS_H_INCLUDED
+#define QEL_GLOBALS_H_INCLUDED
+
+#include "StackedEventReceiver.h"
+#include <irrlicht.h>
+
+extern irr::IrrlichtDevice* device;
+extern irr::video::IVideoDriver* driver;
+extern irr::scene::ISceneManager* smgr;
+extern irr::gui::IGUIEnvironment* guienv;
+extern StackedEventReceiver receiver;
+
+//! Releases the shader records and their constant callbacks (wrappershaders).
+void dropShaders();
+
+#endif

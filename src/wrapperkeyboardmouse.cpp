@@ -1,0 +1,4 @@
+#include "qelglobals.h"
+#include "qelglue.h"
+
+bool StackedEventReceiver::OnEvent(const irr::SEvent&) { return false; }

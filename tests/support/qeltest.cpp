@@ -1,0 +1,215 @@
+#include "qeltest.h"
+#include "qelglobals.h"
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace qeltest
+{
+	namespace
+	{
+		pid_t xvfbPid = 0;
+
+		void stopXvfb()
+		{
+			if (xvfbPid > 0)
+			{
+				kill(xvfbPid, SIGTERM);
+				waitpid(xvfbPid, nullptr, 0);
+				xvfbPid = 0;
+			}
+		}
+	} // namespace
+
+	bool ensureDisplay()
+	{
+		if (xvfbPid > 0)
+			return true;
+		int fds[2];
+		if (pipe(fds) != 0)
+			return false;
+		const pid_t pid = fork();
+		if (pid == 0)
+		{
+			close(fds[0]);
+			const std::string fd = std::to_string(fds[1]);
+			execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+				   "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		close(fds[1]);
+		if (pid < 0)
+		{
+			close(fds[0]);
+			return false;
+		}
+		std::string number;
+		char c;
+		while (read(fds[0], &c, 1) == 1 && c != '\n')
+			number += c;
+		close(fds[0]);
+		if (number.empty())
+		{
+			waitpid(pid, nullptr, 0);
+			return false;
+		}
+		xvfbPid = pid;
+		std::atexit(stopXvfb);
+		setenv("DISPLAY", (":" + number).c_str(), 1);
+		return true;
+	}
+
+	std::string buildDir() { return QEL_BUILD_DIR; }
+
+	std::string outputDir()
+	{
+		const std::string dir = buildDir() + "/test-output";
+		fs::create_directories(dir);
+		return dir;
+	}
+
+	std::string outputPath(const std::string& name) { return outputDir() + "/" + name; }
+
+	std::string engineMedia(const std::string& name)
+	{
+		const std::string base = "/usr/share/doc/libirrlicht-dev/media/" + name;
+		if (fs::exists(base))
+			return base;
+		if (!fs::exists(base + ".gz"))
+			return "";
+		const std::string dir = buildDir() + "/test-media";
+		fs::create_directories(dir);
+		const std::string out = dir + "/" + name;
+		if (!fs::exists(out))
+		{
+			const std::string tmp = out + "." + std::to_string(getpid());
+			const std::string command = "gzip -dc '" + base + ".gz' > '" + tmp + "'";
+			if (std::system(command.c_str()) != 0)
+				return "";
+			fs::rename(tmp, out);
+		}
+		return out;
+	}
+
+	void frames(int n, const std::function<void()>& draw, int red, int green, int blue)
+	{
+		for (int i = 0; i < n; ++i)
+		{
+			QelRunning();
+			QelBeginScene(red, green, blue);
+			if (draw)
+				draw();
+			QelEndScene();
+		}
+	}
+
+	xwin::Image grabWindow()
+	{
+		const irr::video::SExposedVideoData& data = driver->getExposedVideoData();
+		Display* own = static_cast<Display*>(data.OpenGLLinux.X11Display);
+		if (own)
+			XSync(own, False);
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		unsigned long window = data.OpenGLLinux.X11Window;
+		if (!window)
+			window = xwin::findWindow("");
+		return xwin::capture(window);
+	}
+
+	xwin::Image grabWindow(const std::string& saveAs)
+	{
+		xwin::Image image = grabWindow();
+		xwin::writePng(image, outputPath(saveAs));
+		return image;
+	}
+
+	bool near(uint32_t pixel, uint32_t rgb, int tolerance)
+	{
+		for (int shift = 0; shift <= 16; shift += 8)
+		{
+			const int a = (pixel >> shift) & 0xff;
+			const int b = (rgb >> shift) & 0xff;
+			if (std::abs(a - b) > tolerance)
+				return false;
+		}
+		return true;
+	}
+
+	void DeviceTest::SetUp()
+	{
+		if (DriverType != QEL_EDT_NULL)
+			ASSERT_TRUE(ensureDisplay()) << "Xvfb could not be started";
+		ASSERT_EQ(1, QelStart(DriverType, Width, Height, 32, 0, Stencil, Capture, 0));
+		Started = true;
+	}
+
+	void DeviceTest::TearDown()
+	{
+		if (Started)
+			QelStop();
+		Started = false;
+	}
+
+	DemoRun runDemo(const std::string& demo, const std::string& caption, double seconds,
+					bool closeWindow, double waitSeconds)
+	{
+		DemoRun run;
+		if (!ensureDisplay())
+			return run;
+		const std::string log = outputPath(demo + ".log");
+		const pid_t pid = fork();
+		if (pid == 0)
+		{
+			if (chdir(buildDir().c_str()) != 0)
+				_exit(126);
+			FILE* out = std::fopen(log.c_str(), "w");
+			if (out)
+			{
+				dup2(fileno(out), 1);
+				dup2(fileno(out), 2);
+			}
+			const std::string path = buildDir() + "/" + demo;
+			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		const unsigned long window = xwin::waitForWindow(caption, 15000);
+		run.windowSeen = window != 0;
+		if (window)
+		{
+			std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+			run.shot = xwin::capture(window);
+			xwin::writePng(run.shot, outputPath(demo + ".png"));
+			if (closeWindow)
+				run.closedByUs = xwin::requestClose(window);
+		}
+		const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
+		int status = 0;
+		pid_t done = 0;
+		while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+			std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		if (done == pid)
+			run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+		else
+		{
+			kill(pid, SIGKILL);
+			waitpid(pid, nullptr, 0);
+		}
+		std::ifstream in(log);
+		std::stringstream text;
+		text << in.rdbuf();
+		run.output = text.str();
+		return run;
+	}
+} // namespace qeltest

@@ -1,0 +1,90 @@
+// Shared test support: a private X server, device fixtures for the null, software and OpenGL
+// drivers, window capture, and a demo runner that behaves like a user with a window manager.
+#ifndef QEL_TEST_SUPPORT_H_INCLUDED
+#define QEL_TEST_SUPPORT_H_INCLUDED
+
+#include "qelbind.h"
+#include "xwin.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+
+namespace qeltest
+{
+	//! Starts this process's own Xvfb once (kept to the end, never reset) and sets DISPLAY.
+	bool ensureDisplay();
+
+	//! The build tree (demos, media/) and a folder for pictures and files tests leave behind.
+	std::string buildDir();
+	std::string outputDir();
+	std::string outputPath(const std::string& name);
+
+	//! A file of the engine's example media, unpacked when Debian ships it gzipped; "" if absent.
+	std::string engineMedia(const std::string& name);
+
+	//! Runs n frames: begin with the clear colour, draw(), end.
+	void frames(int n, const std::function<void()>& draw = {}, int red = 0, int green = 0,
+				int blue = 0);
+
+	//! What the device's window shows now, read back through the X server.
+	xwin::Image grabWindow();
+
+	//! Captures the window and saves it under outputDir() for a person to look at.
+	xwin::Image grabWindow(const std::string& saveAs);
+
+	//! True when the pixel is within tolerance of the colour (0xRRGGBB).
+	bool near(uint32_t pixel, uint32_t rgb, int tolerance = 8);
+
+	//! Base fixture: starts the driver in SetUp, stops it in TearDown.
+	class DeviceTest : public ::testing::Test
+	{
+	protected:
+		explicit DeviceTest(int driverType) : DriverType(driverType) {}
+		void SetUp() override;
+		void TearDown() override;
+
+		int DriverType;
+		int Width = 320;
+		int Height = 240;
+		bool Stencil = false;
+		bool Capture = false;
+		bool Started = false;
+	};
+
+	class NullDeviceTest : public DeviceTest
+	{
+	protected:
+		NullDeviceTest() : DeviceTest(QEL_EDT_NULL) {}
+	};
+
+	class SoftwareDeviceTest : public DeviceTest
+	{
+	protected:
+		SoftwareDeviceTest() : DeviceTest(QEL_EDT_SOFTWARE) {}
+	};
+
+	class OpenGLDeviceTest : public DeviceTest
+	{
+	protected:
+		OpenGLDeviceTest() : DeviceTest(QEL_EDT_OPENGL) {}
+	};
+
+	//! A demo run: exit code (-1 when it had to be killed), its window as shown, its output.
+	struct DemoRun
+	{
+		int exitCode = -1;
+		bool windowSeen = false;
+		bool closedByUs = false;
+		xwin::Image shot;
+		std::string output;
+	};
+
+	//! Starts the demo from the build tree, waits for its window titled caption, lets it run
+	//! for seconds, captures the window (saved as <demo>.png), then closes it as a window
+	//! manager would (unless closeWindow is false) and waits up to waitSeconds for the exit.
+	DemoRun runDemo(const std::string& demo, const std::string& caption, double seconds,
+					bool closeWindow = true, double waitSeconds = 10);
+} // namespace qeltest
+
+#endif

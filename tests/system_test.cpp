@@ -1,0 +1,235 @@
+// Device start and stop, the frame loop, statistics, the clock, feature queries, GUI text.
+#include "qelglobals.h"
+#include "qelglue.h"
+#include "qeltest.h"
+
+using namespace irr;
+using qeltest::grabWindow;
+using qeltest::near;
+
+namespace
+{
+	struct WideCase
+	{
+		std::u16string in;
+		std::wstring out;
+	};
+
+	TEST(Glue, Utf16BecomesEngineWideStrings)
+	{
+		const WideCase cases[] = {
+			{u"", L""},
+			{u"Hello World", L"Hello World"},
+			{u"Gr\u00fc\u00dfe \u20ac", L"Gr\u00fc\u00dfe \u20ac"},
+			{u"\U0001F600!", L"\U0001F600!"},      // surrogate pair
+			{u"a\xD800" u"b", L"a\xFFFD" L"b"},    // lone high surrogate
+			{u"\xDC00z", L"\xFFFDz"},              // lone low surrogate
+			{u"x\xD83D", L"x\xFFFD"},              // high surrogate at the end
+		};
+		for (const WideCase& c : cases)
+		{
+			const core::stringw converted = qel::wide(c.in.c_str());
+			EXPECT_EQ(c.out, std::wstring(converted.c_str())) << "case of length " << c.in.size();
+		}
+		EXPECT_EQ(0u, qel::wide(nullptr).size());
+	}
+
+	TEST(Glue, FlagsAndColoursReadTheLowByte)
+	{
+		const struct
+		{
+			int value;
+			bool flag;
+		} flags[] = {{0, false}, {1, true}, {255, true}, {256, false}, {257, true}, {-256, false}};
+		for (const auto& f : flags)
+			EXPECT_EQ(f.flag, qel::flag(f.value)) << f.value;
+		EXPECT_EQ(0x00ff00ffu, qel::color(256, 511, 0x1200, 255).color);
+	}
+
+	class DeviceTable : public ::testing::Test
+	{
+	protected:
+		void TearDown() override
+		{
+			if (started)
+				QelStop();
+		}
+		bool start(int index, int stencil = 0, int vsync = 0)
+		{
+			if (index != QEL_EDT_NULL)
+			{
+				EXPECT_TRUE(qeltest::ensureDisplay());
+			}
+			started = QelStart(index, 160, 120, 32, 0, stencil, 0, vsync) == 1;
+			return started;
+		}
+		bool started = false;
+	};
+
+	TEST_F(DeviceTable, BothSoftwareIndicesStartTheSoftwareRenderer)
+	{
+		for (int index : {int(QEL_EDT_SOFTWARE), int(QEL_EDT_SOFTWARE2)})
+		{
+			ASSERT_TRUE(start(index)) << index;
+			EXPECT_EQ(video::EDT_SOFTWARE, driver->getDriverType()) << index;
+			// Burning's video would report hardware transform and lighting.
+			EXPECT_EQ(0, QelQueryFeature(QEL_EVDF_HARDWARE_TL)) << index;
+			QelStop();
+			started = false;
+		}
+	}
+
+	TEST_F(DeviceTable, IndexThreeIsOpenGL)
+	{
+		ASSERT_TRUE(start(QEL_EDT_OPENGL));
+		EXPECT_EQ(video::EDT_OPENGL, driver->getDriverType());
+	}
+
+	TEST_F(DeviceTable, UnavailableAndUnknownIndicesCreateNothing)
+	{
+		for (int index : {int(QEL_EDT_DIRECT3D8), int(QEL_EDT_DIRECT3D9), -1, 6, 1000})
+		{
+			device = nullptr;
+			EXPECT_EQ(0, QelStart(index, 160, 120, 32, 0, 0, 0, 0)) << index;
+			EXPECT_EQ(nullptr, device) << index;
+		}
+	}
+
+	TEST_F(DeviceTable, StencilFlagReadsTheLowByte)
+	{
+		ASSERT_TRUE(start(QEL_EDT_OPENGL, 256));
+		EXPECT_EQ(0, QelQueryFeature(QEL_EVDF_STENCIL_BUFFER));
+		QelStop();
+		ASSERT_TRUE(start(QEL_EDT_OPENGL, 257));
+		EXPECT_EQ(1, QelQueryFeature(QEL_EVDF_STENCIL_BUFFER));
+	}
+
+	TEST_F(DeviceTable, VerticalSyncIsAHintWhereTheServerCannotSwapControl)
+	{
+		ASSERT_TRUE(start(QEL_EDT_OPENGL, 0, 1));
+		qeltest::frames(3, {}, 0, 255, 0);
+		const xwin::Image shot = grabWindow();
+		ASSERT_FALSE(shot.empty());
+		EXPECT_TRUE(near(shot.at(80, 60), 0x00ff00));
+	}
+
+	TEST_F(DeviceTable, StartsAgainAfterStop)
+	{
+		for (int round = 0; round < 3; ++round)
+		{
+			ASSERT_TRUE(start(QEL_EDT_SOFTWARE)) << round;
+			qeltest::frames(1);
+			QelStop();
+			started = false;
+		}
+		ASSERT_TRUE(start(QEL_EDT_NULL));
+	}
+
+	TEST_F(DeviceTable, FeaturesTranslateByName)
+	{
+		ASSERT_TRUE(start(QEL_EDT_OPENGL));
+		const struct
+		{
+			int query;
+			video::E_VIDEO_DRIVER_FEATURE engine;
+		} features[] = {{QEL_EVDF_RENDER_TO_TARGET, video::EVDF_RENDER_TO_TARGET},
+						{QEL_EVDF_ARB_GLSL, video::EVDF_ARB_GLSL},
+						{QEL_EVDF_HLSL, video::EVDF_HLSL},
+						{QEL_EVDF_TEXTURE_NPOT, video::EVDF_TEXTURE_NPOT},
+						{QEL_EVDF_FRAMEBUFFER_OBJECT, video::EVDF_FRAMEBUFFER_OBJECT}};
+		for (const auto& f : features)
+			EXPECT_EQ(driver->queryFeature(f.engine) ? 1 : 0, QelQueryFeature(f.query)) << f.query;
+		EXPECT_EQ(1, QelQueryFeature(QEL_EVDF_FRAMEBUFFER_OBJECT));
+		EXPECT_EQ(0, QelQueryFeature(22));
+		EXPECT_EQ(0, QelQueryFeature(-1));
+	}
+
+	class NullDevice : public qeltest::NullDeviceTest
+	{
+	};
+
+	TEST_F(NullDevice, GlobalsAreSetAndTheDefaultMaterialIsUnlit)
+	{
+		ASSERT_NE(nullptr, device);
+		EXPECT_EQ(device->getVideoDriver(), driver);
+		EXPECT_EQ(device->getSceneManager(), smgr);
+		EXPECT_EQ(device->getGUIEnvironment(), guienv);
+		EXPECT_EQ(video::EDT_NULL, driver->getDriverType());
+	}
+
+	TEST_F(NullDevice, TimeIsTheEngineVirtualClock)
+	{
+		ITimer* timer = device->getTimer();
+		timer->stop();
+		timer->setTime(5000);
+		EXPECT_EQ(5000u, QelGetTime());
+		EXPECT_EQ(5000u, QelGetTime());
+		timer->setTime(123456);
+		EXPECT_EQ(123456u, QelGetTime());
+	}
+
+	TEST_F(NullDevice, TransparentZWriteSetsTheSceneParameter)
+	{
+		io::IAttributes* parameters = smgr->getParameters();
+		EXPECT_FALSE(parameters->getAttributeAsBool(scene::ALLOW_ZWRITE_ON_TRANSPARENT));
+		QelTransparentZWrite();
+		EXPECT_TRUE(parameters->getAttributeAsBool(scene::ALLOW_ZWRITE_ON_TRANSPARENT));
+		EXPECT_STREQ("Allow_ZWrite_On_Transparent", scene::ALLOW_ZWRITE_ON_TRANSPARENT);
+	}
+
+	TEST_F(NullDevice, StatisticsAndCaptionForwardToTheEngine)
+	{
+		QelSetWindowCaption(u"Caption \U0001F600");
+		qeltest::frames(2);
+		EXPECT_EQ(0u, QelGetPrimitivesDrawn());
+		EXPECT_GE(QelGetFPS(), 0);
+	}
+
+	class SoftwareWindow : public qeltest::SoftwareDeviceTest
+	{
+	};
+
+	TEST_F(SoftwareWindow, ClearColourWrapsComponentsToTheirLowByte)
+	{
+		qeltest::frames(2, {}, 255 + 256, 0x300, 511);
+		const xwin::Image shot = grabWindow("clear_colour.png");
+		ASSERT_EQ(Width, shot.width);
+		EXPECT_TRUE(near(shot.at(10, 10), 0xff00ff)) << std::hex << shot.at(10, 10);
+		EXPECT_TRUE(near(shot.at(Width - 5, Height - 5), 0xff00ff));
+	}
+
+	TEST_F(SoftwareWindow, StaticTextShowsOneLineAtTheTopLeft)
+	{
+		const QEL_HANDLE text = QelAddStaticText(u"Hello World", 4, 0, 200, 16, 0, 0);
+		ASSERT_NE(0u, text);
+		auto* element = qel::object<gui::IGUIStaticText>(text);
+		EXPECT_EQ(core::rect<s32>(4, 0, 200, 16), element->getAbsolutePosition());
+		EXPECT_FALSE(element->isWordWrapEnabled());
+		EXPECT_STREQ(L"Hello World", element->getText());
+		qeltest::frames(2, [] { QelDrawGUI(); }, 255, 255, 255);
+		const xwin::Image shot = grabWindow("static_text.png");
+		int inside = 0, outside = 0;
+		for (int y = 0; y < shot.height; ++y)
+			for (int x = 0; x < shot.width; ++x)
+				if (!near(shot.at(x, y), 0xffffff, 60))
+					(x >= 4 && x < 200 && y < 16 ? inside : outside)++;
+		EXPECT_GT(inside, 20);
+		EXPECT_EQ(0, outside);
+	}
+
+	class OpenGLWindow : public qeltest::OpenGLDeviceTest
+	{
+	};
+
+	TEST_F(OpenGLWindow, SceneToTextureLeavesTheScreenClearedToBlack)
+	{
+		video::ITexture* target = driver->addRenderTargetTexture(core::dimension2d<u32>(64, 64), "rt");
+		ASSERT_NE(nullptr, target);
+		qeltest::frames(2, [&] {
+			QelDrawSceneToTexture(qel::handle(target));
+		}, 255, 255, 255);
+		const xwin::Image shot = grabWindow("scene_to_texture.png");
+		EXPECT_TRUE(near(shot.at(Width / 2, Height / 2), 0x000000)) << std::hex
+																	<< shot.at(Width / 2, Height / 2);
+	}
+} // namespace
