@@ -186,10 +186,103 @@ QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
  * ==================================================================== */
 /* @section camera */
 
+/* Action of a first-person camera key (the engine's numbering). */
+typedef enum EKEY_ACTION
+{
+	EKA_MOVE_FORWARD = 0,
+	EKA_MOVE_BACKWARD = 1,
+	EKA_STRAFE_LEFT = 2,
+	EKA_STRAFE_RIGHT = 3,
+	EKA_JUMP_UP = 4
+} EKEY_ACTION;
+
+/* One key of a first-person camera's key map, laid out as the engine's record. */
+typedef struct SKeyMap
+{
+	uint32_t Action;  /* an EKEY_ACTION */
+	uint32_t KeyCode; /* an EKEY_CODE, the engine's key code */
+} SKeyMap;
+QEL_STATIC_ASSERT(sizeof(SKeyMap) == 8, "SKeyMap is 8 bytes");
+
+/* Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY,
+										 float targetZ);
+/* Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed,
+											int id, const SKeyMap* keyMap, int keyMapSize,
+											int noVerticalMovement, float jumpSpeed);
+/* Add an orbiting camera driven by the mouse. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed,
+											 float zoomSpeed, float moveSpeed);
+/* Make the camera the one the scene is drawn through. */
+QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE camera);
+/* Set the point the camera looks at. */
+QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE camera, float x, float y, float z);
+/* Write the point the camera looks at into the three floats (null addresses are skipped). */
+QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE camera, float* x, float* y, float* z);
+/* Set the camera's up vector (kept as given, not normalised). */
+QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z);
+/* Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). */
+QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up,
+											  QEL_VECTOR* forward, QEL_VECTOR* side);
+/* Set the far clipping distance. */
+QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance);
+/* Set the field of view in radians. */
+QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov);
+/* Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. */
+QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE camera);
+/* Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
+QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE camera, float yaw, float pitch, float roll,
+									   float drive, float strafe, float elevate);
+/* Rotate the vector in place about the axis (not normalised) by the angle in radians. */
+QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis,
+											 float angle);
+
 /* ======================================================================
  * Lights, fog and shadows
  * ==================================================================== */
 /* @section lighting */
+
+/* Kind of light (the engine's numbering). */
+typedef enum E_LIGHT_TYPE
+{
+	ELT_POINT = 0,
+	ELT_SPOT = 1,
+	ELT_DIRECTIONAL = 2
+} E_LIGHT_TYPE;
+
+/* Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddLight(QEL_HANDLE parent, float x, float y, float z, float red,
+										float green, float blue, float radius);
+/* Set the scene's ambient light (0.0 to 1.0, alpha 0). */
+QEL_API void QEL_CALL QelSetAmbientLight(float red, float green, float blue);
+/* Set the light's ambient colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightAmbientColor(QEL_HANDLE light, float red, float green, float blue);
+/* Set the light's diffuse colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightDiffuseColor(QEL_HANDLE light, float red, float green, float blue);
+/* Set the light's specular colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, float green,
+											   float blue);
+/* Set the light's constant, linear and quadratic attenuation. */
+QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear,
+											 float quadratic);
+/* Set the light's radius (the attenuation stays as it is). */
+QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius);
+/* Set a spot light's outer cone angle. */
+QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle);
+/* Set a spot light's inner cone angle. */
+QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle);
+/* Set a spot light's falloff between its cones. */
+QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff);
+/* Set the light's kind (E_LIGHT_TYPE). */
+QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type);
+/* Set whether the light casts stencil shadows (low byte). */
+QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast);
+/* Set the colour of stencil shadows (0 to 255, alpha first). */
+QEL_API void QEL_CALL QelSetShadowColor(int alpha, int red, int green, int blue);
+/* Set the fog (0 to 255, alpha 0): linear between start and end, else exponential by density. */
+QEL_API void QEL_CALL QelSetFog(int red, int green, int blue, int linear, float start, float end,
+								float density);
 
 /* ======================================================================
  * Collision and picking
