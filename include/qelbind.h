@@ -170,11 +170,217 @@ typedef struct QEL_VERT
 } QEL_VERT;
 QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
 
+/* Mesh file format for QelWriteMesh. */
+typedef enum QEL_MESH_FILE_FORMAT
+{
+	QEL_EMWT_IRR_MESH = 0, /* the engine's own XML mesh format */
+	QEL_EMWT_COLLADA = 1,
+	QEL_EMWT_STL = 2
+} QEL_MESH_FILE_FORMAT;
+
+/* Meshes. The data functions see only mesh buffer 0 of the given frame. */
+
+/* Load a mesh (or take it from the mesh cache). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file);
+/* Write frame 0 of the mesh. Returns 3 written, 2 writer failed, 1 no file, 0 no writer. */
+QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file);
+/* Drop every cached mesh that nothing else uses. */
+QEL_API void QEL_CALL QelClearUnusedMeshes(void);
+/* Remove the mesh from the mesh cache. */
+QEL_API void QEL_CALL QelRemoveMesh(QEL_HANDLE mesh);
+/* Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh. */
+QEL_API QEL_HANDLE QEL_CALL QelAddHillPlaneMesh(const char* name, float tileWidth,
+												float tileHeight, int tileCountX, int tileCountY,
+												QEL_HANDLE material, float hillHeight,
+												float hillCountX, float hillCountY,
+												float textureRepeatX, float textureRepeatY);
+/* Number of indices of buffer 0. */
+QEL_API int QEL_CALL QelGetMeshIndexCount(QEL_HANDLE mesh, int frame);
+/* Copy the indices of buffer 0 into the array (QelGetMeshIndexCount entries). */
+QEL_API void QEL_CALL QelGetMeshIndices(QEL_HANDLE mesh, int frame, uint16_t* indices);
+/* Copy the array over the indices of buffer 0; the count stays. */
+QEL_API void QEL_CALL QelSetMeshIndices(QEL_HANDLE mesh, int frame, const uint16_t* indices);
+/* Number of vertices of buffer 0. */
+QEL_API int QEL_CALL QelGetMeshVertexCount(QEL_HANDLE mesh, int frame);
+/* Copy the vertices of buffer 0 into the array (QelGetMeshVertexCount records). */
+QEL_API void QEL_CALL QelGetMeshVertices(QEL_HANDLE mesh, int frame, QEL_VERT* vertices);
+/* Copy the array over the vertices of buffer 0 and recompute the buffer's box. */
+QEL_API void QEL_CALL QelSetMeshVertices(QEL_HANDLE mesh, int frame, const QEL_VERT* vertices);
+/* Build a one-buffer mesh registered under the name; prints two progress lines.
+ * The library keeps the mesh: clearing or removing it from the cache leaves the handle valid. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMesh(const char* name, int vertexCount,
+										  const QEL_VERT* vertices, int indexCount,
+										  const uint16_t* indices);
+
+/* Standard scene nodes (children of the root, id -1) and scene files. */
+
+/* The scene's root node. */
+QEL_API QEL_HANDLE QEL_CALL QelGetRootSceneNode(void);
+/* Show an animated mesh. Returns the node, 0 when the mesh is 0. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMeshToScene(QEL_HANDLE mesh);
+/* Show a mesh partitioned into an octree. Returns the node, 0 when the mesh is 0. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMeshToSceneAsOcttree(QEL_HANDLE mesh);
+/* Show a tangent copy of frame 0 for normal mapping. Returns the node (mesh must be valid). */
+QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE mesh);
+/* Add the nodes of a scene file (engine .irr format); a missing file adds nothing. */
+QEL_API void QEL_CALL QelLoadScene(const char* file);
+/* Save the whole scene graph (engine .irr format). */
+QEL_API void QEL_CALL QelSaveScene(const char* file);
+/* The first node with the id. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromId(int id);
+/* The first node with the name. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name);
+/* Add a white billboard of the size at the position. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y,
+												   float z);
+/* Add a skybox of six textures. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom,
+												QEL_HANDLE left, QEL_HANDLE right,
+												QEL_HANDLE front, QEL_HANDLE back);
+/* Add a test cube of size 10. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void);
+/* Add a cube of the size. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size);
+/* Add a sphere. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount);
+/* Build a sphere mesh registered under the name. Returns the mesh. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneMesh(const char* name, float radius, int polyCount);
+/* Add a water surface showing frame 0 of the mesh (parent 0: root). Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddWaterSurfaceSceneNode(QEL_HANDLE mesh, float waveHeight,
+														float waveSpeed, float waveLength,
+														QEL_HANDLE parent, int id, float px,
+														float py, float pz, float rx, float ry,
+														float rz, float sx, float sy, float sz);
+/* Draw an unlit line in world coordinates into the current frame. */
+QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, float endX,
+									float endY, float endZ, int red, int green, int blue);
+
 
 /* ======================================================================
  * Node operations and materials
  * ==================================================================== */
 /* @section node */
+
+/* Material flag for QelSetNodeMaterialFlag; each sets a field on every material of the node. */
+typedef enum QEL_MATERIAL_FLAGS
+{
+	QEL_EMF_WIREFRAME = 0,
+	QEL_EMF_GOURAUD_SHADING = 1,
+	QEL_EMF_LIGHTING = 2,
+	QEL_EMF_ZBUFFER = 3, /* depth test on or off */
+	QEL_EMF_ZWRITE_ENABLE = 4,
+	QEL_EMF_BACK_FACE_CULLING = 5,
+	QEL_EMF_BILINEAR_FILTER = 6,     /* all four texture layers */
+	QEL_EMF_TRILINEAR_FILTER = 7,    /* all four texture layers */
+	QEL_EMF_ANISOTROPIC_FILTER = 8,  /* all four texture layers */
+	QEL_EMF_FOG_ENABLE = 9,
+	QEL_EMF_NORMALIZE_NORMALS = 10
+} QEL_MATERIAL_FLAGS;
+
+/* Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */
+typedef enum QEL_MATERIAL_TYPES
+{
+	QEL_EMT_SOLID = 0,
+	QEL_EMT_SOLID_2_LAYER = 1,
+	QEL_EMT_LIGHTMAP = 2,
+	QEL_EMT_LIGHTMAP_ADD = 3,
+	QEL_EMT_LIGHTMAP_M2 = 4,
+	QEL_EMT_LIGHTMAP_M4 = 5,
+	QEL_EMT_LIGHTMAP_LIGHTING = 6,
+	QEL_EMT_LIGHTMAP_LIGHTING_M2 = 7,
+	QEL_EMT_LIGHTMAP_LIGHTING_M4 = 8,
+	QEL_EMT_DETAIL_MAP = 9,
+	QEL_EMT_SPHERE_MAP = 10,
+	QEL_EMT_REFLECTION_2_LAYER = 11,
+	QEL_EMT_TRANSPARENT_ADD_COLOR = 12,
+	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL = 13,
+	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL_REF = 14,
+	QEL_EMT_TRANSPARENT_VERTEX_ALPHA = 15,
+	QEL_EMT_TRANSPARENT_REFLECTION_2_LAYER = 16,
+	QEL_EMT_NORMAL_MAP_SOLID = 17,
+	QEL_EMT_NORMAL_MAP_TRANSPARENT_ADD_COLOR = 18,
+	QEL_EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA = 19,
+	QEL_EMT_PARALLAX_MAP_SOLID = 20,
+	QEL_EMT_PARALLAX_MAP_TRANSPARENT_ADD_COLOR = 21,
+	QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA = 22,
+	QEL_EMT_ONE_TEXTURE_BLEND = 23,
+	QEL_EMT_FOUR_DETAIL_MAP = 24,                /* not built into the engine */
+	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25, /* not built into the engine */
+	QEL_EMT_FORCE_32BIT = 2147483647
+} QEL_MATERIAL_TYPES;
+
+/* Debug drawing for QelDebugDataVisible; bits combine. */
+typedef enum QEL_DEBUG
+{
+	EDS_OFF = 0,
+	EDS_BBOX = 1,
+	EDS_NORMALS = 2,
+	EDS_SKELETON = 4,
+	EDS_MESH_WIRE_OVERLAY = 8,
+	EDS_HALF_TRANSPARENCY = 16,
+	EDS_BBOX_BUFFERS = 32,
+	EDS_FULL = -1
+} QEL_DEBUG;
+
+/* The node's parent. Returns 0 for the root. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE node);
+/* Move the node under the parent. */
+QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE node, QEL_HANDLE parent);
+/* Move the child under the parent. */
+QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent);
+/* The node's id. */
+QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE node);
+/* Set the node's id. */
+QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE node, int id);
+/* The node's name; the string belongs to the node. */
+QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE node);
+/* Set the node's name. */
+QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE node, const char* name);
+/* Choose the node's debug drawing (QEL_DEBUG bits). */
+QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE node, int state);
+/* Number of materials of the node. */
+QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE node);
+/* Handle of the node's material (index below the count). */
+QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE node, int index);
+/* Set texture layer 0 to 3 of every material; other layers change nothing. */
+QEL_API void QEL_CALL QelSetNodeMaterialTexture(QEL_HANDLE node, QEL_HANDLE texture, int layer);
+/* Set a QEL_MATERIAL_FLAGS field on every material; other values change nothing. */
+QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE node, int flag, int value);
+/* Set the material type of every material. */
+QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE node, int type);
+/* Set the position relative to the parent. */
+QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE node, float x, float y, float z);
+/* Set the rotation in degrees relative to the parent. */
+QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE node, float x, float y, float z);
+/* Set the scale. */
+QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE node, float x, float y, float z);
+/* Read the position relative to the parent. */
+QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE node, float* x, float* y, float* z);
+/* Read the world position as of the node's last transformation update. */
+QEL_API void QEL_CALL QelGetNodeAbsolutePosition(QEL_HANDLE node, float* x, float* y, float* z);
+/* Read the rotation in degrees. */
+QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE node, float* x, float* y, float* z);
+/* A node following the named joint of an animated mesh node. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetJointNode(QEL_HANDLE node, const char* joint);
+/* As QelGetJointNode (for MilkShape meshes). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE node, const char* joint);
+/* As QelGetJointNode (for DirectX meshes). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE node, const char* joint);
+/* Give an animated mesh node a stencil shadow volume. Returns the shadow node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE node);
+/* Show or hide the node and its children. */
+QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE node, int visible);
+/* Remove the node and its children from the scene; the handle is invalid afterwards. */
+QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE node);
+/* Remove every node of the scene. */
+QEL_API void QEL_CALL QelRemoveAllNodes(void);
+/* Child walk. The position is the caller's opaque 32-bit cursor, 0 past the last child. */
+/* Start the walk. Returns the first child, 0 when the node has none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE node, int* position);
+/* The child at the position, then advance. Returns 0 past the last child. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE node, int* position);
+/* Returns 1 when the position is past the last child, else 0. */
+QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position);
 
 /* ======================================================================
  * Animation and animators
