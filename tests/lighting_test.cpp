@@ -236,9 +236,10 @@ namespace
 		    {{0, -8, 20}, 8, true}, {{-60, 20, 200}, 60, true}, {{60, 20, 200}, 60, false}};
 		for (const auto& c : cubes)
 		{
-			scene::ISceneNode* cube = smgr->addCubeSceneNode(c.size, nullptr, -1, c.position);
-			cube->setMaterialFlag(video::EMF_LIGHTING, false);
-			cube->setMaterialFlag(video::EMF_FOG_ENABLE, c.fog);
+			const QEL_HANDLE cube = QelAddCubeSceneNode(c.size);
+			QelSetNodePosition(cube, c.position.X, c.position.Y, c.position.Z);
+			QelSetNodeMaterialFlag(cube, QEL_EMF_LIGHTING, 0);
+			QelSetNodeMaterialFlag(cube, QEL_EMF_FOG_ENABLE, c.fog ? 1 : 0);
 		}
 		QelSetFog(200, 40, 120, 1, 50, 100, 0.01f);
 		drawn();
