@@ -49,7 +49,8 @@ bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 			return true;
 		QEL_MOUSE_EVENT& record = archivemouse[uiWriteMouseEvent];
 		record.action = static_cast<uint32_t>(mouse.Event);
-		record.delta = mouse.Wheel;
+		// The engine fills the wheel value only for wheel events; elsewhere it is stale memory.
+		record.delta = mouse.Event == irr::EMIE_MOUSE_WHEEL ? mouse.Wheel : 0.0f;
 		record.x = mouse.X;
 		record.y = mouse.Y;
 		advance(uiWriteMouseEvent, uiReadMouseEvent);
