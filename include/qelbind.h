@@ -337,11 +337,11 @@ typedef enum EKEY_CODE
 
 /* Returns 1 while a key event is waiting, else 0. */
 QEL_API int QEL_CALL QelKeyEventAvailable(void);
-/* The oldest unread key event (valid until the queue wraps); all zero when none is waiting. */
+/* The oldest unread key event (copy it before the next QelRunning); all zero when none waits. */
 QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void);
 /* Returns 1 while a mouse event is waiting, else 0. */
 QEL_API int QEL_CALL QelMouseEventAvailable(void);
-/* The oldest unread mouse event (valid until the queue wraps); all zero when none is waiting. */
+/* The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits. */
 QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void);
 /* Show (1) or hide (0) the mouse pointer. */
 QEL_API void QEL_CALL QelDisplayMouse(int visible);
@@ -357,7 +357,8 @@ QEL_INLINE void QelShowMouse(void) { QelDisplayMouse(1); }
  * ==================================================================== */
 /* @section filing */
 
-/* Mount a zip archive so that its files load by name; a missing archive is only logged. */
+/* Mount a zip archive: its files load by name, in any letter case with ignoreCase, by bare
+ * name with ignorePaths. A missing archive is only logged by the engine. */
 QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignorePaths);
 /* Resolve relative file names against the directory; a missing one changes nothing. */
 QEL_API void QEL_CALL QelChangeWorkingDirectory(const char* directory);
