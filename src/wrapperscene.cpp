@@ -43,12 +43,23 @@ namespace
 		}
 	}
 
+	//! The meshes QelCreateMesh made, each with the library's own reference, so that they outlive
+	//! the cache; released with the device.
+	core::array<scene::IAnimatedMesh*> createdMeshes;
+
 	//! Node handles are always the ISceneNode address, whatever interface the engine returned.
 	QEL_HANDLE nodeHandle(scene::ISceneNode* node)
 	{
 		return qel::handle(node);
 	}
 } // namespace
+
+void dropCreatedMeshes()
+{
+	for (u32 i = 0; i < createdMeshes.size(); ++i)
+		createdMeshes[i]->drop();
+	createdMeshes.clear();
+}
 
 extern "C"
 {
@@ -161,7 +172,6 @@ extern "C"
 	                                          const uint16_t* indices)
 	{
 		static_assert(sizeof(video::S3DVertex) == sizeof(QEL_VERT), "QEL_VERT is an S3DVertex");
-		// The library keeps these creation references for good: the mesh outlives the cache.
 		scene::SMeshBuffer* buffer = new scene::SMeshBuffer();
 		scene::SMesh* mesh = new scene::SMesh();
 		scene::SAnimatedMesh* animatedMesh = new scene::SAnimatedMesh();
@@ -185,12 +195,17 @@ extern "C"
 
 		buffer->recalculateBoundingBox();
 		mesh->addMeshBuffer(buffer);
+		buffer->drop();
 		// Only once the buffer is in can the mesh's box enclose it; a box left at the origin
 		// would get the node culled wherever the origin is off screen.
 		mesh->recalculateBoundingBox();
 		animatedMesh->addMesh(mesh);
+		mesh->drop();
 		smgr->getMeshCache()->addMesh(name, animatedMesh);
 		animatedMesh->recalculateBoundingBox();
+		// The creation reference stays with the library until QelStop: the mesh outlives
+		// QelClearUnusedMeshes and QelRemoveMesh.
+		createdMeshes.push_back(animatedMesh);
 		return qel::handle(static_cast<scene::IAnimatedMesh*>(animatedMesh));
 	}
 

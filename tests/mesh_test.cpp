@@ -103,6 +103,19 @@ namespace
 		EXPECT_NE(0u, QelAddMeshToScene(created));
 	}
 
+	TEST(MeshLifetime, CreatedMeshIsReleasedWithTheDevice)
+	{
+		ASSERT_EQ(1, QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0));
+		scene::IAnimatedMesh* mesh = qel::object<scene::IAnimatedMesh>(
+		    QelCreateMesh("held", 3, triangle, 3, triangleIndices));
+		EXPECT_EQ(2, mesh->getReferenceCount()); // the cache and the library
+		mesh->grab();
+		QelStop();
+		// Only the test's own reference is left: nothing leaks from one session to the next.
+		EXPECT_EQ(1, mesh->getReferenceCount());
+		mesh->drop();
+	}
+
 	TEST_F(Mesh, LoadsThroughTheCacheAndFailsWithZero)
 	{
 		const std::string file = qeltest::engineMedia("sydney.md2");
