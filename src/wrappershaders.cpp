@@ -193,8 +193,8 @@ namespace
 		return record;
 	}
 
-	//! The engine warns about a program file it cannot open and builds the material without
-	//! that program; the caller is told of the failure instead.
+	//! 1.8 only warns about a high-level program file it cannot open and builds the material
+	//! without that program; the caller gets the failure, as the assembly form still gives it.
 	bool missingFile(const char* name)
 	{
 		return name && *name && !device->getFileSystem()->existFile(name);
@@ -278,8 +278,6 @@ extern "C"
 	                                                           const char* pixelFile,
 	                                                           int baseMaterial)
 	{
-		if (missingFile(vertexFile) || missingFile(pixelFile))
-			return nullptr;
 		return addShader(
 		    false,
 		    [&](video::IGPUProgrammingServices* gpu, video::IShaderConstantSetCallBack* callback)
