@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,34 @@ extern QEL_SHADER* shader_list;
 
 namespace
 {
+	//! Mesa unloads its GL driver with the device, losing the pointers to the driver's own
+	//! one-time allocations (reported as leaks of an unnamed module). Kept loaded, those stay
+	//! reachable and what the driver really leaks carries its name for tests/lsan_mesa.supp.
+	void keepGlDriverLoaded()
+	{
+#if defined(__SANITIZE_ADDRESS__)
+		dl_iterate_phdr(
+		    [](dl_phdr_info* info, size_t, void*)
+		    {
+			    if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+				    dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+			    return 0;
+		    },
+		    nullptr);
+#endif
+	}
+
+	//! The OpenGL device of every fixture here.
+	class OpenGLTest : public qeltest::OpenGLDeviceTest
+	{
+	protected:
+		void SetUp() override
+		{
+			qeltest::OpenGLDeviceTest::SetUp();
+			keepGlDriverLoaded();
+		}
+	};
+
 	// ------------------------------------------------------------------ programs
 
 	const char* const colourVertex = "void main() { gl_Position = ftransform(); }\n";
@@ -138,7 +168,7 @@ namespace
 
 	// ------------------------------------------------------------------ adding materials
 
-	class ShaderMaterials : public qeltest::OpenGLDeviceTest
+	class ShaderMaterials : public OpenGLTest
 	{
 	};
 
@@ -234,12 +264,12 @@ namespace
 
 	// ------------------------------------------------------------------ constants as sent
 
-	class ShaderConstants : public qeltest::OpenGLDeviceTest
+	class ShaderConstants : public OpenGLTest
 	{
 	protected:
 		void SetUp() override
 		{
-			qeltest::OpenGLDeviceTest::SetUp();
+			OpenGLTest::SetUp();
 			high = glsl(colourVertex, colourPixel);
 			low = QelAddShaderMaterial(arbVertex, twoRegisterPixel, video::EMT_SOLID);
 			ASSERT_NE(nullptr, high);
@@ -375,12 +405,12 @@ namespace
 
 	// ------------------------------------------------------------------ on screen
 
-	class ShaderPictures : public qeltest::OpenGLDeviceTest
+	class ShaderPictures : public OpenGLTest
 	{
 	protected:
 		void SetUp() override
 		{
-			qeltest::OpenGLDeviceTest::SetUp();
+			OpenGLTest::SetUp();
 			smgr->addCameraSceneNode(nullptr, core::vector3df(0, 0, -40), core::vector3df(0, 0, 0));
 		}
 
@@ -485,6 +515,7 @@ namespace
 		for (int cycle = 0; cycle < 2; ++cycle)
 		{
 			ASSERT_EQ(1, QelStart(QEL_EDT_OPENGL, 160, 120, 32, 0, 0, 0, 0));
+			keepGlDriverLoaded();
 			EXPECT_EQ(nullptr, shader_list) << "cycle " << cycle;
 			std::vector<video::IShaderConstantSetCallBack*> callbacks;
 			for (int i = 0; i <= cycle; ++i)
@@ -562,7 +593,7 @@ namespace
 		}
 	}
 
-	class LitMaterialColours : public qeltest::OpenGLDeviceTest
+	class LitMaterialColours : public OpenGLTest
 	{
 	};
 
