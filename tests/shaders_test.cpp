@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
-#include <link.h>
 #include <string>
 #include <vector>
 
@@ -18,32 +16,9 @@ extern QEL_SHADER* shader_list;
 
 namespace
 {
-	//! Mesa unloads its GL driver with the device, losing the pointers to the driver's own
-	//! one-time allocations (reported as leaks of an unnamed module). Kept loaded, those stay
-	//! reachable and what the driver really leaks carries its name for tests/lsan_mesa.supp.
-	void keepGlDriverLoaded()
-	{
-#if defined(__SANITIZE_ADDRESS__)
-		dl_iterate_phdr(
-		    [](dl_phdr_info* info, size_t, void*)
-		    {
-			    if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
-				    dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-			    return 0;
-		    },
-		    nullptr);
-#endif
-	}
-
 	//! The OpenGL device of every fixture here.
 	class OpenGLTest : public qeltest::OpenGLDeviceTest
 	{
-	protected:
-		void SetUp() override
-		{
-			qeltest::OpenGLDeviceTest::SetUp();
-			keepGlDriverLoaded();
-		}
 	};
 
 	// ------------------------------------------------------------------ programs
@@ -515,7 +490,6 @@ namespace
 		for (int cycle = 0; cycle < 2; ++cycle)
 		{
 			ASSERT_EQ(1, QelStart(QEL_EDT_OPENGL, 160, 120, 32, 0, 0, 0, 0));
-			keepGlDriverLoaded();
 			EXPECT_EQ(nullptr, shader_list) << "cycle " << cycle;
 			std::vector<video::IShaderConstantSetCallBack*> callbacks;
 			for (int i = 0; i <= cycle; ++i)
