@@ -1,4 +1,7 @@
 #include "qelglobals.h"
 #include "qelglue.h"
 
-bool StackedEventReceiver::OnEvent(const irr::SEvent&) { return false; }
+bool StackedEventReceiver::OnEvent(const irr::SEvent&)
+{
+	return false;
+}
