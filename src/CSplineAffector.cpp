@@ -28,7 +28,9 @@ namespace irr
 			for (u32 p = 0; p < count; ++p)
 			{
 				SParticle& particle = particlearray[p];
-				const f32 d = static_cast<f32>(now - particle.startTime) * Speed * 0.001f;
+				// The millisecond factor in double, so that whole and half seconds come out exact.
+				const f32 d =
+				    static_cast<f32>(static_cast<f32>(now - particle.startTime) * Speed * 0.001);
 				const f32 whole = std::floor(d);
 				const s32 k = static_cast<s32>(whole);
 				const f32 u = d - whole;
@@ -55,8 +57,10 @@ namespace irr
 					v.normalize();
 				particle.pos += v * Attraction;
 
+				// Never later than it was: the node removes dead particles after the affectors
+				// run, so renewing now + 1 every frame would keep a lingering particle alive.
 				if (DeleteAtEnd && particle.pos.getDistanceFrom(last) < 1.0f)
-					particle.endTime = now + 1;
+					particle.endTime = core::min_(particle.endTime, now + 1);
 			}
 		}
 	} // namespace scene
