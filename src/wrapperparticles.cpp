@@ -87,8 +87,13 @@ extern "C"
 
 	QEL_API void QEL_CALL QelSetParticleSize(QEL_HANDLE ps, float width, float height)
 	{
-		// Sizes the current emitter and is remembered by the node for emitters added later.
+		// Sizes the current emitter and is remembered by the node for emitters added later. The
+		// engine's deprecation warning names emitter calls this interface does not have.
+		ILogger* logger = device->getLogger();
+		const ELOG_LEVEL level = logger->getLogLevel();
+		logger->setLogLevel(ELL_ERROR);
 		particles(ps)->setParticleSize(core::dimension2df(width, height));
+		logger->setLogLevel(level);
 	}
 
 	QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EMITTER e)

@@ -418,4 +418,60 @@ namespace
 		EXPECT_TRUE(ps->getAffectors().empty());
 		EXPECT_NE(nullptr, ps->getEmitter()) << "the emitter stays";
 	}
+	//! A bright square of particles at the origin seen from 50 units: its width on screen shows
+	//! the size the particles were born with.
+	int drawnWidth(const char* shot)
+	{
+		smgr->addCameraSceneNode(nullptr, core::vector3df(0, 0, -50), core::vector3df(0, 0, 0));
+		const QEL_HANDLE ps = QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+		QelSetParticleSize(ps, 40, 40); // before the emitter, as the push demo does
+		QEL_PARTICLE_EMITTER e = record();
+		e.min_box_x = e.min_box_y = e.min_box_z = e.max_box_x = e.max_box_y = e.max_box_z = 0;
+		e.direction_x = e.direction_y = e.direction_z = 0;
+		e.min_particles_per_second = e.max_particles_per_second = 200;
+		e.min_start_color_red = e.min_start_color_green = e.min_start_color_blue = 255;
+		e.max_start_color_red = e.max_start_color_green = e.max_start_color_blue = 255;
+		e.min_lifetime = e.max_lifetime = 100000;
+		QelAddParticleEmitter(ps, e);
+		auto* node = qel::object<scene::ISceneNode>(ps);
+		node->setMaterialFlag(video::EMF_LIGHTING, false);
+		for (int i = 0; i < 40; ++i)
+		{
+			qeltest::frames(1, [] { QelDrawScene(); });
+			device->sleep(5);
+		}
+		const xwin::Image image = qeltest::grabWindow(shot);
+		EXPECT_FALSE(image.empty());
+		if (image.empty())
+			return 0;
+		const int y = image.height / 2;
+		int lit = 0;
+		for (int x = 0; x < image.width; ++x)
+			lit += qeltest::near(image.at(x, y), 0xffffff, 40);
+		EXPECT_TRUE(qeltest::near(image.at(4, 4), 0x000000, 8)) << "background stays black";
+		return lit;
+	}
+
+	class ParticlesSoftware : public qeltest::SoftwareDeviceTest
+	{
+	};
+	class ParticlesOpenGL : public qeltest::OpenGLDeviceTest
+	{
+	};
+
+	// 40 units at 50 units' distance fill about 132 of 240 rows with the engine's field of view;
+	// particles of the emitter's default size 5 would fill 16.
+	TEST_F(ParticlesSoftware, ParticlesAreDrawnWithTheNodesSize)
+	{
+		const int lit = drawnWidth("particles_size_software.png");
+		EXPECT_GT(lit, 110);
+		EXPECT_LT(lit, 160);
+	}
+
+	TEST_F(ParticlesOpenGL, ParticlesAreDrawnWithTheNodesSize)
+	{
+		const int lit = drawnWidth("particles_size_opengl.png");
+		EXPECT_GT(lit, 110);
+		EXPECT_LT(lit, 160);
+	}
 } // namespace
