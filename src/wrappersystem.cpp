@@ -116,6 +116,7 @@ extern "C"
 	{
 		device->drop();
 		dropShaders();
+		dropCreatedMeshes();
 	}
 
 	QEL_API int QEL_CALL QelRunning(void)
