@@ -724,11 +724,14 @@ typedef struct QEL_PARTICLE_EMITTER
 	float direction_x, direction_y, direction_z; /* start direction and speed */
 	uint32_t min_particles_per_second;
 	uint32_t max_particles_per_second;
-	int32_t min_start_color_red, min_start_color_green, min_start_color_blue; /* 0 to 255 */
-	int32_t max_start_color_red, max_start_color_green, max_start_color_blue; /* 0 to 255 */
-	uint32_t min_lifetime;                                                    /* milliseconds */
-	uint32_t max_lifetime;                                                    /* milliseconds */
-	int32_t max_angle_degrees; /* largest random deviation from the direction */
+	/* start colours, each component 0 to 255 */
+	int32_t min_start_color_red, min_start_color_green, min_start_color_blue;
+	int32_t max_start_color_red, max_start_color_green, max_start_color_blue;
+	/* particle lifetimes in milliseconds */
+	uint32_t min_lifetime;
+	uint32_t max_lifetime;
+	/* largest random deviation of a particle's direction from the emitter's, in degrees */
+	int32_t max_angle_degrees;
 } QEL_PARTICLE_EMITTER;
 QEL_STATIC_ASSERT(sizeof(QEL_PARTICLE_EMITTER) == 80, "QEL_PARTICLE_EMITTER is 80 bytes");
 
