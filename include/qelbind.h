@@ -370,6 +370,90 @@ QEL_API const char* QEL_CALL QelGetWorkingDirectory(void);
  * ==================================================================== */
 /* @section 2d */
 
+/* Colour format of QelCreateTexture and QelCreateImage, numbered as the engine's. */
+typedef enum QEL_COLOR_FORMAT
+{
+	ECF_A1R5G5B5 = 0,
+	ECF_R5G6B5 = 1,
+	ECF_R8G8B8 = 2,
+	ECF_A8R8G8B8 = 3
+} QEL_COLOR_FORMAT;
+
+/* Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit). */
+typedef enum QEL_TEXTURE_CREATION_FLAG
+{
+	ETCF_ALWAYS_16_BIT = 0,
+	ETCF_ALWAYS_32_BIT = 1,
+	ETCF_OPTIMIZED_FOR_QUALITY = 2,
+	ETCF_OPTIMIZED_FOR_SPEED = 3,
+	ETCF_CREATE_MIP_MAPS = 4,
+	ETCF_NO_ALPHA_CHANNEL = 5
+} QEL_TEXTURE_CREATION_FLAG;
+
+/* Blend mode of QelBlendTextures. */
+typedef enum QEL_TEXTURE_BLEND
+{
+	BLEND_SCREEN = 0,
+	BLEND_ADD = 1,
+	BLEND_SUBTRACT = 2, /* texture 2 minus texture 1 */
+	BLEND_MULTIPLY = 3,
+	BLEND_DIVIDE = 4    /* a div b, 255 where b is 0 */
+} QEL_TEXTURE_BLEND;
+
+/* Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards.
+ * An unknown flag changes nothing. */
+QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value);
+/* Load an image into main memory. Returns its handle (never released), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename);
+/* Load a texture, or return the one already loaded under that name. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename);
+/* Make a texture to draw the scene into. Returns 0 when the driver cannot render to textures. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height);
+/* Make an empty texture registered under the name (QEL_COLOR_FORMAT; the driver may choose
+ * another). Returns 0 on failure, also for an empty name. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateTexture(const char* name, int width, int height, int format);
+/* Make an empty image in main memory (QEL_COLOR_FORMAT). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format);
+/* Remove a texture from the driver's cache; its handle is invalid afterwards. */
+QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture);
+/* Lock a texture's pixels: rows top to bottom in its colour format. Returns the address of the
+ * first pixel, NULL when it cannot be locked (null driver). */
+QEL_API void* QEL_CALL QelLockTexture(QEL_HANDLE texture);
+/* Unlock a texture and rebuild its mip-map levels from the edited pixels. */
+QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture);
+/* Lock an image's pixels. Returns the address of the first pixel. */
+QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image);
+/* Unlock an image. */
+QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image);
+/* Turn the height map in a texture into a normal map in place; amplitude scales the heights. */
+QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitude);
+/* Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the
+ * part of texture 1 from (startColumn, startRow) to its bottom right. Texture 2 is only read.
+ * Returns 0 done (also for an unknown mode, which changes nothing), 1 colour formats differ,
+ * 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than texture 1 or the pixels are not
+ * packed rows; on 1 to 3 neither texture changes. */
+QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
+									  int startRow, int mode);
+/* Make every pixel of the colour fully transparent (seen when drawn with alpha). */
+QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue);
+
+/* Draw a whole texture at its own size at (x, y), without alpha blending. */
+QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y);
+/* Draw the source rectangle of a texture unscaled at (x, y), blended by its alpha channel when
+ * useAlpha is true. */
+QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
+											int sourceTop, int sourceRight, int sourceBottom,
+											int useAlpha);
+/* Load a bitmap font from an image in the engine's font layout, or return the cached one.
+ * Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename);
+/* Draw white UTF-16 text from the rectangle's top left corner; the text is not clipped. */
+QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
+									int right, int bottom);
+/* Save what the window shows to an image file; the extension picks the format (".bmp",
+ * ".png", ".jpg", ".tga", ...). Fails silently. */
+QEL_API void QEL_CALL QelSaveScreenShot(const char* filename);
+
 /* ======================================================================
  * Meshes and mesh data; standard scene nodes and scene files
  * ==================================================================== */
