@@ -29,8 +29,8 @@ namespace qeltest
 		// library name can match. Loaded here for good, the driver keeps its name.
 		const std::string glDriver = []
 		{
-			for (const char* dir : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri",
-									"/usr/lib/dri"})
+			for (const char* dir : {"/usr/lib/x86_64-linux-gnu/dri",
+			                        "/usr/lib/aarch64-linux-gnu/dri", "/usr/lib/dri"})
 			{
 				const std::string path = std::string(dir) + "/swrast_dri.so";
 				if (fs::exists(path) && dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE))
@@ -64,7 +64,9 @@ namespace qeltest
 			close(fds[0]);
 			const std::string fd = std::to_string(fds[1]);
 			execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-			       "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
+			       "-noreset", "-nolisten", "tcp",
+			       // A key held by a test must not start repeating on a loaded machine.
+			       "-ardelay", "60000", "-arinterval", "1000", static_cast<char*>(nullptr));
 			_exit(127);
 		}
 		close(fds[1]);
