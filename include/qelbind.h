@@ -303,7 +303,7 @@ QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera);
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start, const QEL_VECTOR* end);
 /* The node whose box is under the pixel (x, y). Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y);
-/* The pixel where the active camera shows a world position; (-1000, -1000) behind it. */
+/* The pixel where the active camera shows a world position; far off the screen behind it. */
 QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
 															float posZ);
 
