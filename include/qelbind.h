@@ -145,10 +145,225 @@ QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, in
  * ==================================================================== */
 /* @section keyboardmouse */
 
+/* A queued key event. */
+typedef struct QEL_KEY_EVENT
+{
+	uint32_t key;       /* EKEY_CODE */
+	uint32_t direction; /* 1 went down, 0 came up */
+	uint32_t flags;     /* bit 0 shift held, bit 1 control held */
+} QEL_KEY_EVENT;
+QEL_STATIC_ASSERT(sizeof(QEL_KEY_EVENT) == 12, "QEL_KEY_EVENT is 12 bytes");
+
+/* A queued mouse event. */
+typedef struct QEL_MOUSE_EVENT
+{
+	uint32_t action; /* QEL_MOUSE_EVENTS */
+	float delta;     /* wheel movement of a QEL_EMIE_MOUSE_WHEEL event */
+	int32_t x;       /* cursor in window pixels */
+	int32_t y;
+} QEL_MOUSE_EVENT;
+QEL_STATIC_ASSERT(sizeof(QEL_MOUSE_EVENT) == 16, "QEL_MOUSE_EVENT is 16 bytes");
+
+/* Kind of a mouse event (the engine's numbering). */
+typedef enum QEL_MOUSE_EVENTS
+{
+	QEL_EMIE_LMOUSE_PRESSED_DOWN = 0,
+	QEL_EMIE_RMOUSE_PRESSED_DOWN = 1,
+	QEL_EMIE_MMOUSE_PRESSED_DOWN = 2,
+	QEL_EMIE_LMOUSE_LEFT_UP = 3,
+	QEL_EMIE_RMOUSE_LEFT_UP = 4,
+	QEL_EMIE_MMOUSE_LEFT_UP = 5,
+	QEL_EMIE_MOUSE_MOVED = 6,
+	QEL_EMIE_MOUSE_WHEEL = 7
+} QEL_MOUSE_EVENTS;
+
+/* The engine's key codes. */
+typedef enum EKEY_CODE
+{
+	KEY_LBUTTON = 0x01,
+	KEY_RBUTTON = 0x02,
+	KEY_CANCEL = 0x03,
+	KEY_MBUTTON = 0x04,
+	KEY_XBUTTON1 = 0x05,
+	KEY_XBUTTON2 = 0x06,
+	KEY_BACK = 0x08,
+	KEY_TAB = 0x09,
+	KEY_CLEAR = 0x0C,
+	KEY_RETURN = 0x0D,
+	KEY_SHIFT = 0x10,
+	KEY_CONTROL = 0x11,
+	KEY_MENU = 0x12,
+	KEY_PAUSE = 0x13,
+	KEY_CAPITAL = 0x14,
+	KEY_KANA = 0x15,
+	KEY_HANGUEL = 0x15,
+	KEY_HANGUL = 0x15,
+	KEY_JUNJA = 0x17,
+	KEY_FINAL = 0x18,
+	KEY_HANJA = 0x19,
+	KEY_KANJI = 0x19,
+	KEY_ESCAPE = 0x1B,
+	KEY_CONVERT = 0x1C,
+	KEY_NONCONVERT = 0x1D,
+	KEY_ACCEPT = 0x1E,
+	KEY_MODECHANGE = 0x1F,
+	KEY_SPACE = 0x20,
+	KEY_PRIOR = 0x21,
+	KEY_NEXT = 0x22,
+	KEY_END = 0x23,
+	KEY_HOME = 0x24,
+	KEY_LEFT = 0x25,
+	KEY_UP = 0x26,
+	KEY_RIGHT = 0x27,
+	KEY_DOWN = 0x28,
+	KEY_SELECT = 0x29,
+	KEY_PRINT = 0x2A,
+	KEY_EXECUT = 0x2B,
+	KEY_SNAPSHOT = 0x2C,
+	KEY_INSERT = 0x2D,
+	KEY_DELETE = 0x2E,
+	KEY_HELP = 0x2F,
+	KEY_KEY_0 = 0x30,
+	KEY_KEY_1 = 0x31,
+	KEY_KEY_2 = 0x32,
+	KEY_KEY_3 = 0x33,
+	KEY_KEY_4 = 0x34,
+	KEY_KEY_5 = 0x35,
+	KEY_KEY_6 = 0x36,
+	KEY_KEY_7 = 0x37,
+	KEY_KEY_8 = 0x38,
+	KEY_KEY_9 = 0x39,
+	KEY_KEY_A = 0x41,
+	KEY_KEY_B = 0x42,
+	KEY_KEY_C = 0x43,
+	KEY_KEY_D = 0x44,
+	KEY_KEY_E = 0x45,
+	KEY_KEY_F = 0x46,
+	KEY_KEY_G = 0x47,
+	KEY_KEY_H = 0x48,
+	KEY_KEY_I = 0x49,
+	KEY_KEY_J = 0x4A,
+	KEY_KEY_K = 0x4B,
+	KEY_KEY_L = 0x4C,
+	KEY_KEY_M = 0x4D,
+	KEY_KEY_N = 0x4E,
+	KEY_KEY_O = 0x4F,
+	KEY_KEY_P = 0x50,
+	KEY_KEY_Q = 0x51,
+	KEY_KEY_R = 0x52,
+	KEY_KEY_S = 0x53,
+	KEY_KEY_T = 0x54,
+	KEY_KEY_U = 0x55,
+	KEY_KEY_V = 0x56,
+	KEY_KEY_W = 0x57,
+	KEY_KEY_X = 0x58,
+	KEY_KEY_Y = 0x59,
+	KEY_KEY_Z = 0x5A,
+	KEY_LWIN = 0x5B,
+	KEY_RWIN = 0x5C,
+	KEY_APPS = 0x5D,
+	KEY_SLEEP = 0x5F,
+	KEY_NUMPAD0 = 0x60,
+	KEY_NUMPAD1 = 0x61,
+	KEY_NUMPAD2 = 0x62,
+	KEY_NUMPAD3 = 0x63,
+	KEY_NUMPAD4 = 0x64,
+	KEY_NUMPAD5 = 0x65,
+	KEY_NUMPAD6 = 0x66,
+	KEY_NUMPAD7 = 0x67,
+	KEY_NUMPAD8 = 0x68,
+	KEY_NUMPAD9 = 0x69,
+	KEY_MULTIPLY = 0x6A,
+	KEY_ADD = 0x6B,
+	KEY_SEPARATOR = 0x6C,
+	KEY_SUBTRACT = 0x6D,
+	KEY_DECIMAL = 0x6E,
+	KEY_DIVIDE = 0x6F,
+	KEY_F1 = 0x70,
+	KEY_F2 = 0x71,
+	KEY_F3 = 0x72,
+	KEY_F4 = 0x73,
+	KEY_F5 = 0x74,
+	KEY_F6 = 0x75,
+	KEY_F7 = 0x76,
+	KEY_F8 = 0x77,
+	KEY_F9 = 0x78,
+	KEY_F10 = 0x79,
+	KEY_F11 = 0x7A,
+	KEY_F12 = 0x7B,
+	KEY_F13 = 0x7C,
+	KEY_F14 = 0x7D,
+	KEY_F15 = 0x7E,
+	KEY_F16 = 0x7F,
+	KEY_F17 = 0x80,
+	KEY_F18 = 0x81,
+	KEY_F19 = 0x82,
+	KEY_F20 = 0x83,
+	KEY_F21 = 0x84,
+	KEY_F22 = 0x85,
+	KEY_F23 = 0x86,
+	KEY_F24 = 0x87,
+	KEY_NUMLOCK = 0x90,
+	KEY_SCROLL = 0x91,
+	KEY_LSHIFT = 0xA0,
+	KEY_RSHIFT = 0xA1,
+	KEY_LCONTROL = 0xA2,
+	KEY_RCONTROL = 0xA3,
+	KEY_LMENU = 0xA4,
+	KEY_RMENU = 0xA5,
+	KEY_OEM_1 = 0xBA,
+	KEY_PLUS = 0xBB,
+	KEY_COMMA = 0xBC,
+	KEY_MINUS = 0xBD,
+	KEY_PERIOD = 0xBE,
+	KEY_OEM_2 = 0xBF,
+	KEY_OEM_3 = 0xC0,
+	KEY_OEM_4 = 0xDB,
+	KEY_OEM_5 = 0xDC,
+	KEY_OEM_6 = 0xDD,
+	KEY_OEM_7 = 0xDE,
+	KEY_OEM_8 = 0xDF,
+	KEY_OEM_AX = 0xE1,
+	KEY_OEM_102 = 0xE2,
+	KEY_ATTN = 0xF6,
+	KEY_CRSEL = 0xF7,
+	KEY_EXSEL = 0xF8,
+	KEY_EREOF = 0xF9,
+	KEY_PLAY = 0xFA,
+	KEY_ZOOM = 0xFB,
+	KEY_PA1 = 0xFD,
+	KEY_OEM_CLEAR = 0xFE
+} EKEY_CODE;
+
+/* Returns 1 while a key event is waiting, else 0. */
+QEL_API int QEL_CALL QelKeyEventAvailable(void);
+/* The oldest unread key event (copy it before the next QelRunning); all zero when none waits. */
+QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void);
+/* Returns 1 while a mouse event is waiting, else 0. */
+QEL_API int QEL_CALL QelMouseEventAvailable(void);
+/* The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits. */
+QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void);
+/* Show (1) or hide (0) the mouse pointer. */
+QEL_API void QEL_CALL QelDisplayMouse(int visible);
+/* Move the pointer to the relative window position (*x, *y), 0 to 1; writes the previous one back. */
+QEL_API void QEL_CALL QelSetMousePosition(float* x, float* y);
+/* Hide the mouse pointer. */
+QEL_INLINE void QelHideMouse(void) { QelDisplayMouse(0); }
+/* Show the mouse pointer. */
+QEL_INLINE void QelShowMouse(void) { QelDisplayMouse(1); }
+
 /* ======================================================================
  * Archives and working directory
  * ==================================================================== */
 /* @section filing */
+
+/* Mount a zip archive: its files load by name, in any letter case with ignoreCase, by bare
+ * name with ignorePaths. A missing archive is only logged by the engine. */
+QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignorePaths);
+/* Resolve relative file names against the directory; a missing one changes nothing. */
+QEL_API void QEL_CALL QelChangeWorkingDirectory(const char* directory);
+/* The current working directory (owned by the engine, valid until the next directory call). */
+QEL_API const char* QEL_CALL QelGetWorkingDirectory(void);
 
 /* ======================================================================
  * Textures, images, 2D drawing, bitmap fonts, screenshots
@@ -170,11 +385,217 @@ typedef struct QEL_VERT
 } QEL_VERT;
 QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
 
+/* Mesh file format for QelWriteMesh. */
+typedef enum QEL_MESH_FILE_FORMAT
+{
+	QEL_EMWT_IRR_MESH = 0, /* the engine's own XML mesh format */
+	QEL_EMWT_COLLADA = 1,
+	QEL_EMWT_STL = 2
+} QEL_MESH_FILE_FORMAT;
+
+/* Meshes. The data functions see only mesh buffer 0 of the given frame. */
+
+/* Load a mesh (or take it from the mesh cache). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file);
+/* Write frame 0 of the mesh. Returns 3 written, 2 writer failed, 1 no file, 0 no writer. */
+QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file);
+/* Drop every cached mesh that nothing else uses. */
+QEL_API void QEL_CALL QelClearUnusedMeshes(void);
+/* Remove the mesh from the mesh cache. */
+QEL_API void QEL_CALL QelRemoveMesh(QEL_HANDLE mesh);
+/* Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh. */
+QEL_API QEL_HANDLE QEL_CALL QelAddHillPlaneMesh(const char* name, float tileWidth,
+												float tileHeight, int tileCountX, int tileCountY,
+												QEL_HANDLE material, float hillHeight,
+												float hillCountX, float hillCountY,
+												float textureRepeatX, float textureRepeatY);
+/* Number of indices of buffer 0. */
+QEL_API int QEL_CALL QelGetMeshIndexCount(QEL_HANDLE mesh, int frame);
+/* Copy the indices of buffer 0 into the array (QelGetMeshIndexCount entries). */
+QEL_API void QEL_CALL QelGetMeshIndices(QEL_HANDLE mesh, int frame, uint16_t* indices);
+/* Copy the array over the indices of buffer 0; the count stays. */
+QEL_API void QEL_CALL QelSetMeshIndices(QEL_HANDLE mesh, int frame, const uint16_t* indices);
+/* Number of vertices of buffer 0. */
+QEL_API int QEL_CALL QelGetMeshVertexCount(QEL_HANDLE mesh, int frame);
+/* Copy the vertices of buffer 0 into the array (QelGetMeshVertexCount records). */
+QEL_API void QEL_CALL QelGetMeshVertices(QEL_HANDLE mesh, int frame, QEL_VERT* vertices);
+/* Copy the array over the vertices of buffer 0 and recompute the buffer's box. */
+QEL_API void QEL_CALL QelSetMeshVertices(QEL_HANDLE mesh, int frame, const QEL_VERT* vertices);
+/* Build a one-buffer mesh registered under the name; prints two progress lines.
+ * The library keeps the mesh: clearing or removing it from the cache leaves the handle valid. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMesh(const char* name, int vertexCount,
+										  const QEL_VERT* vertices, int indexCount,
+										  const uint16_t* indices);
+
+/* Standard scene nodes (children of the root, id -1) and scene files. */
+
+/* The scene's root node. */
+QEL_API QEL_HANDLE QEL_CALL QelGetRootSceneNode(void);
+/* Show an animated mesh. Returns the node, 0 when the mesh is 0. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMeshToScene(QEL_HANDLE mesh);
+/* Show a mesh partitioned into an octree. Returns the node, 0 when the mesh is 0. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMeshToSceneAsOcttree(QEL_HANDLE mesh);
+/* Show a tangent copy of frame 0 for normal mapping. Returns the node (mesh must be valid). */
+QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE mesh);
+/* Add the nodes of a scene file (engine .irr format); a missing file adds nothing. */
+QEL_API void QEL_CALL QelLoadScene(const char* file);
+/* Save the whole scene graph (engine .irr format). */
+QEL_API void QEL_CALL QelSaveScene(const char* file);
+/* The first node with the id. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromId(int id);
+/* The first node with the name. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name);
+/* Add a white billboard of the size at the position. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y,
+												   float z);
+/* Add a skybox of six textures. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom,
+												QEL_HANDLE left, QEL_HANDLE right,
+												QEL_HANDLE front, QEL_HANDLE back);
+/* Add a test cube of size 10. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void);
+/* Add a cube of the size. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size);
+/* Add a sphere. Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount);
+/* Build a sphere mesh registered under the name. Returns the mesh. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneMesh(const char* name, float radius, int polyCount);
+/* Add a water surface showing frame 0 of the mesh (parent 0: root). Returns the node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddWaterSurfaceSceneNode(QEL_HANDLE mesh, float waveHeight,
+														float waveSpeed, float waveLength,
+														QEL_HANDLE parent, int id, float px,
+														float py, float pz, float rx, float ry,
+														float rz, float sx, float sy, float sz);
+/* Draw an unlit line in world coordinates into the current frame. */
+QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, float endX,
+									float endY, float endZ, int red, int green, int blue);
+
 
 /* ======================================================================
  * Node operations and materials
  * ==================================================================== */
 /* @section node */
+
+/* Material flag for QelSetNodeMaterialFlag; each sets a field on every material of the node. */
+typedef enum QEL_MATERIAL_FLAGS
+{
+	QEL_EMF_WIREFRAME = 0,
+	QEL_EMF_GOURAUD_SHADING = 1,
+	QEL_EMF_LIGHTING = 2,
+	QEL_EMF_ZBUFFER = 3, /* depth test on or off */
+	QEL_EMF_ZWRITE_ENABLE = 4,
+	QEL_EMF_BACK_FACE_CULLING = 5,
+	QEL_EMF_BILINEAR_FILTER = 6,     /* all four texture layers */
+	QEL_EMF_TRILINEAR_FILTER = 7,    /* all four texture layers */
+	QEL_EMF_ANISOTROPIC_FILTER = 8,  /* all four texture layers */
+	QEL_EMF_FOG_ENABLE = 9,
+	QEL_EMF_NORMALIZE_NORMALS = 10
+} QEL_MATERIAL_FLAGS;
+
+/* Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */
+typedef enum QEL_MATERIAL_TYPES
+{
+	QEL_EMT_SOLID = 0,
+	QEL_EMT_SOLID_2_LAYER = 1,
+	QEL_EMT_LIGHTMAP = 2,
+	QEL_EMT_LIGHTMAP_ADD = 3,
+	QEL_EMT_LIGHTMAP_M2 = 4,
+	QEL_EMT_LIGHTMAP_M4 = 5,
+	QEL_EMT_LIGHTMAP_LIGHTING = 6,
+	QEL_EMT_LIGHTMAP_LIGHTING_M2 = 7,
+	QEL_EMT_LIGHTMAP_LIGHTING_M4 = 8,
+	QEL_EMT_DETAIL_MAP = 9,
+	QEL_EMT_SPHERE_MAP = 10,
+	QEL_EMT_REFLECTION_2_LAYER = 11,
+	QEL_EMT_TRANSPARENT_ADD_COLOR = 12,
+	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL = 13,
+	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL_REF = 14,
+	QEL_EMT_TRANSPARENT_VERTEX_ALPHA = 15,
+	QEL_EMT_TRANSPARENT_REFLECTION_2_LAYER = 16,
+	QEL_EMT_NORMAL_MAP_SOLID = 17,
+	QEL_EMT_NORMAL_MAP_TRANSPARENT_ADD_COLOR = 18,
+	QEL_EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA = 19,
+	QEL_EMT_PARALLAX_MAP_SOLID = 20,
+	QEL_EMT_PARALLAX_MAP_TRANSPARENT_ADD_COLOR = 21,
+	QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA = 22,
+	QEL_EMT_ONE_TEXTURE_BLEND = 23,
+	QEL_EMT_FOUR_DETAIL_MAP = 24,                /* not built into the engine */
+	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25, /* not built into the engine */
+	QEL_EMT_FORCE_32BIT = 2147483647
+} QEL_MATERIAL_TYPES;
+
+/* Debug drawing for QelDebugDataVisible; bits combine. */
+typedef enum QEL_DEBUG
+{
+	EDS_OFF = 0,
+	EDS_BBOX = 1,
+	EDS_NORMALS = 2,
+	EDS_SKELETON = 4,
+	EDS_MESH_WIRE_OVERLAY = 8,
+	EDS_HALF_TRANSPARENCY = 16,
+	EDS_BBOX_BUFFERS = 32,
+	EDS_FULL = -1
+} QEL_DEBUG;
+
+/* The node's parent. Returns 0 for the root. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE node);
+/* Move the node under the parent. */
+QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE node, QEL_HANDLE parent);
+/* Move the child under the parent. */
+QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent);
+/* The node's id. */
+QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE node);
+/* Set the node's id. */
+QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE node, int id);
+/* The node's name; the string belongs to the node. */
+QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE node);
+/* Set the node's name. */
+QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE node, const char* name);
+/* Choose the node's debug drawing (QEL_DEBUG bits). */
+QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE node, int state);
+/* Number of materials of the node. */
+QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE node);
+/* Handle of the node's material (index below the count). */
+QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE node, int index);
+/* Set texture layer 0 to 3 of every material; other layers change nothing. */
+QEL_API void QEL_CALL QelSetNodeMaterialTexture(QEL_HANDLE node, QEL_HANDLE texture, int layer);
+/* Set a QEL_MATERIAL_FLAGS field on every material; other values change nothing. */
+QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE node, int flag, int value);
+/* Set the material type of every material. */
+QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE node, int type);
+/* Set the position relative to the parent. */
+QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE node, float x, float y, float z);
+/* Set the rotation in degrees relative to the parent. */
+QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE node, float x, float y, float z);
+/* Set the scale. */
+QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE node, float x, float y, float z);
+/* Read the position relative to the parent. */
+QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE node, float* x, float* y, float* z);
+/* Read the world position as of the node's last transformation update. */
+QEL_API void QEL_CALL QelGetNodeAbsolutePosition(QEL_HANDLE node, float* x, float* y, float* z);
+/* Read the rotation in degrees. */
+QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE node, float* x, float* y, float* z);
+/* A node following the named joint of an animated mesh node. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetJointNode(QEL_HANDLE node, const char* joint);
+/* As QelGetJointNode (for MilkShape meshes). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE node, const char* joint);
+/* As QelGetJointNode (for DirectX meshes). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE node, const char* joint);
+/* Give an animated mesh node a stencil shadow volume. Returns the shadow node. */
+QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE node);
+/* Show or hide the node and its children. */
+QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE node, int visible);
+/* Remove the node and its children from the scene; the handle is invalid afterwards. */
+QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE node);
+/* Remove every node of the scene. */
+QEL_API void QEL_CALL QelRemoveAllNodes(void);
+/* Child walk. The position is the caller's opaque 32-bit cursor, 0 past the last child. */
+/* Start the walk. Returns the first child, 0 when the node has none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE node, int* position);
+/* The child at the position, then advance. Returns 0 past the last child. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE node, int* position);
+/* Returns 1 when the position is past the last child, else 0. */
+QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position);
 
 /* ======================================================================
  * Animation and animators
@@ -265,10 +686,103 @@ QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE node, QEL_HANDLE animator);
  * ==================================================================== */
 /* @section camera */
 
+/* Action of a first-person camera key (the engine's numbering). */
+typedef enum EKEY_ACTION
+{
+	EKA_MOVE_FORWARD = 0,
+	EKA_MOVE_BACKWARD = 1,
+	EKA_STRAFE_LEFT = 2,
+	EKA_STRAFE_RIGHT = 3,
+	EKA_JUMP_UP = 4
+} EKEY_ACTION;
+
+/* One key of a first-person camera's key map, laid out as the engine's record. */
+typedef struct SKeyMap
+{
+	uint32_t Action;  /* an EKEY_ACTION */
+	uint32_t KeyCode; /* an EKEY_CODE, the engine's key code */
+} SKeyMap;
+QEL_STATIC_ASSERT(sizeof(SKeyMap) == 8, "SKeyMap is 8 bytes");
+
+/* Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY,
+										 float targetZ);
+/* Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed,
+											int id, const SKeyMap* keyMap, int keyMapSize,
+											int noVerticalMovement, float jumpSpeed);
+/* Add an orbiting camera driven by the mouse. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed,
+											 float zoomSpeed, float moveSpeed);
+/* Make the camera the one the scene is drawn through. */
+QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE camera);
+/* Set the point the camera looks at. */
+QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE camera, float x, float y, float z);
+/* Write the point the camera looks at into the three floats (null addresses are skipped). */
+QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE camera, float* x, float* y, float* z);
+/* Set the camera's up vector (kept as given, not normalised). */
+QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z);
+/* Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). */
+QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up,
+											  QEL_VECTOR* forward, QEL_VECTOR* side);
+/* Set the far clipping distance. */
+QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance);
+/* Set the field of view in radians. */
+QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov);
+/* Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. */
+QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE camera);
+/* Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
+QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE camera, float yaw, float pitch, float roll,
+									   float drive, float strafe, float elevate);
+/* Rotate the vector in place about the axis (not normalised) by the angle in radians. */
+QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis,
+											 float angle);
+
 /* ======================================================================
  * Lights, fog and shadows
  * ==================================================================== */
 /* @section lighting */
+
+/* Kind of light (the engine's numbering). */
+typedef enum E_LIGHT_TYPE
+{
+	ELT_POINT = 0,
+	ELT_SPOT = 1,
+	ELT_DIRECTIONAL = 2
+} E_LIGHT_TYPE;
+
+/* Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddLight(QEL_HANDLE parent, float x, float y, float z, float red,
+										float green, float blue, float radius);
+/* Set the scene's ambient light (0.0 to 1.0, alpha 0). */
+QEL_API void QEL_CALL QelSetAmbientLight(float red, float green, float blue);
+/* Set the light's ambient colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightAmbientColor(QEL_HANDLE light, float red, float green, float blue);
+/* Set the light's diffuse colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightDiffuseColor(QEL_HANDLE light, float red, float green, float blue);
+/* Set the light's specular colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, float green,
+											   float blue);
+/* Set the light's constant, linear and quadratic attenuation. */
+QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear,
+											 float quadratic);
+/* Set the light's radius (the attenuation stays as it is). */
+QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius);
+/* Set a spot light's outer cone angle. */
+QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle);
+/* Set a spot light's inner cone angle. */
+QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle);
+/* Set a spot light's falloff between its cones. */
+QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff);
+/* Set the light's kind (E_LIGHT_TYPE). */
+QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type);
+/* Set whether the light casts stencil shadows (low byte). */
+QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast);
+/* Set the colour of stencil shadows (0 to 255, alpha first). */
+QEL_API void QEL_CALL QelSetShadowColor(int alpha, int red, int green, int blue);
+/* Set the fog (0 to 255, alpha 0): linear between start and end, else exponential by density. */
+QEL_API void QEL_CALL QelSetFog(int red, int green, int blue, int linear, float start, float end,
+								float density);
 
 /* ======================================================================
  * Collision and picking

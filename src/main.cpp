@@ -2,5 +2,8 @@
 #if defined(_WIN32)
 #include <windows.h>
 
-BOOL APIENTRY DllMain(HMODULE, DWORD, LPVOID) { return TRUE; }
+BOOL APIENTRY DllMain(HMODULE, DWORD, LPVOID)
+{
+	return TRUE;
+}
 #endif

@@ -14,4 +14,7 @@ extern StackedEventReceiver receiver;
 //! Releases the shader records and their constant callbacks (wrappershaders).
 void dropShaders();
 
+//! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
+void dropCreatedMeshes();
+
 #endif

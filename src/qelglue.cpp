@@ -24,8 +24,8 @@ namespace qel
 				const char32_t low = p[1];
 				if (low >= 0xDC00 && low <= 0xDFFF)
 				{
-					out.append(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) +
-													(low - 0xDC00)));
+					out.append(
+					    static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
 					++p;
 				}
 				else

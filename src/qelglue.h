@@ -9,16 +9,22 @@
 namespace qel
 {
 	//! Flags are read from their low byte only: 256 is false, 257 true.
-	inline bool flag(int value) { return (value & 0xff) != 0; }
+	inline bool flag(int value)
+	{
+		return (value & 0xff) != 0;
+	}
 
 	//! Colour components are read from their low byte (components above 255 wrap).
-	inline irr::u32 component(int value) { return static_cast<irr::u32>(value) & 0xff; }
+	inline irr::u32 component(int value)
+	{
+		return static_cast<irr::u32>(value) & 0xff;
+	}
 
 	//! Pack low bytes into the engine's ARGB colour.
 	inline irr::video::SColor color(int alpha, int red, int green, int blue)
 	{
 		return irr::video::SColor(component(alpha), component(red), component(green),
-								  component(blue));
+		                          component(blue));
 	}
 
 	//! Convert a caller's zero-terminated UTF-16 string to the engine's wide string.
@@ -32,10 +38,19 @@ namespace qel
 	}
 
 	//! The object behind a handle; handles are not validated.
-	template <typename T> inline T* object(QEL_HANDLE handle) { return reinterpret_cast<T*>(handle); }
+	template <typename T> inline T* object(QEL_HANDLE handle)
+	{
+		return reinterpret_cast<T*>(handle);
+	}
 
-	inline irr::core::vector3df vector(const QEL_VECTOR& v) { return {v.x, v.y, v.z}; }
-	inline QEL_VECTOR vector(const irr::core::vector3df& v) { return {v.X, v.Y, v.Z}; }
+	inline irr::core::vector3df vector(const QEL_VECTOR& v)
+	{
+		return {v.x, v.y, v.z};
+	}
+	inline QEL_VECTOR vector(const irr::core::vector3df& v)
+	{
+		return {v.X, v.Y, v.Z};
+	}
 
 	//! Write a vector through a caller's address (ignored when null).
 	inline void store(QEL_VECTOR* out, const irr::core::vector3df& v)

@@ -6,7 +6,7 @@ using qeltest::near;
 TEST(DemoHelloGui, ShowsHelloWorldOnWhiteAndClosesCleanly)
 {
 	const qeltest::DemoRun run =
-		qeltest::runDemo("demo_hello_gui", "Example 01: Hello World - The GUI", 1.5);
+	    qeltest::runDemo("demo_hello_gui", "Example 01: Hello World - The GUI", 1.5);
 	ASSERT_TRUE(run.windowSeen) << run.output;
 	ASSERT_EQ(640, run.shot.width);
 	ASSERT_EQ(480, run.shot.height);

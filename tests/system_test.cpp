@@ -18,13 +18,16 @@ namespace
 	TEST(Glue, Utf16BecomesEngineWideStrings)
 	{
 		const WideCase cases[] = {
-			{u"", L""},
-			{u"Hello World", L"Hello World"},
-			{u"Gr\u00fc\u00dfe \u20ac", L"Gr\u00fc\u00dfe \u20ac"},
-			{u"\U0001F600!", L"\U0001F600!"},      // surrogate pair
-			{u"a\xD800" u"b", L"a\xFFFD" L"b"},    // lone high surrogate
-			{u"\xDC00z", L"\xFFFDz"},              // lone low surrogate
-			{u"x\xD83D", L"x\xFFFD"},              // high surrogate at the end
+		    {u"", L""},
+		    {u"Hello World", L"Hello World"},
+		    {u"Gr\u00fc\u00dfe \u20ac", L"Gr\u00fc\u00dfe \u20ac"},
+		    {u"\U0001F600!", L"\U0001F600!"}, // surrogate pair
+		    {u"a\xD800"
+		     u"b",
+		     L"a\xFFFD"
+		     L"b"},                   // lone high surrogate
+		    {u"\xDC00z", L"\xFFFDz"}, // lone low surrogate
+		    {u"x\xD83D", L"x\xFFFD"}, // high surrogate at the end
 		};
 		for (const WideCase& c : cases)
 		{
@@ -133,10 +136,10 @@ namespace
 			int query;
 			video::E_VIDEO_DRIVER_FEATURE engine;
 		} features[] = {{QEL_EVDF_RENDER_TO_TARGET, video::EVDF_RENDER_TO_TARGET},
-						{QEL_EVDF_ARB_GLSL, video::EVDF_ARB_GLSL},
-						{QEL_EVDF_HLSL, video::EVDF_HLSL},
-						{QEL_EVDF_TEXTURE_NPOT, video::EVDF_TEXTURE_NPOT},
-						{QEL_EVDF_FRAMEBUFFER_OBJECT, video::EVDF_FRAMEBUFFER_OBJECT}};
+		                {QEL_EVDF_ARB_GLSL, video::EVDF_ARB_GLSL},
+		                {QEL_EVDF_HLSL, video::EVDF_HLSL},
+		                {QEL_EVDF_TEXTURE_NPOT, video::EVDF_TEXTURE_NPOT},
+		                {QEL_EVDF_FRAMEBUFFER_OBJECT, video::EVDF_FRAMEBUFFER_OBJECT}};
 		for (const auto& f : features)
 			EXPECT_EQ(driver->queryFeature(f.engine) ? 1 : 0, QelQueryFeature(f.query)) << f.query;
 		EXPECT_EQ(1, QelQueryFeature(QEL_EVDF_FRAMEBUFFER_OBJECT));
@@ -206,7 +209,8 @@ namespace
 		EXPECT_EQ(core::rect<s32>(4, 0, 200, 16), element->getAbsolutePosition());
 		EXPECT_FALSE(element->isWordWrapEnabled());
 		EXPECT_STREQ(L"Hello World", element->getText());
-		qeltest::frames(2, [] { QelDrawGUI(); }, 255, 255, 255);
+		qeltest::frames(
+		    2, [] { QelDrawGUI(); }, 255, 255, 255);
 		const xwin::Image shot = grabWindow("static_text.png");
 		int inside = 0, outside = 0;
 		for (int y = 0; y < shot.height; ++y)
@@ -223,13 +227,13 @@ namespace
 
 	TEST_F(OpenGLWindow, SceneToTextureLeavesTheScreenClearedToBlack)
 	{
-		video::ITexture* target = driver->addRenderTargetTexture(core::dimension2d<u32>(64, 64), "rt");
+		video::ITexture* target =
+		    driver->addRenderTargetTexture(core::dimension2d<u32>(64, 64), "rt");
 		ASSERT_NE(nullptr, target);
-		qeltest::frames(2, [&] {
-			QelDrawSceneToTexture(qel::handle(target));
-		}, 255, 255, 255);
+		qeltest::frames(
+		    2, [&] { QelDrawSceneToTexture(qel::handle(target)); }, 255, 255, 255);
 		const xwin::Image shot = grabWindow("scene_to_texture.png");
-		EXPECT_TRUE(near(shot.at(Width / 2, Height / 2), 0x000000)) << std::hex
-																	<< shot.at(Width / 2, Height / 2);
+		EXPECT_TRUE(near(shot.at(Width / 2, Height / 2), 0x000000))
+		    << std::hex << shot.at(Width / 2, Height / 2);
 	}
 } // namespace

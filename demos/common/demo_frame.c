@@ -5,8 +5,8 @@
 
 static const char* driver_name(int driverType)
 {
-	static const char* names[] = {"null",   "software", "software", "OpenGL",
-								  "Direct3D 8", "Direct3D 9"};
+	static const char* names[] = {"null",   "software",   "software",
+	                              "OpenGL", "Direct3D 8", "Direct3D 9"};
 	return driverType >= 0 && driverType <= 5 ? names[driverType] : "unknown";
 }
 
@@ -29,4 +29,7 @@ int demo_start(int driverType, int stencil, int vsync, const QEL_WCHAR* caption)
 	exit(1);
 }
 
-void demo_stop(void) { QelStop(); }
+void demo_stop(void)
+{
+	QelStop();
+}

@@ -46,7 +46,7 @@ namespace qeltest
 			close(fds[0]);
 			const std::string fd = std::to_string(fds[1]);
 			execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-				   "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
+			       "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
 			_exit(127);
 		}
 		close(fds[1]);
@@ -71,7 +71,10 @@ namespace qeltest
 		return true;
 	}
 
-	std::string buildDir() { return QEL_BUILD_DIR; }
+	std::string buildDir()
+	{
+		return QEL_BUILD_DIR;
+	}
 
 	std::string outputDir()
 	{
@@ -80,7 +83,10 @@ namespace qeltest
 		return dir;
 	}
 
-	std::string outputPath(const std::string& name) { return outputDir() + "/" + name; }
+	std::string outputPath(const std::string& name)
+	{
+		return outputDir() + "/" + name;
+	}
 
 	std::string engineMedia(const std::string& name)
 	{
@@ -163,7 +169,7 @@ namespace qeltest
 	}
 
 	DemoRun runDemo(const std::string& demo, const std::string& caption, double seconds,
-					bool closeWindow, double waitSeconds)
+	                bool closeWindow, double waitSeconds)
 	{
 		DemoRun run;
 		if (!ensureDisplay())
@@ -194,10 +200,12 @@ namespace qeltest
 			if (closeWindow)
 				run.closedByUs = xwin::requestClose(window);
 		}
-		const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
+		const auto end =
+		    std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
 		int status = 0;
 		pid_t done = 0;
-		while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+		while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
+		       std::chrono::steady_clock::now() < end)
 			std::this_thread::sleep_for(std::chrono::milliseconds(50));
 		if (done == pid)
 			run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -25,7 +25,7 @@ namespace qeltest
 
 	//! Runs n frames: begin with the clear colour, draw(), end.
 	void frames(int n, const std::function<void()>& draw = {}, int red = 0, int green = 0,
-				int blue = 0);
+	            int blue = 0);
 
 	//! What the device's window shows now, read back through the X server.
 	xwin::Image grabWindow();
@@ -84,7 +84,7 @@ namespace qeltest
 	//! for seconds, captures the window (saved as <demo>.png), then closes it as a window
 	//! manager would (unless closeWindow is false) and waits up to waitSeconds for the exit.
 	DemoRun runDemo(const std::string& demo, const std::string& caption, double seconds,
-					bool closeWindow = true, double waitSeconds = 10);
+	                bool closeWindow = true, double waitSeconds = 10);
 } // namespace qeltest
 
 #endif

@@ -11,7 +11,7 @@ namespace mediagen
 	{
 		irr::video::IVideoDriver* driver; // a null driver: images and writers, no window
 		irr::io::IFileSystem* files;
-		std::string dir;                  // the media folder, ending in '/'
+		std::string dir; // the media folder, ending in '/'
 
 		//! Writes an image through the engine's writer chosen by the file's extension.
 		bool writeImage(irr::video::IImage* image, const std::string& name) const;

@@ -88,7 +88,7 @@ namespace xwin
 			{
 				XWindowAttributes attributes;
 				if (!XGetWindowAttributes(display, children[i], &attributes) ||
-					attributes.map_state != IsViewable)
+				    attributes.map_state != IsViewable)
 					continue;
 				const std::string name = windowName(display, children[i]);
 				if (text.empty() || (!name.empty() && name.find(text) != std::string::npos))
@@ -167,7 +167,7 @@ namespace xwin
 	}
 
 	unsigned long waitForWindow(const std::string& nameContains, int timeoutMs,
-								const char* displayName)
+	                            const char* displayName)
 	{
 		const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
 		do
@@ -189,7 +189,7 @@ namespace xwin
 		if (!XGetWindowAttributes(c.display, window, &attributes))
 			return image;
 		XImage* x = XGetImage(c.display, window, 0, 0, attributes.width, attributes.height,
-							  AllPlanes, ZPixmap);
+		                      AllPlanes, ZPixmap);
 		if (!x)
 			return image;
 		image.width = attributes.width;
@@ -198,7 +198,7 @@ namespace xwin
 		for (int y = 0; y < image.height; ++y)
 			for (int xx = 0; xx < image.width; ++xx)
 				image.pixels[static_cast<size_t>(y) * image.width + xx] =
-					0xff000000u | (XGetPixel(x, xx, y) & 0xffffff);
+				    0xff000000u | (XGetPixel(x, xx, y) & 0xffffff);
 		XDestroyImage(x);
 		return image;
 	}
@@ -214,7 +214,8 @@ namespace xwin
 		event.xclient.window = window;
 		event.xclient.message_type = XInternAtom(c.display, "WM_PROTOCOLS", False);
 		event.xclient.format = 32;
-		event.xclient.data.l[0] = static_cast<long>(XInternAtom(c.display, "WM_DELETE_WINDOW", False));
+		event.xclient.data.l[0] =
+		    static_cast<long>(XInternAtom(c.display, "WM_DELETE_WINDOW", False));
 		event.xclient.data.l[1] = CurrentTime;
 		const Status ok = XSendEvent(c.display, window, False, NoEventMask, &event);
 		XSync(c.display, False);

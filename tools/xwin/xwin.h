@@ -31,7 +31,7 @@ namespace xwin
 
 	//! Waits up to timeoutMs for such a window; 0 when none appeared.
 	unsigned long waitForWindow(const std::string& nameContains, int timeoutMs,
-								const char* display = nullptr);
+	                            const char* display = nullptr);
 
 	//! What the window shows now, through the X server; empty on failure.
 	Image capture(unsigned long window, const char* display = nullptr);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the demos need (skips what is there).
+set -euo pipefail
+packages=(cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
+  libbenchmark-dev libgl-dev libx11-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
+  python3-xlib zip x11-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"
