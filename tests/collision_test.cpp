@@ -532,7 +532,7 @@ namespace
 		// Walking forward at 50 units a second for two seconds.
 		SEvent key;
 		key.EventType = EET_KEY_INPUT_EVENT;
-		key.KeyInput.Key = KEY_UP;
+		key.KeyInput.Key = irr::KEY_UP;
 		key.KeyInput.PressedDown = true;
 		key.KeyInput.Char = 0;
 		key.KeyInput.Shift = key.KeyInput.Control = false;
