@@ -212,15 +212,16 @@ namespace
 	{
 		scene::ISceneNode* node = smgr->addEmptySceneNode();
 		const float xs[] = {0}, ys[] = {0}, zs[] = {0};
+		scene::IMetaTriangleSelector* world = smgr->createMetaTriangleSelector();
 		const QEL_HANDLE animators[] = {
 		    QelAddDeleteAnimator(h(node), 100000),
 		    QelAddFlyCircleAnimator(h(node), 0, 0, 0, 5, 0.001f),
 		    QelAddFlyStraightAnimator(h(node), 0, 0, 0, 1, 1, 1, 1000, 1),
 		    QelAddRotationAnimator(h(node), 1, 0, 0),
 		    QelAddSplineAnimator(h(node), 1, xs, ys, zs, 0, 1, 0.5f),
-		    QelAddCollisionAnimator(qel::handle(smgr->createMetaTriangleSelector()), h(node), 1, 1,
-		                            1, 0, 0, 0, 0, 0, 0),
+		    QelAddCollisionAnimator(qel::handle(world), h(node), 1, 1, 1, 0, 0, 0, 0, 0, 0),
 		};
+		world->drop();
 		ASSERT_EQ(6u, node->getAnimators().getSize());
 		auto it = node->getAnimators().begin();
 		for (QEL_HANDLE animator : animators)
