@@ -851,6 +851,89 @@ typedef struct QEL_SHADER
 	void* callback;    /* the record's constant-setting callback */
 	struct QEL_SHADER* next;
 } QEL_SHADER;
+QEL_STATIC_ASSERT(sizeof(void*) != 4 || sizeof(QEL_SHADER) == 12, "QEL_SHADER is 12 bytes");
+
+/* What a shader constant sends: the caller's floats, or a value computed at every send. */
+typedef enum QEL_SHADER_CONSTANTS
+{
+	QEL_NO_PRESET = 0,             /* count floats from the caller's array */
+	QEL_INVERSE_WORLD = 1,         /* 16: inverse world matrix (unchanged if not invertible) */
+	QEL_WORLD_VIEW_PROJECTION = 2, /* 16: projection x view x world */
+	QEL_CAMERA_POSITION = 3,       /* 3: active camera position; skipped without a camera */
+	QEL_TRANSPOSED_WORLD = 4       /* 16: transposed world matrix */
+} QEL_SHADER_CONSTANTS;
+
+/* Vertex shader compile target. */
+typedef enum QEL_VERTEX_SHADER_VERSION
+{
+	EVST_VS_1_1 = 0,
+	EVST_VS_2_0 = 1,
+	EVST_VS_2_a = 2,
+	EVST_VS_3_0 = 3
+} QEL_VERTEX_SHADER_VERSION;
+
+/* Pixel shader compile target. */
+typedef enum QEL_PIXEL_SHADER_VERSION
+{
+	EPST_PS_1_1 = 0,
+	EPST_PS_1_2 = 1,
+	EPST_PS_1_3 = 2,
+	EPST_PS_1_4 = 3,
+	EPST_PS_2_0 = 4,
+	EPST_PS_2_a = 5,
+	EPST_PS_2_b = 6,
+	EPST_PS_3_0 = 7
+} QEL_PIXEL_SHADER_VERSION;
+
+/* Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure. */
+QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram,
+												  const char* pixelProgram, int baseMaterial);
+/* Add a material from assembly program files. Returns its record, 0 on failure. */
+QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile,
+														   const char* pixelFile, int baseMaterial);
+/* Add a material from high-level (GLSL) program texts. Returns its record, 0 on failure. */
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(const char* vertexProgram,
+														   const char* vertexEntryPoint,
+														   int vertexTarget,
+														   const char* pixelProgram,
+														   const char* pixelEntryPoint,
+														   int pixelTarget, int baseMaterial);
+/* Add a material from high-level program files. Returns its record, 0 on failure or missing file. */
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(
+	const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile,
+	const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
+/* Send a named vertex constant (high-level materials only; name is copied). Returns 0. */
+QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name,
+														int preset, const float* data, int count);
+/* Send a named pixel constant (high-level materials only; name is copied). Returns 0. */
+QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name,
+													   int preset, const float* data, int count);
+/* Send a vertex constant from a register on (assembly only; data must hold 4 x ceil(count/4)
+ * floats and stay valid). Returns 0. */
+QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address,
+															int preset, const float* data,
+															int count);
+/* Send a pixel constant from a register on (assembly only; data must hold 4 x ceil(count/4)
+ * floats and stay valid). Returns 0. */
+QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address,
+														   int preset, const float* data,
+														   int count);
+/* Set a material's shininess. */
+QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE material, float value);
+/* Set a material's specular colour (components 0 to 255). */
+QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE material, int alpha, int red,
+												  int green, int blue);
+/* Set a material's diffuse colour; it is used instead of the vertex colours under lighting. */
+QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE material, int alpha, int red,
+												 int green, int blue);
+/* Set a material's ambient colour. */
+QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE material, int alpha, int red,
+												 int green, int blue);
+/* Set a material's emissive colour. */
+QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE material, int alpha, int red,
+												  int green, int blue);
+/* Set a material's type parameter. */
+QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float value);
 
 
 /* ======================================================================

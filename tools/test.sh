@@ -7,7 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 build="$root/build-test"
 options=()
-preload=""
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   options+=(-DQEL_SANITIZE=ON)
@@ -15,12 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   # Mesa's own exit-time allocations, matched by library name only.
   export LSAN_OPTIONS="suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0"
-  # Mesa unloads its driver when the display closes, leaving its leaks without a module name
-  # to match; preloading keeps it resident so the suppression by library name applies.
-  dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)
-  [ -n "$dri" ] && preload="$dri"
 fi
 rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
-LD_PRELOAD="${preload:-}" ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300
+ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300

@@ -2,6 +2,7 @@
 #include "qelglobals.h"
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,23 @@ namespace qeltest
 	namespace
 	{
 		pid_t xvfbPid = 0;
+
+#if defined(__SANITIZE_ADDRESS__)
+		// Mesa unloads its GL driver with the display, and LeakSanitizer then reports the
+		// driver's one-time allocations from a module without a name, which no suppression by
+		// library name can match. Loaded here for good, the driver keeps its name.
+		const std::string glDriver = []
+		{
+			for (const char* dir : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri",
+									"/usr/lib/dri"})
+			{
+				const std::string path = std::string(dir) + "/swrast_dri.so";
+				if (fs::exists(path) && dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE))
+					return path;
+			}
+			return std::string();
+		}();
+#endif
 
 		void stopXvfb()
 		{
@@ -186,6 +204,11 @@ namespace qeltest
 				dup2(fileno(out), 1);
 				dup2(fileno(out), 2);
 			}
+#if defined(__SANITIZE_ADDRESS__)
+			// The demo's own process needs the same resident driver.
+			if (!glDriver.empty())
+				setenv("LD_PRELOAD", glDriver.c_str(), 1);
+#endif
 			const std::string path = buildDir() + "/" + demo;
 			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
 			_exit(127);
