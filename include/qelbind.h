@@ -653,28 +653,24 @@ QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node);
 /* Set who moves the joints (QEL_JOINT_MODE); other values change nothing. */
 QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode);
 
-/* Make the group the node's own selector and let the node collide with it, sliding 0.0005.
- * Returns the animator, owned by the node. */
+/* Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node,
 													float radiusX, float radiusY, float radiusZ,
 													float gravityX, float gravityY, float gravityZ,
 													float offsetX, float offsetY, float offsetZ);
-/* Remove the node from the scene after milliseconds. Returns the animator, owned by the node. */
+/* Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE node, int milliseconds);
-/* Circle the node about the centre in the horizontal plane (speed in radians per millisecond).
- * Returns the animator, owned by the node. */
+/* Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE node, float centerX, float centerY,
 													float centerZ, float radius, float speed);
-/* Move the node from start to end in milliseconds, again and again when loop is set.
- * Returns the animator, owned by the node. */
+/* Move the node from start to end in milliseconds, repeating when loop is set. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE node, float startX, float startY,
 													  float startZ, float endX, float endY,
 													  float endZ, int milliseconds, int loop);
-/* Turn the node continuously (degrees per 10 ms about each axis). Returns the animator. */
+/* Turn the node continuously (degrees per 10 ms about each axis). Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE node, float speedX, float speedY,
 												   float speedZ);
-/* Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied.
- * Returns the animator, owned by the node. */
+/* Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE node, int count, const float* xs,
 												 const float* ys, const float* zs, int startTime,
 												 float speed, float tightness);
@@ -804,8 +800,7 @@ QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined
 /* Empty a combination. */
 QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined);
 
-/* Cast the line start-end against a group. Returns 1 and writes the nearest hit to point,
- * or 0 and leaves point untouched. */
+/* Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. */
 QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
 										  QEL_HANDLE group, QEL_VECTOR* point);
 /* The world ray under the pixel (x, y) seen from the camera (0: the active one). */
@@ -821,17 +816,15 @@ QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int 
 QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
 															float posZ);
 
-/* Among the parent's children (all descendants with recurse), the visible node passing the id
- * mask (0: any) whose box the line crosses with the nearest farthest corner. Returns 0 when none. */
+/* Pick among the parent's children (descendants with recurse) by box: nearest farthest corner wins; id mask 0 takes any. Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
 															int recurse, const QEL_VECTOR* start,
 															const QEL_VECTOR* end);
-/* The first such node whose box holds the point, faces included. Returns 0 when none. */
+/* Pick the first child (descendant with recurse) whose box holds the point, faces included. Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
 															  int recurse, const QEL_VECTOR* point);
 
-/* Give every mesh, octree, cube and terrain node a collision group and make the camera collide
- * with all of them (ellipsoid 3, 3, 3 raised by 6, gravity -1). */
+/* Give every mesh, octree, cube and terrain node a collision group and make the camera collide with them all. */
 QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera);
 
 /* ======================================================================
