@@ -370,6 +370,90 @@ QEL_API const char* QEL_CALL QelGetWorkingDirectory(void);
  * ==================================================================== */
 /* @section 2d */
 
+/* Colour format of QelCreateTexture and QelCreateImage, numbered as the engine's. */
+typedef enum QEL_COLOR_FORMAT
+{
+	ECF_A1R5G5B5 = 0,
+	ECF_R5G6B5 = 1,
+	ECF_R8G8B8 = 2,
+	ECF_A8R8G8B8 = 3
+} QEL_COLOR_FORMAT;
+
+/* Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit). */
+typedef enum QEL_TEXTURE_CREATION_FLAG
+{
+	ETCF_ALWAYS_16_BIT = 0,
+	ETCF_ALWAYS_32_BIT = 1,
+	ETCF_OPTIMIZED_FOR_QUALITY = 2,
+	ETCF_OPTIMIZED_FOR_SPEED = 3,
+	ETCF_CREATE_MIP_MAPS = 4,
+	ETCF_NO_ALPHA_CHANNEL = 5
+} QEL_TEXTURE_CREATION_FLAG;
+
+/* Blend mode of QelBlendTextures. */
+typedef enum QEL_TEXTURE_BLEND
+{
+	BLEND_SCREEN = 0,
+	BLEND_ADD = 1,
+	BLEND_SUBTRACT = 2, /* texture 2 minus texture 1 */
+	BLEND_MULTIPLY = 3,
+	BLEND_DIVIDE = 4    /* a div b, 255 where b is 0 */
+} QEL_TEXTURE_BLEND;
+
+/* Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards.
+ * An unknown flag changes nothing. */
+QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value);
+/* Load an image into main memory. Returns its handle (never released), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename);
+/* Load a texture, or return the one already loaded under that name. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename);
+/* Make a texture to draw the scene into. Returns 0 when the driver cannot render to textures. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height);
+/* Make an empty texture registered under the name (QEL_COLOR_FORMAT; the driver may choose
+ * another). Returns 0 on failure, also for an empty name. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateTexture(const char* name, int width, int height, int format);
+/* Make an empty image in main memory (QEL_COLOR_FORMAT). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format);
+/* Remove a texture from the driver's cache; its handle is invalid afterwards. */
+QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture);
+/* Lock a texture's pixels: rows top to bottom in its colour format. Returns the address of the
+ * first pixel, NULL when it cannot be locked (null driver). */
+QEL_API void* QEL_CALL QelLockTexture(QEL_HANDLE texture);
+/* Unlock a texture and rebuild its mip-map levels from the edited pixels. */
+QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture);
+/* Lock an image's pixels. Returns the address of the first pixel. */
+QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image);
+/* Unlock an image. */
+QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image);
+/* Turn the height map in a texture into a normal map in place; amplitude scales the heights. */
+QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitude);
+/* Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the
+ * part of texture 1 from (startColumn, startRow) to its bottom right. Texture 2 is only read.
+ * Returns 0 done (also for an unknown mode, which changes nothing), 1 colour formats differ,
+ * 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than texture 1 or the pixels are not
+ * packed rows; on 1 to 3 neither texture changes. */
+QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
+									  int startRow, int mode);
+/* Make every pixel of the colour fully transparent (seen when drawn with alpha). */
+QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue);
+
+/* Draw a whole texture at its own size at (x, y), without alpha blending. */
+QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y);
+/* Draw the source rectangle of a texture unscaled at (x, y), blended by its alpha channel when
+ * useAlpha is true. */
+QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
+											int sourceTop, int sourceRight, int sourceBottom,
+											int useAlpha);
+/* Load a bitmap font from an image in the engine's font layout, or return the cached one.
+ * Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename);
+/* Draw white UTF-16 text from the rectangle's top left corner; the text is not clipped. */
+QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
+									int right, int bottom);
+/* Save what the window shows to an image file; the extension picks the format (".bmp",
+ * ".png", ".jpg", ".tga", ...). Fails silently. */
+QEL_API void QEL_CALL QelSaveScreenShot(const char* filename);
+
 /* ======================================================================
  * Meshes and mesh data; standard scene nodes and scene files
  * ==================================================================== */
@@ -832,6 +916,140 @@ QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera);
  * ==================================================================== */
 /* @section particles */
 
+/* An emitter description, passed by value (80 bytes). Colours have no alpha: particles start
+ * with alpha 0. */
+typedef struct QEL_PARTICLE_EMITTER
+{
+	float min_box_x, min_box_y, min_box_z;       /* emission box, minimum corner */
+	float max_box_x, max_box_y, max_box_z;       /* emission box, maximum corner */
+	float direction_x, direction_y, direction_z; /* start direction and speed */
+	uint32_t min_particles_per_second;
+	uint32_t max_particles_per_second;
+	/* start colours, each component 0 to 255 */
+	int32_t min_start_color_red, min_start_color_green, min_start_color_blue;
+	int32_t max_start_color_red, max_start_color_green, max_start_color_blue;
+	/* particle lifetimes in milliseconds */
+	uint32_t min_lifetime;
+	uint32_t max_lifetime;
+	/* largest random deviation of a particle's direction from the emitter's, in degrees */
+	int32_t max_angle_degrees;
+} QEL_PARTICLE_EMITTER;
+QEL_STATIC_ASSERT(sizeof(QEL_PARTICLE_EMITTER) == 80, "QEL_PARTICLE_EMITTER is 80 bytes");
+
+/* Add a particle system node (parent 0: the scene root); with addDefaultEmitter clear it emits
+ * nothing until an emitter is added. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticleSystemToScene(int addDefaultEmitter, QEL_HANDLE parent,
+	                                                    int id, float x, float y, float z,
+	                                                    float rotX, float rotY, float rotZ,
+	                                                    float scaleX, float scaleY, float scaleZ);
+/* Set the size of the system's particles, for its emitter now and for emitters added later. */
+QEL_API void QEL_CALL QelSetParticleSize(QEL_HANDLE ps, float width, float height);
+/* Give the system a box emitter, replacing (and invalidating) its previous one. Returns the
+ * emitter handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EMITTER emitter);
+/* Give the system an emitter on the vertices of an animated mesh node, replacing its previous
+ * one; the record's box is not read. Returns the emitter handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QEL_HANDLE node,
+	                                                           int useNormalDirection,
+	                                                           float normalDirectionModifier,
+	                                                           int everyMeshVertex,
+	                                                           QEL_PARTICLE_EMITTER emitter);
+/* Set an emitter's start direction and speed. */
+QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE emitter, float x, float y, float z);
+/* Set an emitter's lowest emission rate (particles per second). */
+QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE emitter,
+	                                                             unsigned int rate);
+/* Set an emitter's highest emission rate (particles per second). */
+QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE emitter,
+	                                                             unsigned int rate);
+/* Set an emitter's darkest start colour (alpha 0). */
+QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE emitter, int red, int green,
+	                                                     int blue);
+/* Set an emitter's brightest start colour (alpha 0). */
+QEL_API void QEL_CALL QelSetParticleEmitterMaxStartColor(QEL_HANDLE emitter, int red, int green,
+	                                                     int blue);
+
+/* Add a fade-out affector towards the colour (alpha 0). Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFadeOutParticleAffector(QEL_HANDLE ps, unsigned int fadeOutTime,
+	                                                      int red, int green, int blue);
+/* Add a gravity affector. Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGravityParticleAffector(QEL_HANDLE ps, float x, float y, float z,
+	                                                      unsigned int timeForceLost);
+/* Add an attraction affector (attract 0 pushes away). Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticleAttractionAffector(QEL_HANDLE ps, float x, float y,
+	                                                         float z, float speed, int attract,
+	                                                         int affectX, int affectY, int affectZ);
+/* Add a rotation affector: speed about each axis, then the pivot. Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddRotationAffector(QEL_HANDLE ps, float speedX, float speedY,
+	                                               float speedZ, float pivotX, float pivotY,
+	                                               float pivotZ);
+/* Remove and release every affector of the system; their handles become invalid. */
+QEL_API void QEL_CALL QelRemoveAffectors(QEL_HANDLE ps);
+/* Enable or disable any affector, the library's own included. */
+QEL_API void QEL_CALL QelSetParticleAffectorEnable(QEL_HANDLE affector, int enable);
+/* Set a fade-out affector's time in milliseconds. */
+QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTime(QEL_HANDLE affector, unsigned int time);
+/* Set a fade-out affector's target colour (alpha 0). */
+QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTargetColor(QEL_HANDLE affector, int red,
+	                                                           int green, int blue);
+/* Set a gravity affector's gravity vector. */
+QEL_API void QEL_CALL QelSetGravityParticleAffectorDirection(QEL_HANDLE affector, float x, float y,
+	                                                         float z);
+/* Set a gravity affector's time until the emitter's force is lost, in milliseconds. */
+QEL_API void QEL_CALL QelSetGravityParticleAffectorTimeForceLost(QEL_HANDLE affector, float time);
+/* Set whether an attraction affector moves particles along x. */
+QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectX(QEL_HANDLE affector, int affect);
+/* Set whether an attraction affector moves particles along y. */
+QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectY(QEL_HANDLE affector, int affect);
+/* Set whether an attraction affector moves particles along z. */
+QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectZ(QEL_HANDLE affector, int affect);
+/* Set whether an attraction affector pulls (1) or pushes (0). */
+QEL_API void QEL_CALL QelSetParticleAttractionAffectorAttract(QEL_HANDLE affector, int attract);
+/* Set an attraction affector's point. */
+QEL_API void QEL_CALL QelSetParticleAttractionAffectorPoint(QEL_HANDLE affector, float x, float y,
+	                                                        float z);
+/* Set a rotation affector's pivot point. */
+QEL_API void QEL_CALL QelSetRotationAffectorPivotPoint(QEL_HANDLE affector, float x, float y,
+	                                                   float z);
+
+/* Add a push affector: particles in the shell [nearest, furthest) around the centre move by
+ * strength per second, fading across the shell; column 0 switches the column falloff off; radial
+ * pushes away from the centre. Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float centerX, float centerY,
+	                                                   float centerZ, float strengthX,
+	                                                   float strengthY, float strengthZ,
+	                                                   float furthest, float nearest, float column,
+	                                                   int radial);
+/* Set a push affector's shell width directly (the shell then runs from nearest to nearest + value).
+ */
+QEL_API void QEL_CALL QelSetFurthestDistanceOfEffect(QEL_HANDLE affector, float value);
+/* Set a push affector's inner radius; the width stays, so the outer edge moves with it. */
+QEL_API void QEL_CALL QelSetNearestDistanceOfEffect(QEL_HANDLE affector, float value);
+/* Set a push affector's column radius (0: no column falloff). */
+QEL_API void QEL_CALL QelSetColumnDistanceOfEffect(QEL_HANDLE affector, float value);
+/* Move a push affector's centre. */
+QEL_API void QEL_CALL QelSetCenterOfEffect(QEL_HANDLE affector, float x, float y, float z);
+/* Set a push affector's strength per second. */
+QEL_API void QEL_CALL QelSetStrengthOfEffect(QEL_HANDLE affector, float x, float y, float z);
+
+/* Add a colour-morph affector: count packed ARGB colours, spread over the lifetime (times 0) or
+ * each ending at its age in milliseconds; smooth blends. The arrays are copied. Returns the
+ * affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddColorMorphAffector(QEL_HANDLE ps, unsigned int count,
+	                                                 const uint32_t* colors, const uint32_t* times,
+	                                                 int smooth);
+
+/* Add a spline affector pulling particles along the closed spline through the positions of count
+ * vertices; deleteAtEnd removes particles near the last point. Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSplineAffector(QEL_HANDLE ps, unsigned int count,
+	                                             const QEL_VERT* points, float speed,
+	                                             float tightness, float attraction,
+	                                             int deleteAtEnd);
+/* Add a stop affector: switches the emitter off emissionTime ms (0: 1000) after its first run.
+ * Returns the affector handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddStopParticleAffector(QEL_HANDLE ps, unsigned int emissionTime,
+	                                                   QEL_HANDLE emitter);
+
 /* ======================================================================
  * Shader materials and material colours
  * ==================================================================== */
@@ -927,7 +1145,6 @@ QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE material, int alpha
 												  int green, int blue);
 /* Set a material's type parameter. */
 QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float value);
-
 
 /* ======================================================================
  * Engine heightmap terrain

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 demo=${1:-demo_hello_gui}
 seconds=${2:-3}
 "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
 cmake --build "$root/build" --target "$demo" qel_xshot qel_media
 cd "$root/build"
 shot="$root/build/$demo.png"

@@ -1,0 +1,43 @@
+// Colours particles by their age, from a list spread over the lifetime or paired with ages.
+#ifndef C_COLOR_MORPH_AFFECTOR_H_INCLUDED
+#define C_COLOR_MORPH_AFFECTOR_H_INCLUDED
+
+#include <irrlicht.h>
+
+namespace irr
+{
+	namespace scene
+	{
+		//! Writes each particle's current colour from its age: with no times the colours are
+		//! spread evenly over the particle's life, otherwise colour k ends at age Times[k].
+		//! Smooth blends neighbouring colours, otherwise they switch.
+		class CColorMorphAffector : public IParticleAffector
+		{
+		public:
+			CColorMorphAffector(core::array<video::SColor> colors, bool smooth,
+			                    core::array<u32> times);
+
+			using io::IAttributeExchangingObject::deserializeAttributes;
+
+			void affect(u32 now, SParticle* particlearray, u32 count) override;
+
+			//! Reads nothing: returns startIndex.
+			virtual s32 deserializeAttributes(s32 startIndex, io::IAttributes* in,
+			                                  io::SAttributeReadWriteOptions* options = 0);
+
+			E_PARTICLE_AFFECTOR_TYPE getType() const override { return EPAT_NONE; }
+
+			//! The first timed entry that ends after age, or LastSlice + 1; uses the LastSlice of
+			//! the latest affect call.
+			u32 GetCurrentTimeSlice(u32 age) const;
+
+		private:
+			core::array<video::SColor> Colors;
+			core::array<u32> Times;
+			bool Smooth;
+			u32 LastSlice;
+		};
+	} // namespace scene
+} // namespace irr
+
+#endif
