@@ -11,9 +11,13 @@ using namespace irr;
 namespace
 {
 	// The header's patch sizes are the engine's.
-	static_assert(ETPS_9 == scene::ETPS_9 && ETPS_17 == scene::ETPS_17 &&
-	                  ETPS_33 == scene::ETPS_33 && ETPS_65 == scene::ETPS_65 &&
-	                  ETPS_129 == scene::ETPS_129,
+	constexpr bool same(QEL_TERRAIN_PATCH_SIZE ours, scene::E_TERRAIN_PATCH_SIZE engine)
+	{
+		return static_cast<int>(ours) == static_cast<int>(engine);
+	}
+	static_assert(same(ETPS_9, scene::ETPS_9) && same(ETPS_17, scene::ETPS_17) &&
+	                  same(ETPS_33, scene::ETPS_33) && same(ETPS_65, scene::ETPS_65) &&
+	                  same(ETPS_129, scene::ETPS_129),
 	              "patch sizes");
 
 	class Terrain : public qeltest::NullDeviceTest
