@@ -17,4 +17,7 @@ void dropShaders();
 //! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 void dropCreatedMeshes();
 
+//! Releases the library's references on the tiles QelAddTerrainTile made (wrapperterrain).
+void dropCreatedTiles();
+
 #endif

@@ -114,6 +114,8 @@ extern "C"
 
 	QEL_API void QEL_CALL QelStop(void)
 	{
+		// The library's own tiles go with the scene graph that holds them.
+		dropCreatedTiles();
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();
