@@ -17,4 +17,10 @@ void dropShaders();
 //! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 void dropCreatedMeshes();
 
+//! Holds the library's creation reference on one of its own nodes beside the scene graph's.
+void keepUntilStop(irr::IReferenceCounted* object);
+
+//! Releases the references keepUntilStop holds (QelStop, after the device is gone).
+void dropKept();
+
 #endif

@@ -117,6 +117,7 @@ extern "C"
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();
+		dropKept();
 	}
 
 	QEL_API int QEL_CALL QelRunning(void)
