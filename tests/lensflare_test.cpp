@@ -85,6 +85,16 @@ namespace
 		EXPECT_FLOAT_EQ(0.25f, node->getFlareScale());
 	}
 
+	TEST_F(LensFlare, StopReleasesTheLibrarysReferenceAfterTheDevice)
+	{
+		CLensFlareSceneNode* node = flare(QelAddLensFlare(0));
+		node->grab();
+		QelStop();
+		Started = false;
+		EXPECT_EQ(1, node->getReferenceCount()) << "only the test's own reference is left";
+		node->drop();
+	}
+
 	TEST_F(LensFlare, TakesPartOnlyWhileTheLightProjectsIntoTheScreenRectangle)
 	{
 		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr, {0, 0, 0}, {0, 0, 100});
