@@ -90,22 +90,10 @@ namespace
 			return node ? qel::object<scene::ISceneNode>(node)->getName() : "none";
 		}
 
-		//! A heightmap of the given heights (row by row, image y is terrain z), written to disk.
 		std::string heightmap(const std::string& name, int size,
 		                      const std::function<int(int x, int z)>& height)
 		{
-			video::IImage* image =
-			    driver->createImage(video::ECF_R8G8B8, core::dimension2du(size, size));
-			for (int z = 0; z < size; ++z)
-				for (int x = 0; x < size; ++x)
-				{
-					const u32 g = static_cast<u32>(height(x, z));
-					image->setPixel(x, z, video::SColor(255, g, g, g));
-				}
-			const std::string path = qeltest::outputPath(name);
-			EXPECT_TRUE(driver->writeImageToFile(image, path.c_str()));
-			image->drop();
-			return path;
+			return qeltest::writeHeightmap(name, size, height);
 		}
 	};
 
