@@ -17,4 +17,10 @@ void dropShaders();
 //! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 void dropCreatedMeshes();
 
+//! Keeps a creation reference that the library holds on its own nodes until QelStop (qelbind).
+void keepUntilStop(irr::IReferenceCounted* object);
+
+//! Releases the references kept by keepUntilStop (qelbind).
+void dropKeptObjects();
+
 #endif

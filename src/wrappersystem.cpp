@@ -114,6 +114,9 @@ extern "C"
 
 	QEL_API void QEL_CALL QelStop(void)
 	{
+		// Nodes whose creation reference the library kept go first, while their scene lives:
+		// the graph's own reference then ends them with the device.
+		dropKeptObjects();
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();
