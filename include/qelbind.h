@@ -1187,6 +1187,13 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
  * ==================================================================== */
 /* @section clouds */
 
+/* Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the
+ * texture: lod is the distance (in cloud widths) below which a cloud shows its children,
+ * max_depth the generations of children, count the number of root clouds (0 to 32767). Returns
+ * the node (the library keeps a reference until QelStop). */
+QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth,
+                                         int count);
+
 /* ======================================================================
  * Wind-bent grass
  * ==================================================================== */

@@ -20,7 +20,8 @@ void dropCreatedMeshes();
 //! Holds the library's creation reference on one of its own nodes beside the scene graph's.
 void keepUntilStop(irr::IReferenceCounted* object);
 
-//! Releases the references keepUntilStop holds (QelStop, after the device is gone).
+//! Releases the references keepUntilStop holds (QelStop, before the device goes, so that the
+//! nodes end while the engine they use still lives).
 void dropKept();
 
 #endif

@@ -114,10 +114,12 @@ extern "C"
 
 	QEL_API void QEL_CALL QelStop(void)
 	{
+		// Nodes whose creation reference the library kept go first, while their scene lives:
+		// the graph's own reference then ends them with the device.
+		dropKept();
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();
-		dropKept();
 	}
 
 	QEL_API int QEL_CALL QelRunning(void)
