@@ -114,8 +114,9 @@ extern "C"
 
 	QEL_API void QEL_CALL QelStop(void)
 	{
-		// The library's own tiles go with the scene graph that holds them.
-		dropCreatedTiles();
+		// Nodes whose creation reference the library kept go first, while their scene lives:
+		// the graph's own reference then ends them with the device.
+		dropKept();
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();

@@ -16,17 +16,7 @@ namespace
 	{
 		return static_cast<scene::CTerrainTileSceneNode*>(qel::object<scene::ISceneNode>(handle));
 	}
-
-	//! The tiles QelAddTerrainTile made keep their creation reference, released at QelStop.
-	core::array<scene::CTerrainTileSceneNode*> createdTiles;
 } // namespace
-
-void dropCreatedTiles()
-{
-	for (u32 i = 0; i < createdTiles.size(); ++i)
-		createdTiles[i]->drop();
-	createdTiles.clear();
-}
 
 extern "C"
 {
@@ -66,7 +56,7 @@ extern "C"
 		    smgr->getRootSceneNode(), smgr, device->getFileSystem(), 0, maxLOD,
 		    static_cast<scene::E_TERRAIN_PATCH_SIZE>(patchSize), core::vector3df(posX, posY, posZ),
 		    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ));
-		createdTiles.push_back(node);
+		keepUntilStop(node); // the creation reference stays beside the scene graph's
 		if (image)
 			node->loadHeightMap(qel::object<video::IImage>(image),
 			                    core::position2d<s32>(originX, originY), tileSize,
