@@ -8,25 +8,6 @@ namespace irr
 {
 	namespace scene
 	{
-		namespace
-		{
-			//! Tile-space sample to world: scaled, moved, then turned about the pivot.
-			inline void placeSample(core::vector3df& out, const core::vector3df& tileSpace,
-			                        const STerrainInfo& t, const core::matrix4& rotation)
-			{
-				out = tileSpace * t.Scale + t.Position;
-				out -= t.RotationPivot;
-				rotation.inverseRotateVect(out);
-				out += t.RotationPivot;
-			}
-
-			//! 16-bit indices reach 65536 samples; below 2 × 2 there is no quad.
-			inline bool drawableSize(s32 size)
-			{
-				return size >= 2 && size <= 256;
-			}
-		} // namespace
-
 		CTerrainTileSceneNode::CTerrainTileSceneNode(ISceneNode* parent, ISceneManager* mgr,
 		                                             io::IFileSystem* fs, s32 id, s32 maxLOD,
 		                                             E_TERRAIN_PATCH_SIZE patchSize,
@@ -81,7 +62,7 @@ namespace irr
 				std::printf("No Heightmap supplied\n");
 				return false;
 			}
-			if (!drawableSize(tileSize))
+			if (!terrain::drawableSize(tileSize))
 				return false;
 
 			Terrain.Size = tileSize;
@@ -115,7 +96,7 @@ namespace irr
 				return false;
 			const s32 size = static_cast<s32>(
 			    floor(sqrt(static_cast<f64>(file->getSize()) / static_cast<f64>(bytes))));
-			if (!drawableSize(size))
+			if (!terrain::drawableSize(size))
 				return false;
 
 			const s32 oldSize = Terrain.Size, oldMaxLOD = Terrain.MaxLOD;
@@ -179,7 +160,7 @@ namespace irr
 			    width > 0
 			        ? width
 			        : static_cast<s32>(floor(sqrt(static_cast<f64>(file->getSize()) / bytes)));
-			if (!drawableSize(size))
+			if (!terrain::drawableSize(size))
 				return false;
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
@@ -308,7 +289,8 @@ namespace irr
 			rotation.setRotationDegrees(Terrain.Rotation);
 			const s32 last = core::min_(end * Terrain.Size, static_cast<s32>(mb->getVertexCount()));
 			for (s32 i = first * Terrain.Size; i < last; ++i)
-				placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+				terrain::placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain,
+				                     rotation);
 		}
 
 		void CTerrainTileSceneNode::loadPatches()
@@ -328,7 +310,8 @@ namespace irr
 			core::matrix4 rotation;
 			rotation.setRotationDegrees(Terrain.Rotation);
 			for (u32 i = 0; i < mb->getVertexCount(); ++i)
-				placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+				terrain::placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain,
+				                     rotation);
 			calculateDistanceThresholds();
 			calculatePatchData();
 		}
@@ -721,27 +704,7 @@ namespace irr
 			const CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
 			if (!mb)
 				return 0;
-			core::matrix4 rotation;
-			rotation.setRotationDegrees(Terrain.Rotation);
-			core::vector3df q(x, 0, z);
-			rotation.rotateVect(q);
-			q -= Terrain.Position;
-			q /= Terrain.Scale;
-			const s32 X = core::floor32(q.X);
-			const s32 Z = core::floor32(q.Z);
-			const s32 size = Terrain.Size;
-			if (X < 0 || X > size - 2 || Z < 0 || Z > size - 2)
-				return -999999.9f;
-			const video::S3DVertex2TCoords* v = mb->Vertices.const_pointer();
-			const f32 a = v[X * size + Z].Pos.Y;
-			const f32 b = v[(X + 1) * size + Z].Pos.Y;
-			const f32 c = v[X * size + Z + 1].Pos.Y;
-			const f32 d = v[(X + 1) * size + Z + 1].Pos.Y;
-			const f32 dx = q.X - X;
-			const f32 dz = q.Z - Z;
-			const f32 height =
-			    dx > dz ? a + (d - b) * dz + (b - a) * dx : a + (d - c) * dx + (c - a) * dz;
-			return height * Terrain.Scale.Y + Terrain.Position.Y;
+			return terrain::planarHeight(Terrain, mb->Vertices.const_pointer(), x, z);
 		}
 
 		void CTerrainTileSceneNode::scaleTexture(f32 scale, f32 scale2)

@@ -262,10 +262,12 @@ namespace irr
 			//! Normals of a size × size grid (index x × size + z) from the two triangles of each
 			//! of the four quadrants around a sample, taken upper left, upper right, lower right,
 			//! lower left. A flat grid skips missing quadrants (a sample with none points up);
-			//! a curved grid (positionAtBorder) restarts the sum from the sample's own position
-			//! at each missing quadrant. reversed flips every triangle's winding.
-			inline void calculateGridNormals(video::S3DVertex2TCoords* v, s32 size,
-			                                 bool reversed = false, bool positionAtBorder = false)
+			//! a curved grid (positionAtBorder) restarts the sum from the sample's direction
+			//! from borderOrigin at each missing quadrant. reversed flips every triangle's winding.
+			inline void
+			calculateGridNormals(video::S3DVertex2TCoords* v, s32 size, bool reversed = false,
+			                     bool positionAtBorder = false,
+			                     const core::vector3df& borderOrigin = core::vector3df(0, 0, 0))
 			{
 				for (s32 x = 0; x < size; ++x)
 					for (s32 z = 0; z < size; ++z)
@@ -282,7 +284,7 @@ namespace irr
 							if (!has[q])
 							{
 								if (positionAtBorder)
-									n = self;
+									n = self - borderOrigin;
 								continue;
 							}
 							switch (q)
@@ -311,6 +313,50 @@ namespace irr
 						else
 							v[x * size + z].Normal.set(0, 1, 0);
 					}
+			}
+
+			//! Grid-space sample to world: scaled, moved, then turned about the pivot.
+			inline void placeSample(core::vector3df& out, const core::vector3df& gridSpace,
+			                        const STerrainInfo& t, const core::matrix4& rotation)
+			{
+				out = gridSpace * t.Scale + t.Position;
+				out -= t.RotationPivot;
+				rotation.inverseRotateVect(out);
+				out += t.RotationPivot;
+			}
+
+			//! 16-bit indices reach 65536 samples; below 2 × 2 there is no quad.
+			inline bool drawableSize(s32 size)
+			{
+				return size >= 2 && size <= 256;
+			}
+
+			//! Height of a grid whose samples hold (x, height, z) under the world point (x, z):
+			//! the point is turned back, moved and scaled into grid space and the height taken
+			//! from the cell's two triangles; -999999.9 off the grid.
+			inline f32 planarHeight(const STerrainInfo& t, const video::S3DVertex2TCoords* v, f32 x,
+			                        f32 z)
+			{
+				core::matrix4 rotation;
+				rotation.setRotationDegrees(t.Rotation);
+				core::vector3df q(x, 0, z);
+				rotation.rotateVect(q);
+				q -= t.Position;
+				q /= t.Scale;
+				const s32 X = core::floor32(q.X);
+				const s32 Z = core::floor32(q.Z);
+				const s32 size = t.Size;
+				if (X < 0 || X > size - 2 || Z < 0 || Z > size - 2)
+					return -999999.9f;
+				const f32 a = v[X * size + Z].Pos.Y;
+				const f32 b = v[(X + 1) * size + Z].Pos.Y;
+				const f32 c = v[X * size + Z + 1].Pos.Y;
+				const f32 d = v[(X + 1) * size + Z + 1].Pos.Y;
+				const f32 dx = q.X - X;
+				const f32 dz = q.Z - Z;
+				const f32 height =
+				    dx > dz ? a + (d - b) * dz + (b - a) * dx : a + (d - c) * dx + (c - a) * dz;
+				return height * t.Scale.Y + t.Position.Y;
 			}
 
 			//! Smoothing passes on the heights (Pos.Y) of a size × size grid, in index order:
