@@ -1205,6 +1205,51 @@ QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int ori
  * ==================================================================== */
 /* @section sphere */
 
+/* A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that
+ * order (square images of one size, 2 to 256 pixels; a height of h pushes the surface out by
+ * h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored;
+ * patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node, which stays empty when a face file is
+ * missing or not an image. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(const char* face0, const char* face1,
+												   const char* face2, const char* face3,
+												   const char* face4, const char* face5,
+												   float posX, float posY, float posZ,
+												   float rotX, float rotY, float rotZ,
+												   float scaleX, float scaleY, float scaleZ,
+												   int reserved1, int reserved2, int reserved3,
+												   int reserved4, int reserved5, int reserved6,
+												   int maxLOD, int patchSize);
+/* Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; larger layers do
+ * nothing). */
+QEL_API void QEL_CALL QelSetSphericalTerrainTexture(QEL_HANDLE terrain, QEL_HANDLE face0,
+													QEL_HANDLE face1, QEL_HANDLE face2,
+													QEL_HANDLE face3, QEL_HANDLE face4,
+													QEL_HANDLE face5, int layer);
+/* Colour each face's vertices from an image of the face's map, faces 0 to 5 (0: that face
+ * keeps its colours). */
+QEL_API void QEL_CALL QelLoadSphericalTerrainVertexColor(QEL_HANDLE terrain, QEL_HANDLE face0,
+														 QEL_HANDLE face1, QEL_HANDLE face2,
+														 QEL_HANDLE face3, QEL_HANDLE face4,
+														 QEL_HANDLE face5);
+/* Repeat every face's first and second texture scale1 and scale2 times (scale2 0: as the
+ * first). */
+QEL_API void QEL_CALL QelScaleSphericalTexture(QEL_HANDLE terrain, float scale1, float scale2);
+/* The world position of map position (x, z), in samples, on a face (0 to 5), without the
+ * terrain's rotation; (0, 0, 0) for another face, an empty terrain or a position off the map. */
+QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePosition(QEL_HANDLE terrain, int face, float x,
+															float z, float* outX, float* outY,
+															float* outZ);
+/* The surface position as above and the pitch and yaw (degrees, roll 0) of the direction from
+ * the terrain's centre to it, to stand an object there. */
+QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePositionAndAngle(
+	QEL_HANDLE terrain, int face, float x, float z, float* outX, float* outY, float* outZ,
+	float* angleX, float* angleY, float* angleZ);
+/* The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are
+ * map positions) under the world point's direction from the terrain's centre. */
+QEL_API void QEL_CALL QelGetSphericalTerrainLogicalSurfacePosition(QEL_HANDLE terrain, float x,
+																   float y, float z, int* face,
+																   float* u, float* v);
+
 /* ======================================================================
  * Clouds
  * ==================================================================== */
