@@ -70,7 +70,8 @@ namespace irr
 				return 0.3f * p.getRed() + 0.59f * p.getGreen() + 0.11f * p.getBlue();
 			}
 
-			//! Whole cell and fraction of a map coordinate; the far edge answers the last cell.
+			//! Whole cell and fraction of a map coordinate; the far edge answers the last cell,
+			//! a coordinate that is not a number no cell (-1).
 			inline void cell(f32 a, s32 size, f32& whole, f32& fraction)
 			{
 				if (a < size - 1)
@@ -78,10 +79,15 @@ namespace irr
 					whole = floorf(a);
 					fraction = a - whole;
 				}
-				else
+				else if (a >= size - 1)
 				{
 					whole = static_cast<f32>(size - 2);
 					fraction = 1;
+				}
+				else
+				{
+					whole = -1;
+					fraction = 0;
 				}
 			}
 		} // namespace
@@ -715,7 +721,6 @@ namespace irr
 			f32 A, fa, B, fb;
 			cell(a, size, A, fa);
 			cell(b, size, B, fb);
-			// Written so that a position that is not a number fails too.
 			if (!(A >= 0 && A <= size - 2 && B >= 0 && B <= size - 2))
 				return;
 			const s32 i = static_cast<s32>(A) * size + static_cast<s32>(B);
