@@ -17,4 +17,8 @@ void dropShaders();
 //! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 void dropCreatedMeshes();
 
+//! Releases the library's references on the grass patches and their wind generators
+//! (wrapperscene).
+void dropGrassPatches();
+
 #endif

@@ -117,6 +117,7 @@ extern "C"
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();
+		dropGrassPatches();
 	}
 
 	QEL_API int QEL_CALL QelRunning(void)
