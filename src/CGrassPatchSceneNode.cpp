@@ -1,5 +1,6 @@
 #include "CGrassPatchSceneNode.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -127,6 +128,10 @@ namespace irr
 						{
 							blade.color = blade.color2 = ColorMap->getPixel(px, pz);
 							ground = Terrain->getHeight(q.X, q.Z);
+							// The map's last row and column lie beyond the terrain's last cell,
+							// where it has no ground (-FLT_MAX): such a blade would stretch the
+							// patch's box to infinity and cull the whole patch.
+							keep = ground > -FLT_MAX && ground < FLT_MAX;
 						}
 					}
 					if (!keep)
