@@ -780,6 +780,24 @@ namespace
 			EXPECT_TRUE(box.isPointInside(bladeOf(node, q)->pos + node->getPosition()));
 	}
 
+	TEST_F(GrassTest, AtMostTheBladesSixteenBitIndicesReach)
+	{
+		// 20000 blades would need vertex numbers past 65535: the indices would wrap onto other
+		// blades' vertices. A rebuild draws the first 16384 only.
+		scene::ITerrainSceneNode* ground = flatTerrain(257);
+		video::IImage* full = image(257, 257, [](u32, u32) { return uniform(255, 0, 200, 0); });
+		CGrassPatchSceneNode* node =
+		    patch(ground, {1, 0, 1}, 128, 0.02f, 20000, full, full, wind());
+		ASSERT_EQ(20000u, node->getParticles().size());
+		node->setDrawDistance(1000);
+		camera(core::vector3df(128, 30, 128), core::vector3df(128, 0, 128.01f));
+		frameAt(1000);
+		ASSERT_EQ(16384u, node->getDrawCount());
+		const u32 used = node->getDrawCount() * 12;
+		for (u32 i = 0; i < used; ++i)
+			ASSERT_EQ(i / 12 * 4, node->getIndices()[i] & ~3u) << i;
+	}
+
 	TEST_F(GrassTest, EmptyPatchNeverRegistersNorItsChildren)
 	{
 		scene::ITerrainSceneNode* ground = flatTerrain();
