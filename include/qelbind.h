@@ -686,6 +686,81 @@ QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position);
  * ==================================================================== */
 /* @section animation */
 
+/* Standard MD2 sequence for QelPlayNodeMD2Animation. */
+typedef enum QEL_MD2_ANIM_SEQUENCES
+{
+	QEL_EMAT_STAND = 0,
+	QEL_EMAT_RUN,
+	QEL_EMAT_ATTACK,
+	QEL_EMAT_PAIN_A,
+	QEL_EMAT_PAIN_B,
+	QEL_EMAT_PAIN_C,
+	QEL_EMAT_JUMP,
+	QEL_EMAT_FLIP,
+	QEL_EMAT_SALUTE,
+	QEL_EMAT_FALLBACK,
+	QEL_EMAT_WAVE,
+	QEL_EMAT_POINT,
+	QEL_EMAT_CROUCH_STAND,
+	QEL_EMAT_CROUCH_WALK,
+	QEL_EMAT_CROUCH_ATTACK,
+	QEL_EMAT_CROUCH_PAIN,
+	QEL_EMAT_CROUCH_DEATH,
+	QEL_EMAT_DEATH_FALLBACK,
+	QEL_EMAT_DEATH_FALLFORWARD,
+	QEL_EMAT_DEATH_FALLBACKSLOW,
+	QEL_EMAT_BOOM
+} QEL_MD2_ANIM_SEQUENCES;
+
+/* Who moves the joints of a skinned mesh, for QelSetJointMode. */
+typedef enum QEL_JOINT_MODE
+{
+	QEL_JOINT_MODE_NONE = 0,    /* the animation alone */
+	QEL_JOINT_MODE_READ = 1,    /* the animation, and joint nodes follow it */
+	QEL_JOINT_MODE_CONTROL = 2  /* the joint nodes, set by the caller */
+} QEL_JOINT_MODE;
+
+/* Loop an animated mesh node over the frames first to last. */
+QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last);
+/* Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. */
+QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence);
+/* Set the frame animation speed in frames per second; 0 stops it. */
+QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond);
+/* The current frame, truncated toward zero (12.9 gives 12). */
+QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node);
+/* Jump to a frame. */
+QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame);
+/* Blend time in seconds between the previous and the next animation of a skinned mesh. */
+QEL_API void QEL_CALL QelSetTransitionTime(QEL_HANDLE node, float seconds);
+/* Move the joints of a skinned mesh to the current frame, absolute positions included. */
+QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node);
+/* Set who moves the joints (QEL_JOINT_MODE); other values change nothing. */
+QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode);
+
+/* Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node,
+													float radiusX, float radiusY, float radiusZ,
+													float gravityX, float gravityY, float gravityZ,
+													float offsetX, float offsetY, float offsetZ);
+/* Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE node, int milliseconds);
+/* Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE node, float centerX, float centerY,
+													float centerZ, float radius, float speed);
+/* Move the node from start to end in milliseconds, repeating when loop is set. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE node, float startX, float startY,
+													  float startZ, float endX, float endY,
+													  float endZ, int milliseconds, int loop);
+/* Turn the node continuously (degrees per 10 ms about each axis). Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE node, float speedX, float speedY,
+												   float speedZ);
+/* Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE node, int count, const float* xs,
+												 const float* ys, const float* zs, int startTime,
+												 float speed, float tightness);
+/* Detach an animator from its node; its handle is invalid afterwards. */
+QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE node, QEL_HANDLE animator);
+
 /* ======================================================================
  * Cameras
  * ==================================================================== */
@@ -793,6 +868,48 @@ QEL_API void QEL_CALL QelSetFog(int red, int green, int blue, int linear, float 
  * Collision and picking
  * ==================================================================== */
 /* @section collision */
+
+/* A collision group from frame 0 of a mesh, as an octree for the node. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromComplexMesh(QEL_HANDLE mesh, QEL_HANDLE node);
+/* A collision group from the node's bounding box. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node);
+/* A collision group from a terrain at a level of detail. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromTerrain(QEL_HANDLE terrain, int levelOfDetail);
+/* An empty combination of collision groups. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void);
+/* Add a group to a combination (the combination holds its own reference). */
+QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group);
+/* Take a group out of a combination. */
+QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group);
+/* Empty a combination. */
+QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined);
+
+/* Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. */
+QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
+										  QEL_HANDLE group, QEL_VECTOR* point);
+/* The world ray under the pixel (x, y) seen from the camera (0: the active one). */
+QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
+													 QEL_VECTOR* start, QEL_VECTOR* end);
+/* The node whose box the camera looks at. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera);
+/* The nearest node whose box the line crosses. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start, const QEL_VECTOR* end);
+/* The node whose box is under the pixel (x, y). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y);
+/* The pixel where the active camera shows a world position; far off the screen behind it. */
+QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
+															float posZ);
+
+/* Pick among the parent's children (descendants with recurse) by box: nearest farthest corner wins; id mask 0 takes any. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
+															int recurse, const QEL_VECTOR* start,
+															const QEL_VECTOR* end);
+/* Pick the first child (descendant with recurse) whose box holds the point, faces included. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
+															  int recurse, const QEL_VECTOR* point);
+
+/* Give every mesh, octree, cube and terrain node a collision group and make the camera collide with them all. */
+QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera);
 
 /* ======================================================================
  * Particle systems and affectors
@@ -1033,6 +1150,27 @@ QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float
  * Engine heightmap terrain
  * ==================================================================== */
 /* @section terrain */
+
+/* Patch size of a terrain, in vertices along a side. */
+typedef enum QEL_TERRAIN_PATCH_SIZE
+{
+	ETPS_9 = 9,
+	ETPS_17 = 17,
+	ETPS_33 = 33,
+	ETPS_65 = 65,
+	ETPS_129 = 129
+} QEL_TERRAIN_PATCH_SIZE;
+
+/* A heightmap terrain under the root node (rotation in degrees; colour components 0 to 255;
+ * patchSize a QEL_TERRAIN_PATCH_SIZE). Returns 0 when the heightmap cannot be read. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, float posY, float posZ,
+										  float rotX, float rotY, float rotZ, float scaleX,
+										  float scaleY, float scaleZ, int alpha, int red, int green,
+										  int blue, int smoothing, int maxLOD, int patchSize);
+/* Repeat the terrain's first and second texture scale1 and scale2 times. */
+QEL_API void QEL_CALL QelScaleTexture(QEL_HANDLE terrain, float scale1, float scale2);
+/* The terrain's height under the world point (x, z). */
+QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z);
 
 /* ======================================================================
  * Tiled terrain

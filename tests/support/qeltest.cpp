@@ -129,6 +129,23 @@ namespace qeltest
 		return out;
 	}
 
+	std::string writeHeightmap(const std::string& name, int size,
+	                           const std::function<int(int x, int z)>& height)
+	{
+		irr::video::IImage* image =
+		    driver->createImage(irr::video::ECF_R8G8B8, irr::core::dimension2du(size, size));
+		for (int z = 0; z < size; ++z)
+			for (int x = 0; x < size; ++x)
+			{
+				const irr::u32 g = static_cast<irr::u32>(height(x, z));
+				image->setPixel(x, z, irr::video::SColor(255, g, g, g));
+			}
+		const std::string path = outputPath(name);
+		EXPECT_TRUE(driver->writeImageToFile(image, path.c_str()));
+		image->drop();
+		return path;
+	}
+
 	void frames(int n, const std::function<void()>& draw, int red, int green, int blue)
 	{
 		for (int i = 0; i < n; ++i)

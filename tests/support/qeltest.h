@@ -23,6 +23,11 @@ namespace qeltest
 	//! A file of the engine's example media, unpacked when Debian ships it gzipped; "" if absent.
 	std::string engineMedia(const std::string& name);
 
+	//! Writes a greyscale heightmap (image y is terrain z) under outputDir() through the running
+	//! device's driver; returns its path.
+	std::string writeHeightmap(const std::string& name, int size,
+	                           const std::function<int(int x, int z)>& height);
+
 	//! Runs n frames: begin with the clear colour, draw(), end.
 	void frames(int n, const std::function<void()>& draw = {}, int red = 0, int green = 0,
 	            int blue = 0);

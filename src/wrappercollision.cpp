@@ -1,0 +1,322 @@
+#include "qelglobals.h"
+#include "qelglue.h"
+
+using namespace irr;
+
+namespace
+{
+	const s32 octreePolysPerNode = 128;
+	const f32 noDistanceYet = 1e10f;
+
+	//! Frame 0 at full detail, no loop: the pose every selector of an animated mesh is built from.
+	scene::IMesh* firstFrame(scene::IAnimatedMesh* mesh)
+	{
+		return mesh->getMesh(0, 255, -1, -1);
+	}
+
+	scene::ISceneCollisionManager* collisions()
+	{
+		return smgr->getSceneCollisionManager();
+	}
+
+	bool passesMask(scene::ISceneNode* node, s32 idMask)
+	{
+		return idMask == 0 || (idMask & node->getID()) != 0;
+	}
+
+	//! A node may report the terrain type without being the engine's terrain (the library's
+	//! spherical terrain does): only a real ITerrainSceneNode may reach the terrain selector.
+	scene::ITerrainSceneNode* engineTerrain(scene::ISceneNode* node)
+	{
+		return dynamic_cast<scene::ITerrainSceneNode*>(node);
+	}
+
+	scene::ITriangleSelector* octreeNodeSelector(scene::ISceneNode* node,
+	                                             scene::ISceneManager* manager,
+	                                             io::IFileSystem* files)
+	{
+		// The octree node does not hand out its mesh; its serialized "Mesh" names it.
+		io::IAttributes* attributes = files->createEmptyAttributes(nullptr);
+		if (!attributes)
+			return nullptr;
+		node->serializeAttributes(attributes);
+		const core::stringc name = attributes->getAttributeAsString("Mesh");
+		attributes->drop();
+		scene::IAnimatedMesh* mesh = manager->getMesh(name);
+		if (!mesh)
+			return nullptr;
+		return manager->createOctreeTriangleSelector(firstFrame(mesh), node, octreePolysPerNode);
+	}
+} // namespace
+
+//! Builds the selector that suits the node's kind and makes it the node's own.
+void ISceneNode_assignTriangleSelector(scene::ISceneNode* node, scene::ISceneManager* manager,
+                                       io::IFileSystem* files)
+{
+	if (!node || !manager || !files)
+		return;
+	scene::ITriangleSelector* selector = nullptr;
+	switch (node->getType())
+	{
+	case scene::ESNT_OCTREE:
+		selector = octreeNodeSelector(node, manager, files);
+		break;
+	case scene::ESNT_MESH:
+		if (scene::IMesh* mesh = static_cast<scene::IMeshSceneNode*>(node)->getMesh())
+			selector = manager->createTriangleSelector(mesh, node);
+		break;
+	case scene::ESNT_ANIMATED_MESH:
+		if (scene::IAnimatedMesh* mesh =
+		        static_cast<scene::IAnimatedMeshSceneNode*>(node)->getMesh())
+			selector = manager->createTriangleSelector(firstFrame(mesh), node);
+		break;
+	case scene::ESNT_TERRAIN:
+		// Terrain-typed nodes of other kinds get none: whatever selector they set stays theirs.
+		if (scene::ITerrainSceneNode* terrain = engineTerrain(node))
+			selector = manager->createTerrainTriangleSelector(terrain, 0);
+		break;
+	case scene::ESNT_CUBE:
+		selector = manager->createTriangleSelectorFromBoundingBox(node);
+		break;
+	default:
+		break;
+	}
+	if (!selector)
+		return;
+	node->setTriangleSelector(selector);
+	selector->drop();
+}
+
+void ISceneNode_assignTriangleSelectors(scene::ISceneNode* node, scene::ISceneManager* manager,
+                                        io::IFileSystem* files)
+{
+	if (!node)
+		return;
+	ISceneNode_assignTriangleSelector(node, manager, files);
+	for (scene::ISceneNode* child : node->getChildren())
+		ISceneNode_assignTriangleSelectors(child, manager, files);
+}
+
+void ISceneNode_gatherTriangleSelectors(scene::ISceneNode* node,
+                                        scene::IMetaTriangleSelector* combined)
+{
+	if (!node || !combined)
+		return;
+	if (scene::ITriangleSelector* selector = node->getTriangleSelector())
+		combined->addTriangleSelector(selector);
+	for (scene::ISceneNode* child : node->getChildren())
+		ISceneNode_gatherTriangleSelectors(child, combined);
+}
+
+void ISceneManager_assignTriangleSelectors(scene::ISceneManager* manager, io::IFileSystem* files)
+{
+	if (manager)
+		ISceneNode_assignTriangleSelectors(manager->getRootSceneNode(), manager, files);
+}
+
+void ISceneManager_gatherTriangleSelectors(scene::ISceneManager* manager,
+                                           scene::IMetaTriangleSelector* combined)
+{
+	if (manager)
+		ISceneNode_gatherTriangleSelectors(manager->getRootSceneNode(), combined);
+}
+
+//! Box pick of the node's descendants by a world line: the nearest farthest box corner wins,
+//! measured in each candidate's local space; ties keep the node met first.
+void getNodeRayBB(scene::ISceneNode* node, const core::line3df& line, s32 idMask, bool recurse,
+                  f32& bestDistance, scene::ISceneNode*& bestNode)
+{
+	for (scene::ISceneNode* child : node->getChildren())
+	{
+		if (child->isVisible() && passesMask(child, idMask))
+		{
+			core::matrix4 toLocal;
+			if (!child->getAbsoluteTransformation().getInverse(toLocal))
+				continue; // a degenerate transform hides the whole subtree
+			core::line3df local = line;
+			toLocal.transformVect(local.start);
+			toLocal.transformVect(local.end);
+			const core::aabbox3df& box = child->getBoundingBox();
+			if (box.intersectsWithLine(local))
+			{
+				core::vector3df corners[8];
+				box.getEdges(corners);
+				f32 distance = 0.f;
+				for (const core::vector3df& corner : corners)
+					distance = core::max_(distance, local.start.getDistanceFromSQ(corner));
+				if (distance < bestDistance)
+				{
+					bestDistance = distance;
+					bestNode = child;
+				}
+			}
+		}
+		if (recurse)
+			getNodeRayBB(child, line, idMask, recurse, bestDistance, bestNode);
+	}
+}
+
+//! Box pick of the node's descendants by a world point: the first box holding it, faces included.
+bool getNodePointBB(scene::ISceneNode* node, const core::vector3df& point, s32 idMask, bool recurse,
+                    scene::ISceneNode*& found)
+{
+	for (scene::ISceneNode* child : node->getChildren())
+	{
+		if (child->isVisible() && passesMask(child, idMask))
+		{
+			core::matrix4 toLocal;
+			if (!child->getAbsoluteTransformation().getInverse(toLocal))
+				continue;
+			core::vector3df local = point;
+			toLocal.transformVect(local);
+			if (child->getBoundingBox().isPointInside(local))
+			{
+				found = child;
+				return true;
+			}
+		}
+		if (recurse && getNodePointBB(child, point, idMask, recurse, found))
+			return true;
+	}
+	return false;
+}
+
+extern "C"
+{
+	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromComplexMesh(QEL_HANDLE mesh,
+	                                                                QEL_HANDLE node)
+	{
+		scene::IMesh* frame = firstFrame(qel::object<scene::IAnimatedMesh>(mesh));
+		return qel::handle(smgr->createOctreeTriangleSelector(
+		    frame, qel::object<scene::ISceneNode>(node), octreePolysPerNode));
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node)
+	{
+		return qel::handle(
+		    smgr->createTriangleSelectorFromBoundingBox(qel::object<scene::ISceneNode>(node)));
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromTerrain(QEL_HANDLE terrain,
+	                                                            int levelOfDetail)
+	{
+		scene::ITerrainSceneNode* node =
+		    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain));
+		return qel::handle(smgr->createTerrainTriangleSelector(node, levelOfDetail));
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void)
+	{
+		return qel::handle(smgr->createMetaTriangleSelector());
+	}
+
+	QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group)
+	{
+		qel::object<scene::IMetaTriangleSelector>(combined)->addTriangleSelector(
+		    qel::object<scene::ITriangleSelector>(group));
+	}
+
+	QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined,
+	                                                             QEL_HANDLE group)
+	{
+		qel::object<scene::IMetaTriangleSelector>(combined)->removeTriangleSelector(
+		    qel::object<scene::ITriangleSelector>(group));
+	}
+
+	QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined)
+	{
+		qel::object<scene::IMetaTriangleSelector>(combined)->removeAllTriangleSelectors();
+	}
+
+	QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
+	                                          QEL_HANDLE group, QEL_VECTOR* point)
+	{
+		const core::line3df ray(qel::vector(*start), qel::vector(*end));
+		core::vector3df hit;
+		core::triangle3df triangle;
+		scene::ISceneNode* hitNode = nullptr; // the engine now also names the node; not passed on
+		if (!collisions()->getCollisionPoint(ray, qel::object<scene::ITriangleSelector>(group), hit,
+		                                     triangle, hitNode))
+			return 0;
+		qel::store(point, hit);
+		return 1;
+	}
+
+	QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
+	                                                     QEL_VECTOR* start, QEL_VECTOR* end)
+	{
+		const core::line3df ray = collisions()->getRayFromScreenCoordinates(
+		    core::position2di(x, y), qel::object<scene::ICameraSceneNode>(camera));
+		qel::store(start, ray.start);
+		qel::store(end, ray.end);
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera)
+	{
+		return qel::handle(collisions()->getSceneNodeFromCameraBB(
+		    qel::object<scene::ICameraSceneNode>(camera), 0, false));
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start,
+	                                                       const QEL_VECTOR* end)
+	{
+		const core::line3df ray(qel::vector(*start), qel::vector(*end));
+		return qel::handle(collisions()->getSceneNodeFromRayBB(ray, 0, false));
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y)
+	{
+		return qel::handle(
+		    collisions()->getSceneNodeFromScreenCoordinatesBB(core::position2di(x, y), 0, false));
+	}
+
+	QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX,
+	                                                            float posY, float posZ)
+	{
+		// Whole-screen pixels, as before the engine learned view-port-relative ones.
+		const core::position2di pixel = collisions()->getScreenCoordinatesFrom3DPosition(
+		    core::vector3df(posX, posY, posZ), nullptr, false);
+		if (x)
+			*x = pixel.X;
+		if (y)
+			*y = pixel.Y;
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
+	                                                            int recurse,
+	                                                            const QEL_VECTOR* start,
+	                                                            const QEL_VECTOR* end)
+	{
+		const core::line3df line(qel::vector(*start), qel::vector(*end));
+		f32 bestDistance = noDistanceYet;
+		scene::ISceneNode* best = nullptr;
+		getNodeRayBB(qel::object<scene::ISceneNode>(parent), line, idMask, qel::flag(recurse),
+		             bestDistance, best);
+		return qel::handle(best);
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
+	                                                              int recurse,
+	                                                              const QEL_VECTOR* point)
+	{
+		scene::ISceneNode* found = nullptr;
+		getNodePointBB(qel::object<scene::ISceneNode>(parent), qel::vector(*point), idMask,
+		               qel::flag(recurse), found);
+		return qel::handle(found);
+	}
+
+	QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera)
+	{
+		io::IFileSystem* files = device->getFileSystem();
+		ISceneManager_assignTriangleSelectors(smgr, files);
+		scene::IMetaTriangleSelector* world = smgr->createMetaTriangleSelector();
+		ISceneManager_gatherTriangleSelectors(smgr, world);
+		scene::ISceneNode* node = qel::object<scene::ISceneNode>(camera);
+		scene::ISceneNodeAnimator* response = smgr->createCollisionResponseAnimator(
+		    world, node, core::vector3df(3.f, 3.f, 3.f), core::vector3df(0.f, -1.f, 0.f),
+		    core::vector3df(0.f, 6.f, 0.f), 0.0005f);
+		node->addAnimator(response);
+		response->drop();
+		world->drop();
+	}
+}
