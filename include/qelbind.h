@@ -1199,6 +1199,22 @@ QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, i
  * ==================================================================== */
 /* @section grass */
 
+/* Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on
+ * a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The
+ * maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is
+ * the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX,
+ * offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass handle (a node). */
+QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
+										float grassScale, unsigned int maxDensity, int offsetX,
+										int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
+										QEL_HANDLE grassMap, QEL_HANDLE texture);
+/* Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. */
+QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grass, unsigned int density, float distance);
+/* Sets the strength and regularity (non-zero: the larger, the slower it turns) of the wind. */
+QEL_API void QEL_CALL QelSetGrassWind(QEL_HANDLE grass, float strength, float regularity);
+/* Returns the number of blades drawn by the last rebuild (0 when none were). */
+QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grass);
+
 /* ======================================================================
  * Coloured sky dome
  * ==================================================================== */
