@@ -114,6 +114,7 @@ extern "C"
 
 	QEL_API void QEL_CALL QelStop(void)
 	{
+		qel::dropCreationReferences();
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();
