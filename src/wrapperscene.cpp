@@ -1,4 +1,5 @@
 // Meshes and their buffer-0 data, the engine's standard scene nodes, scene files, 3D lines.
+#include "CZoneSceneNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
 
@@ -331,4 +332,34 @@ extern "C"
 	// ---- lens flare ----------------------------------------------------------------------------
 
 	// ---- zone manager --------------------------------------------------------------------------
+
+	QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance)
+	{
+		return qel::keepCreationReference(new scene::CZoneSceneNode(
+		    nearDistance, farDistance, smgr->getRootSceneNode(), smgr, -1));
+	}
+
+	QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
+	                                                  float farDistance, int growBox)
+	{
+		qel::object<scene::CZoneSceneNode>(zone)->SetDrawProperties(nearDistance, farDistance,
+		                                                            qel::flag(growBox));
+	}
+
+	QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
+	                                                   float width, float height, float depth)
+	{
+		qel::object<scene::CZoneSceneNode>(zone)->SetBoundingBox(x, y, z, width, height, depth);
+	}
+
+	QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
+	                                                     const char* structureFile,
+	                                                     const char* textureFile1,
+	                                                     const char* textureFile2, int originX,
+	                                                     int originY, int step)
+	{
+		qel::object<scene::CZoneSceneNode>(zone)->attachTerrain(
+		    qel::object<scene::CTerrainTileSceneNode>(tile), structureFile, textureFile1,
+		    textureFile2, core::position2d<s32>(originX, originY), step);
+	}
 }
