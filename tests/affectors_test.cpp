@@ -5,6 +5,7 @@
 #include "CParticlePushAffector.h"
 #include "CSplineAffector.h"
 #include "qelglobals.h"
+#include "probeaffector.h"
 #include "qeltest.h"
 
 #include <cmath>
@@ -24,19 +25,7 @@ namespace
 		return p;
 	}
 
-	//! Copies what the particle system holds when its turn comes (add it last).
-	class ProbeAffector : public scene::IParticleAffector
-	{
-	public:
-		void affect(u32 now, SParticle* particles, u32 count) override
-		{
-			Now = now;
-			Seen.assign(particles, particles + count);
-		}
-		scene::E_PARTICLE_AFFECTOR_TYPE getType() const override { return scene::EPAT_NONE; }
-		u32 Now = 0;
-		std::vector<SParticle> Seen;
-	};
+	using qeltest::ProbeAffector;
 
 	template <typename T> T* attached(scene::IParticleSystemSceneNode* ps, T* affector)
 	{

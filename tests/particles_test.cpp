@@ -6,6 +6,7 @@
 #include "CSplineAffector.h"
 #include "qelglobals.h"
 #include "qelglue.h"
+#include "probeaffector.h"
 #include "qeltest.h"
 
 #include <vector>
@@ -15,19 +16,7 @@ using scene::SParticle;
 
 namespace
 {
-	//! Copies what the particle system holds when its turn comes (add it last).
-	class ProbeAffector : public scene::IParticleAffector
-	{
-	public:
-		void affect(u32 now, SParticle* particles, u32 count) override
-		{
-			Now = now;
-			Seen.assign(particles, particles + count);
-		}
-		scene::E_PARTICLE_AFFECTOR_TYPE getType() const override { return scene::EPAT_NONE; }
-		u32 Now = 0;
-		std::vector<SParticle> Seen;
-	};
+	using qeltest::ProbeAffector;
 
 	QEL_PARTICLE_EMITTER record()
 	{
