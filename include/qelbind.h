@@ -1187,6 +1187,13 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
  * ==================================================================== */
 /* @section clouds */
 
+/* Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the
+ * texture: lod is the distance (in cloud widths) below which a cloud shows its children,
+ * max_depth the generations of children, count the number of root clouds (0 to 32767). Returns
+ * the node (the library keeps a reference until QelStop). */
+QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth,
+                                         int count);
+
 /* ======================================================================
  * Wind-bent grass
  * ==================================================================== */
@@ -1196,11 +1203,39 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
  * Coloured sky dome
  * ==================================================================== */
 /* @section skydome */
+/* Add a textured dome around the camera (H segments, V rings, texture share, sphere share
+ * 0 to 2, radius), its vertices white. Needs H >= 1, V >= 1, (H + 1)(V + 1) <= 65536.
+ * Returns the dome handle (owned by the scene). */
+QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned int horizontalRes,
+												 unsigned int verticalRes,
+												 double texturePercentage,
+												 double spherePercentage, double radius);
+/* Paint a cosine gradient from the zenith colour (top ring) to the horizon colour (last ring).
+ * Prints "Skydome: No node" (etc.) and changes nothing without a dome. */
+QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen,
+										 int horizonBlue, int zenithRed, int zenithGreen,
+										 int zenithBlue);
+/* Paint a soft band around a ring (0 = zenith), fading out V rings away; strength is the
+ * weight at the ring (at most 1); additive adds (up to 255) instead of blending. */
+QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue,
+											 int row, float strength, int additive);
+/* Paint a soft spot around a point in the dome's coordinates (centre (0, 50, 0)), fading out
+ * at radius; strength and additive as for the band. */
+QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue,
+											  float x, float y, float z, float radius,
+											  float strength, int additive);
 
 /* ======================================================================
  * Lens flare
  * ==================================================================== */
 /* @section lensflare */
+/* Add a lens flare at the origin (move it with the node functions) drawn from a strip of
+ * square pictures: the glow at the light, then discs across the screen centre.
+ * Returns the flare handle; without a texture it draws nothing. */
+QEL_API QEL_HANDLE QEL_CALL QelAddLensFlare(QEL_HANDLE texture);
+/* Size the glow (times the texture height, default 0.5) and the discs (times 4 units,
+ * default 0.5). */
+QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float flareScale);
 
 /* ======================================================================
  * Zone manager

@@ -7,3 +7,21 @@ irr::gui::IGUIEnvironment* guienv = nullptr;
 
 // Static storage: constructed at load, independent of any device.
 StackedEventReceiver receiver;
+
+namespace
+{
+	//! The creation references of the library's own nodes that it keeps (see keepUntilStop).
+	irr::core::array<irr::IReferenceCounted*> kept;
+} // namespace
+
+void keepUntilStop(irr::IReferenceCounted* object)
+{
+	kept.push_back(object);
+}
+
+void dropKept()
+{
+	for (irr::u32 i = 0; i < kept.size(); ++i)
+		kept[i]->drop();
+	kept.clear();
+}

@@ -17,4 +17,11 @@ void dropShaders();
 //! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 void dropCreatedMeshes();
 
+//! Holds the library's creation reference on one of its own nodes beside the scene graph's.
+void keepUntilStop(irr::IReferenceCounted* object);
+
+//! Releases the references keepUntilStop holds (QelStop, before the device goes, so that the
+//! nodes end while the engine they use still lives).
+void dropKept();
+
 #endif

@@ -38,23 +38,4 @@ namespace qel
 		}
 		return out;
 	}
-
-	namespace
-	{
-		irr::core::array<irr::scene::ISceneNode*> keptNodes;
-	}
-
-	QEL_HANDLE keepCreationReference(irr::scene::ISceneNode* node)
-	{
-		if (node)
-			keptNodes.push_back(node);
-		return handle(node);
-	}
-
-	void dropCreationReferences()
-	{
-		for (irr::u32 i = 0; i < keptNodes.size(); ++i)
-			keptNodes[i]->drop();
-		keptNodes.clear();
-	}
 } // namespace qel

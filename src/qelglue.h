@@ -58,14 +58,6 @@ namespace qel
 		if (out)
 			*out = vector(v);
 	}
-
-	//! Library nodes whose creators keep their creation reference (the scene graph holds a
-	//! second one): remembered here so that QelStop can release them. Returns the node's handle.
-	QEL_HANDLE keepCreationReference(irr::scene::ISceneNode* node);
-
-	//! Releases every kept creation reference. Called before the device goes, so that each
-	//! node still dies with its scene graph (or now, if the caller removed it from the scene).
-	void dropCreationReferences();
 } // namespace qel
 
 #endif

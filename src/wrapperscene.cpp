@@ -1,4 +1,5 @@
 // Meshes and their buffer-0 data, the engine's standard scene nodes, scene files, 3D lines.
+#include "CCloudSceneNode.h"
 #include "CZoneSceneNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
@@ -325,18 +326,132 @@ extern "C"
 
 	// ---- clouds --------------------------------------------------------------------------------
 
+	QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int maxDepth,
+	                                         int count)
+	{
+		scene::CCloudSceneNode* clouds = new scene::CCloudSceneNode(
+		    smgr->getRootSceneNode(), smgr, device->getTimer(), -1, core::vector3df(0, 0, 0),
+		    core::vector3df(0, 0, 0), core::vector3df(1, 1, 1));
+		clouds->setLOD(static_cast<f32>(lod));
+		clouds->setMaxDepth(static_cast<s16>(maxDepth));
+		clouds->makeRandomCloud(static_cast<s16>(count));
+		for (u32 i = 0; i < clouds->getMaterialCount(); ++i)
+			clouds->getMaterial(i).setTexture(0, qel::object<video::ITexture>(texture));
+		clouds->getMaterial(0).Lighting = false;
+		clouds->getMaterial(0).MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+		// The creation reference is the library's, released by QelStop.
+		keepUntilStop(clouds);
+		return nodeHandle(clouds);
+	}
+
 	// ---- wind and grass ------------------------------------------------------------------------
 
 	// ---- coloured sky dome ---------------------------------------------------------------------
 
+	extern "C++"
+	{
+#include "CSkyDomeColorSceneNode.h"
+	}
+
+	//! The dome to paint, or null after printing why it cannot be painted.
+	static scene::CSkyDomeColorSceneNode* skyDomeToPaint(QEL_HANDLE dome)
+	{
+		scene::CSkyDomeColorSceneNode* node =
+		    static_cast<scene::CSkyDomeColorSceneNode*>(qel::object<scene::ISceneNode>(dome));
+		if (!node)
+		{
+			std::printf("Skydome: No node\n");
+			return nullptr;
+		}
+		scene::IMeshBuffer* buffer = node->getMeshBuffer();
+		if (!buffer)
+		{
+			std::printf("Skydome: No mesh\n");
+			return nullptr;
+		}
+		if (buffer->getVertexCount() == 0)
+		{
+			std::printf("Skydome: No verts\n");
+			return nullptr;
+		}
+		if (!buffer->getVertices())
+		{
+			std::printf("Skydome: No vert data\n");
+			return nullptr;
+		}
+		return node;
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned int horizontalRes,
+	                                                 unsigned int verticalRes,
+	                                                 double texturePercentage,
+	                                                 double spherePercentage, double radius)
+	{
+		scene::CSkyDomeColorSceneNode* dome = new scene::CSkyDomeColorSceneNode(
+		    qel::object<video::ITexture>(texture), horizontalRes, verticalRes, texturePercentage,
+		    spherePercentage, radius, smgr->getRootSceneNode(), smgr, 666);
+		dome->drop();
+		return nodeHandle(dome);
+	}
+
+	QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen,
+	                                         int horizonBlue, int zenithRed, int zenithGreen,
+	                                         int zenithBlue)
+	{
+		if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
+			node->paintGradient(qel::color(255, horizonRed, horizonGreen, horizonBlue),
+			                    qel::color(255, zenithRed, zenithGreen, zenithBlue));
+	}
+
+	QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue,
+	                                             int row, float strength, int additive)
+	{
+		if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
+			node->paintBand(qel::color(255, red, green, blue), row, strength, qel::flag(additive));
+	}
+
+	QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue,
+	                                              float x, float y, float z, float radius,
+	                                              float strength, int additive)
+	{
+		if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
+			node->paintPoint(qel::color(255, red, green, blue), core::vector3df(x, y, z), radius,
+			                 strength, qel::flag(additive));
+	}
+
 	// ---- lens flare ----------------------------------------------------------------------------
+
+	extern "C++"
+	{
+#include "CLensFlareSceneNode.h"
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelAddLensFlare(QEL_HANDLE texture)
+	{
+		scene::CLensFlareSceneNode* flare = new scene::CLensFlareSceneNode(
+		    smgr->getRootSceneNode(), smgr, -1, core::vector3df(300, 100, 1000));
+		flare->setMaterialTexture(0, qel::object<video::ITexture>(texture));
+		// The library keeps its creation reference beside the scene graph's; it is released
+		// with the device.
+		keepUntilStop(flare);
+		return nodeHandle(flare);
+	}
+
+	QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float flareScale)
+	{
+		static_cast<scene::CLensFlareSceneNode*>(qel::object<scene::ISceneNode>(flare))
+		    ->setScale(lightScale, flareScale);
+	}
 
 	// ---- zone manager --------------------------------------------------------------------------
 
 	QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance)
 	{
-		return qel::keepCreationReference(new scene::CZoneSceneNode(
-		    nearDistance, farDistance, smgr->getRootSceneNode(), smgr, -1));
+		scene::CZoneSceneNode* zone = new scene::CZoneSceneNode(
+		    nearDistance, farDistance, smgr->getRootSceneNode(), smgr, -1);
+		// The creation reference is the library's, released by QelStop.
+		keepUntilStop(zone);
+		return nodeHandle(zone);
 	}
 
 	QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,

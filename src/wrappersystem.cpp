@@ -114,7 +114,9 @@ extern "C"
 
 	QEL_API void QEL_CALL QelStop(void)
 	{
-		qel::dropCreationReferences();
+		// Nodes whose creation reference the library kept go first, while their scene lives:
+		// the graph's own reference then ends them with the device.
+		dropKept();
 		device->drop();
 		dropShaders();
 		dropCreatedMeshes();

@@ -1,0 +1,96 @@
+// Procedural volumetric clouds: random cloud templates expanded into camera-facing billboards,
+// with more detail for clouds near the camera.
+#ifndef C_CLOUD_SCENE_NODE_H_INCLUDED
+#define C_CLOUD_SCENE_NODE_H_INCLUDED
+
+#include <irrlicht.h>
+
+namespace irr
+{
+	namespace scene
+	{
+		//! One cloud template, or one billboard generated from a template for the current frame.
+		struct SCloudParticle
+		{
+			//! Camera distance times 10000, truncated; compared as unsigned.
+			s32 sortKey;
+			//! Template: offset in node space. Generated particle: world position.
+			core::vector3df pos;
+			core::dimension2d<f32> size;
+			video::SColor color;
+			//! Number of child clouds, using the templates from firstChild on.
+			s16 childCount;
+			//! Index in the template list of the first child's template.
+			s16 firstChild;
+			//! Scale handed down to the children of this cloud.
+			f32 childScale;
+		};
+
+		//! A field of clouds rebuilt from its templates every frame it is registered: root clouds
+		//! near the camera (relative to their width) expand into children and grandchildren, the
+		//! result is sorted back to front and drawn as one alpha-blended billboard batch.
+		class CCloudSceneNode : public ISceneNode
+		{
+		public:
+			CCloudSceneNode(ISceneNode* parent, ISceneManager* mgr, ITimer* timer, s32 id,
+			                const core::vector3df& position = core::vector3df(0, 0, 0),
+			                const core::vector3df& rotation = core::vector3df(0, 0, 0),
+			                const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f));
+
+			~CCloudSceneNode() override;
+
+			void OnRegisterSceneNode() override;
+			void render() override;
+			const core::aabbox3d<f32>& getBoundingBox() const override;
+			video::SMaterial& getMaterial(u32 i) override;
+			u32 getMaterialCount() const override;
+
+			//! Keeps a reference on the affector. The list is only held, never applied.
+			virtual void addAffector(IParticleAffector* affector);
+			virtual void removeAllAffectors();
+			//! Particles generated in the last frame.
+			virtual s16 getCurrentCloudCount();
+			//! Draws count root templates and 25 child templates from rand().
+			virtual void makeRandomCloud(s16 count);
+			virtual void setZOrdering(bool zOrdering);
+			virtual void setIgnoreChildColor(bool ignore);
+			virtual void setMaxDepth(s16 maxDepth);
+			virtual void setLOD(f32 lod);
+			//! In sky mode the field follows the camera by (1 - factor) of its movement.
+			virtual void setSkyClouds(bool sky, f32 factor);
+			virtual void setMaxTimePerFrame(u32 ms);
+
+		protected:
+			void reallocateBuffers();
+			void makeParticles();
+			//! Writes the children of parent (and their descendants, depth first) from start on;
+			//! returns how many it wrote. The parent is a copy: the list may grow meanwhile.
+			s16 makeChildClouds(SCloudParticle parent, s16 start, const core::matrix4& rotation,
+			                    const core::vector3df& camPos);
+			void sortParticles();
+
+			core::array<SCloudParticle> Particles;
+			core::array<video::S3DVertex> Vertices;
+			core::array<u16> Indices;
+			core::list<IParticleAffector*> AffectorList;
+			core::array<SCloudParticle> CloudTemplates;
+			s32 RootCloudCount;
+			u32 ParticleCount;
+			u32 CurrentDepth;
+			bool ZOrdering;
+			bool SkyClouds;
+			f32 SkyCloudFactor;
+			bool IgnoreChildColor;
+			s16 MaxDepth;
+			f32 LOD;
+			ITimer* Timer;
+			u32 MaxTimePerFrame;
+			video::SMaterial Material;
+			core::aabbox3d<f32> Box;
+			core::array<SCloudParticle*> SortPointers;
+			core::array<SCloudParticle> SortBuffer;
+		};
+	} // namespace scene
+} // namespace irr
+
+#endif

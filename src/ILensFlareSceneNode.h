@@ -1,0 +1,38 @@
+// The interface of a lens flare: a glow at a bright light and discs across the screen.
+#ifndef I_LENS_FLARE_SCENE_NODE_H_INCLUDED
+#define I_LENS_FLARE_SCENE_NODE_H_INCLUDED
+
+#include <irrlicht.h>
+
+namespace irr
+{
+	namespace scene
+	{
+		//! A scene node whose position is the light; it draws the glare while the light's
+		//! projection lies within a screen rectangle.
+		class ILensFlareSceneNode : public ISceneNode
+		{
+		public:
+			ILensFlareSceneNode(ISceneNode* parent, ISceneManager* mgr, s32 id,
+			                    const core::vector3df& position = core::vector3df(0, 0, 0),
+			                    const core::vector3df& rotation = core::vector3df(0, 0, 0),
+			                    const core::vector3df& scale = core::vector3df(1, 1, 1))
+			    : ISceneNode(parent, mgr, id, position, rotation, scale)
+			{
+			}
+
+			void OnRegisterSceneNode() override = 0;
+			void render() override = 0;
+			const core::aabbox3d<f32>& getBoundingBox() const override = 0;
+			video::SMaterial& getMaterial(u32 i) override = 0;
+			u32 getMaterialCount() const override = 0;
+
+			//! The rectangle the light's screen position must lie in for the flare to show.
+			virtual void setScreenSize(const core::dimension2d<s32>& size) = 0;
+			//! The position given at construction (it does not place the node).
+			virtual core::vector3df getStartPosition() const = 0;
+		};
+	} // namespace scene
+} // namespace irr
+
+#endif
