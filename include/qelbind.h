@@ -1177,6 +1177,29 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
  * ==================================================================== */
 /* @section tiles */
 
+/* A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin
+ * pixel, tileSize samples per side (2 to 256); rotation in degrees; reserved is ignored;
+ * patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile; its height queries answer 0 until
+ * a heightmap was loaded. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, int originX,
+											  int originY, float posX, float posY, float posZ,
+											  float rotX, float rotY, float rotZ, float scaleX,
+											  float scaleY, float scaleZ, int reserved, int maxLOD,
+											  int patchSize);
+/* The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. */
+QEL_API float QEL_CALL QelGetTerrainTileHeight(QEL_HANDLE tile, float x, float z);
+/* Repeat the tile's first and second texture scale1 and scale2 times (scale2 0: as the first). */
+QEL_API void QEL_CALL QelScaleTileTexture(QEL_HANDLE tile, float scale1, float scale2);
+/* Stitch the tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to a neighbouring tile; one-sided,
+ * so each tile attaches the other. Other sides do nothing. */
+QEL_API void QEL_CALL QelAttachTile(QEL_HANDLE tile, QEL_HANDLE neighbour, int side);
+/* Heights (alpha) and colours from a structure map at the origin pixel; the drawn surface
+ * follows at the tile's next placement. Nothing for image 0 or an empty tile. */
+QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tile, QEL_HANDLE image, int originX,
+										  int originY);
+/* The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. */
+QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
+
 /* ======================================================================
  * Spherical terrain
  * ==================================================================== */
@@ -1198,6 +1221,22 @@ QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, i
  * Wind-bent grass
  * ==================================================================== */
 /* @section grass */
+
+/* Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on
+ * a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The
+ * maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is
+ * the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX,
+ * offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass handle (a node). */
+QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
+										float grassScale, unsigned int maxDensity, int offsetX,
+										int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
+										QEL_HANDLE grassMap, QEL_HANDLE texture);
+/* Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. */
+QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grass, unsigned int density, float distance);
+/* Sets the strength and regularity (non-zero: the larger, the slower it turns) of the wind. */
+QEL_API void QEL_CALL QelSetGrassWind(QEL_HANDLE grass, float strength, float regularity);
+/* Returns the number of blades drawn by the last rebuild (0 when none were). */
+QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grass);
 
 /* ======================================================================
  * Coloured sky dome

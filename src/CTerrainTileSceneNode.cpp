@@ -1,0 +1,878 @@
+#include "CTerrainTileSceneNode.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+
+namespace irr
+{
+	namespace scene
+	{
+		namespace
+		{
+			//! Tile-space sample to world: scaled, moved, then turned about the pivot.
+			inline void placeSample(core::vector3df& out, const core::vector3df& tileSpace,
+			                        const STerrainInfo& t, const core::matrix4& rotation)
+			{
+				out = tileSpace * t.Scale + t.Position;
+				out -= t.RotationPivot;
+				rotation.inverseRotateVect(out);
+				out += t.RotationPivot;
+			}
+
+			//! 16-bit indices reach 65536 samples; below 2 × 2 there is no quad.
+			inline bool drawableSize(s32 size)
+			{
+				return size >= 2 && size <= 256;
+			}
+		} // namespace
+
+		CTerrainTileSceneNode::CTerrainTileSceneNode(ISceneNode* parent, ISceneManager* mgr,
+		                                             io::IFileSystem* fs, s32 id, s32 maxLOD,
+		                                             E_TERRAIN_PATCH_SIZE patchSize,
+		                                             const core::vector3df& position,
+		                                             const core::vector3df& rotation,
+		                                             const core::vector3df& scale)
+		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale), EngineLayoutReserve(0),
+		      Terrain(patchSize, maxLOD, position, rotation, scale), DrawIndexCount(0),
+		      LODDistanceOverridden(false), PivotIsCenter(true), ForceLODUpdate(false),
+		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
+		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
+		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs)
+		{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+			static_assert(offsetof(CTerrainTileSceneNode, Terrain) +
+			                      offsetof(STerrainInfo, PatchCount) ==
+			                  0x140,
+			              "the engine's terrain selector reads the patch count at 0x140");
+#pragma GCC diagnostic pop
+#ifdef _DEBUG
+			setDebugName("CTerrainTileSceneNode");
+#endif
+			for (u32 i = 0; i < 4; ++i)
+				AttachedTiles[i] = 0;
+			if (FileSystem)
+				FileSystem->grab();
+			setAutomaticCulling(EAC_OFF);
+		}
+
+		CTerrainTileSceneNode::~CTerrainTileSceneNode()
+		{
+			if (FileSystem)
+				FileSystem->drop();
+		}
+
+		CMeshBuffer<video::S3DVertex2TCoords>* CTerrainTileSceneNode::fullBuffer() const
+		{
+			if (!Mesh.getMeshBufferCount())
+				return 0;
+			return static_cast<CMeshBuffer<video::S3DVertex2TCoords>*>(Mesh.getMeshBuffer(0));
+		}
+
+		// ---- loading --------------------------------------------------------------------
+
+		bool CTerrainTileSceneNode::loadHeightMap(video::IImage* image,
+		                                          const core::position2d<s32>& origin, s32 tileSize,
+		                                          video::SColor vertexColor, s32 smoothFactor)
+		{
+			if (!image)
+			{
+				std::printf("No Heightmap supplied\n");
+				return false;
+			}
+			if (!drawableSize(tileSize))
+				return false;
+
+			Terrain.Size = tileSize;
+			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
+			mb->Vertices.reallocate(Terrain.Size * Terrain.Size);
+			const f32 t = 1.0f / (Terrain.Size - 1);
+			for (s32 x = 0; x < Terrain.Size; ++x)
+				for (s32 z = 0; z < Terrain.Size; ++z)
+				{
+					const video::SColor p = image->getPixel(origin.X + x, origin.Y + z);
+					const f32 height =
+					    0.3f * p.getRed() + 0.59f * p.getGreen() + 0.11f * p.getBlue();
+					mb->Vertices.push_back(video::S3DVertex2TCoords(
+					    core::vector3df(static_cast<f32>(x), height, static_cast<f32>(z)),
+					    core::vector3df(0, 1, 0), vertexColor, core::vector2df(x * t, z * t),
+					    core::vector2df(x * t, z * t)));
+				}
+			return finishLoad(mb, smoothFactor);
+		}
+
+		bool CTerrainTileSceneNode::loadHeightMapRAW(io::IReadFile* file, s32 bitsPerPixel,
+		                                             video::SColor vertexColor, s32 smoothFactor)
+		{
+			if (!file)
+				return false;
+			// Narrower than a byte would divide by zero, wider than a float would write past it.
+			const s32 bytes = bitsPerPixel / 8;
+			if (bytes < 1 || bytes > 4)
+				return false;
+			const s32 size = static_cast<s32>(
+			    floor(sqrt(static_cast<f64>(file->getSize()) / static_cast<f64>(bytes))));
+			if (!drawableSize(size))
+				return false;
+
+			const s32 oldSize = Terrain.Size, oldMaxLOD = Terrain.MaxLOD;
+			Terrain.Size = size;
+			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
+			mb->Vertices.reallocate(size * size);
+			const f32 t = 1.0f / (size - 1);
+			// Each sample fills the low bytes of the height; the rest keep the previous sample's.
+			f32 height = 0;
+			for (s32 x = 0; x < size; ++x)
+				for (s32 z = 0; z < size; ++z)
+				{
+					if (file->read(&height, bytes) != bytes)
+					{
+						mb->drop();
+						// A loaded tile keeps matching its buffer; a fresh one shows the new size.
+						if (fullBuffer())
+						{
+							Terrain.Size = oldSize;
+							Terrain.MaxLOD = oldMaxLOD;
+						}
+						return false;
+					}
+					mb->Vertices.push_back(video::S3DVertex2TCoords(
+					    core::vector3df(static_cast<f32>(x), height, static_cast<f32>(z)),
+					    core::vector3df(0, 1, 0), vertexColor, core::vector2df(x * t, z * t),
+					    core::vector2df(x * t, z * t)));
+				}
+			return finishLoad(mb, smoothFactor);
+		}
+
+		bool CTerrainTileSceneNode::loadHeightMap(io::IReadFile* file, video::SColor vertexColor,
+		                                          s32 smoothFactor)
+		{
+			if (!file)
+				return false;
+			video::IImage* image = SceneManager->getVideoDriver()->createImageFromFile(file);
+			if (!image)
+				return false;
+			const bool loaded =
+			    loadHeightMap(image, core::position2d<s32>(0, 0), image->getDimension().Width,
+			                  vertexColor, smoothFactor);
+			image->drop();
+			return loaded;
+		}
+
+		bool CTerrainTileSceneNode::loadHeightMapRAW(io::IReadFile* file, s32 bitsPerPixel,
+		                                             bool signedData, bool floatVals, s32 width,
+		                                             video::SColor vertexColor, s32 smoothFactor)
+		{
+			if (!file)
+				return false;
+			if (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 32)
+				return false;
+			if (floatVals && bitsPerPixel != 32)
+				return false;
+			const s32 bytes = bitsPerPixel / 8;
+			const s32 size =
+			    width > 0
+			        ? width
+			        : static_cast<s32>(floor(sqrt(static_cast<f64>(file->getSize()) / bytes)));
+			if (!drawableSize(size))
+				return false;
+
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
+			mb->Vertices.reallocate(size * size);
+			const f32 t = 1.0f / (size - 1);
+			for (s32 x = 0; x < size; ++x)
+				for (s32 z = 0; z < size; ++z)
+				{
+					u8 raw[4] = {0, 0, 0, 0};
+					if (file->read(raw, bytes) != bytes)
+					{
+						mb->drop();
+						return false;
+					}
+					f32 height;
+					if (floatVals)
+						memcpy(&height, raw, 4);
+					else
+					{
+						const u32 u = raw[0] | (raw[1] << 8) | (raw[2] << 16) | (u32(raw[3]) << 24);
+						if (!signedData)
+							height = static_cast<f32>(u);
+						else if (bytes == 1)
+							height = static_cast<s8>(u);
+						else if (bytes == 2)
+							height = static_cast<s16>(u);
+						else
+							height = static_cast<f32>(static_cast<s32>(u));
+					}
+					mb->Vertices.push_back(video::S3DVertex2TCoords(
+					    core::vector3df(static_cast<f32>(x), height, static_cast<f32>(z)),
+					    core::vector3df(0, 1, 0), vertexColor, core::vector2df(x * t, z * t),
+					    core::vector2df(x * t, z * t)));
+				}
+			Terrain.Size = size;
+			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			return finishLoad(mb, smoothFactor);
+		}
+
+		bool CTerrainTileSceneNode::finishLoad(CMeshBuffer<video::S3DVertex2TCoords>* mb,
+		                                       s32 smoothFactor)
+		{
+			if (smoothFactor > 0)
+				terrain::smoothHeights(mb->Vertices.pointer(), Terrain.Size, smoothFactor);
+			calculateNormals(mb);
+			mb->recalculateBoundingBox();
+
+			// A reload replaces the first buffer (every operation reads buffer 0) and keeps
+			// the material the caller gave the tile.
+			if (Mesh.getMeshBufferCount())
+			{
+				mb->Material = Mesh.getMeshBuffer(0)->getMaterial();
+				for (u32 i = 0; i < Mesh.getMeshBufferCount(); ++i)
+					Mesh.getMeshBuffer(i)->drop();
+				Mesh.MeshBuffers.clear();
+			}
+			Mesh.addMeshBuffer(mb);
+			Mesh.recalculateBoundingBox();
+
+			DrawBuffer.Vertices = mb->Vertices;
+			for (u32 i = 0; i < DrawBuffer.Vertices.size(); ++i)
+				DrawBuffer.Vertices[i].Pos =
+				    DrawBuffer.Vertices[i].Pos * Terrain.Scale + Terrain.Position;
+			mb->drop();
+
+			calculateDistanceThresholds();
+			createPatches();
+			calculatePatchData();
+			Terrain.RotationPivot = Terrain.Center;
+			setRotation(Terrain.Rotation);
+
+			DrawBuffer.Indices.set_used(Terrain.PatchCount * Terrain.PatchCount *
+			                            Terrain.PatchQuads * Terrain.PatchQuads * 6);
+			DrawIndexCount = 0;
+			return true;
+		}
+
+		void CTerrainTileSceneNode::calculateNormals(CMeshBuffer<video::S3DVertex2TCoords>* mb)
+		{
+			terrain::calculateGridNormals(mb->Vertices.pointer(), Terrain.Size);
+		}
+
+		// ---- maps and slices ------------------------------------------------------------
+
+		void CTerrainTileSceneNode::loadStructure(video::IImage* image,
+		                                          const core::position2d<s32>& origin, s32 first,
+		                                          s32 end)
+		{
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
+			// Without a heightmap there are no samples to write into.
+			if (!image || !mb)
+				return;
+			const f32 w = 1.0f / image->getDimension().Width;
+			if (end > Terrain.Size)
+				end = Terrain.Size;
+			for (s32 x = first; x < end; ++x)
+				for (s32 z = 0; z < Terrain.Size; ++z)
+				{
+					const s32 i = x * Terrain.Size + z;
+					const video::SColor p = image->getPixel(origin.X + x, origin.Y + z);
+					mb->Vertices[i].Color = p;
+					mb->Vertices[i].Pos.Y = static_cast<f32>(p.getAlpha());
+					DrawBuffer.Vertices[i].TCoords2.set((origin.X + x) * w, (origin.Y + z) * w);
+				}
+		}
+
+		void CTerrainTileSceneNode::loadColor(video::IImage* image,
+		                                      const core::position2d<s32>& origin)
+		{
+			if (!image || !fullBuffer())
+				return;
+			for (s32 x = 0; x < Terrain.Size; ++x)
+				for (s32 z = 0; z < Terrain.Size; ++z)
+					DrawBuffer.Vertices[x * Terrain.Size + z].Color =
+					    image->getPixel(origin.X + x, origin.Y + z);
+		}
+
+		void CTerrainTileSceneNode::loadPosition(const core::vector3df& position, s32 first,
+		                                         s32 end)
+		{
+			Terrain.Position = position;
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
+			if (!mb)
+				return;
+			core::matrix4 rotation;
+			rotation.setRotationDegrees(Terrain.Rotation);
+			const s32 last = core::min_(end * Terrain.Size, static_cast<s32>(mb->getVertexCount()));
+			for (s32 i = first * Terrain.Size; i < last; ++i)
+				placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+		}
+
+		void CTerrainTileSceneNode::loadPatches()
+		{
+			calculateDistanceThresholds();
+			calculatePatchData();
+			ForceLODUpdate = true;
+		}
+
+		// ---- placement --------------------------------------------------------------------
+
+		void CTerrainTileSceneNode::applyTransformation()
+		{
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
+			if (!mb)
+				return;
+			core::matrix4 rotation;
+			rotation.setRotationDegrees(Terrain.Rotation);
+			for (u32 i = 0; i < mb->getVertexCount(); ++i)
+				placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			calculateDistanceThresholds();
+			calculatePatchData();
+		}
+
+		void CTerrainTileSceneNode::setPosition(const core::vector3df& position)
+		{
+			Terrain.Position = position;
+			applyTransformation();
+			ForceLODUpdate = true;
+		}
+
+		void CTerrainTileSceneNode::setRotation(const core::vector3df& rotation)
+		{
+			Terrain.Rotation = rotation;
+			applyTransformation();
+			ForceLODUpdate = true;
+		}
+
+		void CTerrainTileSceneNode::setScale(const core::vector3df& scale)
+		{
+			Terrain.Scale = scale;
+			applyTransformation();
+			ForceLODUpdate = true;
+		}
+
+		const core::vector3df& CTerrainTileSceneNode::getPosition() const
+		{
+			return Terrain.Position;
+		}
+
+		const core::vector3df& CTerrainTileSceneNode::getRotation() const
+		{
+			return Terrain.Rotation;
+		}
+
+		const core::vector3df& CTerrainTileSceneNode::getScale() const
+		{
+			return Terrain.Scale;
+		}
+
+		void CTerrainTileSceneNode::setRotationPivot(const core::vector3df& pivot)
+		{
+			PivotIsCenter = false;
+			Terrain.RotationPivot = pivot;
+		}
+
+		// ---- patches and levels of detail -------------------------------------------------
+
+		void CTerrainTileSceneNode::calculateDistanceThresholds()
+		{
+			if (!LODDistanceOverridden)
+				terrain::calculateDistanceThresholds(Terrain);
+		}
+
+		void CTerrainTileSceneNode::createPatches()
+		{
+			terrain::createPatches(
+			    Terrain, Terrain.PatchQuads > 0 ? (Terrain.Size - 1) / Terrain.PatchQuads : 0);
+		}
+
+		SPatchInfo* CTerrainTileSceneNode::attachedPatch(u32 side, s32 n) const
+		{
+			CTerrainTileSceneNode* other = AttachedTiles[side];
+			if (!other)
+				return 0;
+			const s32 p = other->Terrain.PatchCount;
+			// A neighbour with fewer patches has none along this part of the seam.
+			if (n < 0 || n >= p)
+				return 0;
+			core::array<SPatchInfo>& patches = other->Terrain.Patches;
+			switch (side)
+			{
+			case 0:
+				return &patches[(p - 1) * p + n];
+			case 1:
+				return &patches[n];
+			case 2:
+				return &patches[n * p + p - 1];
+			default:
+				return &patches[n * p];
+			}
+		}
+
+		void CTerrainTileSceneNode::calculatePatchData()
+		{
+			terrain::resetBox(Terrain.Box);
+			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads;
+			const video::S3DVertex2TCoords* vertices = DrawBuffer.Vertices.const_pointer();
+			for (s32 r = 0; r < count; ++r)
+				for (s32 c = 0; c < count; ++c)
+				{
+					SPatchInfo& patch = Terrain.Patches[r * count + c];
+					terrain::boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads,
+					                    quads + 1);
+					Terrain.Box.addInternalBox(patch.Box);
+				}
+			if (count > 0)
+			{
+				terrain::linkInnerNeighbours(Terrain.Patches.pointer(), count);
+				for (s32 n = 0; n < count; ++n)
+				{
+					Terrain.Patches[n].Top = attachedPatch(0, n);
+					Terrain.Patches[(count - 1) * count + n].Bottom = attachedPatch(1, n);
+					Terrain.Patches[n * count].Left = attachedPatch(2, n);
+					Terrain.Patches[n * count + count - 1].Right = attachedPatch(3, n);
+				}
+			}
+			Terrain.Center = Terrain.Box.getCenter();
+			if (PivotIsCenter)
+				Terrain.RotationPivot = Terrain.Center;
+			DrawBuffer.BoundingBox = Terrain.Box;
+		}
+
+		void CTerrainTileSceneNode::attachTile(CTerrainTileSceneNode* other, u32 side)
+		{
+			if (side > 3)
+				return;
+			AttachedTiles[side] = other;
+			const s32 count = Terrain.PatchCount;
+			for (s32 n = 0; n < count; ++n)
+			{
+				switch (side)
+				{
+				case 0:
+					Terrain.Patches[n].Top = attachedPatch(0, n);
+					break;
+				case 1:
+					Terrain.Patches[(count - 1) * count + n].Bottom = attachedPatch(1, n);
+					break;
+				case 2:
+					Terrain.Patches[n * count].Left = attachedPatch(2, n);
+					break;
+				default:
+					Terrain.Patches[n * count + count - 1].Right = attachedPatch(3, n);
+					break;
+				}
+			}
+
+			// The seam's first row (or column) shades like the neighbour's last drawn one.
+			if (!other || (side != 0 && side != 2) || !fullBuffer() || !other->fullBuffer())
+				return;
+			const s32 s = other->Terrain.Size;
+			const s32 k = s - other->Terrain.PatchQuads;
+			if (k < 0 || k >= s)
+				return;
+			const s32 n = core::min_(Terrain.Size, s);
+			for (s32 i = 0; i < n; ++i)
+			{
+				if (side == 0)
+					DrawBuffer.Vertices[i].Normal = other->DrawBuffer.Vertices[k * s + i].Normal;
+				else
+					DrawBuffer.Vertices[i * Terrain.Size].Normal =
+					    other->DrawBuffer.Vertices[i * s + k].Normal;
+			}
+		}
+
+		void CTerrainTileSceneNode::preRenderLODCalculations()
+		{
+			SceneManager->registerNodeForRendering(this);
+			ICameraSceneNode* camera = SceneManager->getActiveCamera();
+			if (!camera)
+				return;
+			const core::vector3df position = camera->getAbsolutePosition();
+			const core::vector3df angles = (camera->getTarget() - position).getHorizontalAngle();
+			if (!ForceLODUpdate &&
+			    terrain::cameraStill(LastCameraPosition, LastCameraAngles, position, angles,
+			                         CameraMovementDelta, CameraRotationDelta))
+				return;
+			LastCameraPosition = position;
+			LastCameraAngles = angles;
+			terrain::choosePatchLODs(Terrain, Terrain.Patches.pointer(), Terrain.Patches.size(),
+			                         position, camera->getViewFrustum()->getBoundingBox());
+		}
+
+		s32 CTerrainTileSceneNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
+		                                    s32 v) const
+		{
+			terrain::snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads,
+			                          Terrain.PatchSize, u, v);
+			return (patchRow * Terrain.PatchQuads + v) * Terrain.Size +
+			       patchColumn * Terrain.PatchQuads + u;
+		}
+
+		void CTerrainTileSceneNode::preRenderIndicesCalculations()
+		{
+			DrawIndexCount = 0;
+			u16* indices = DrawBuffer.Indices.pointer();
+			const s32 count = Terrain.PatchCount;
+			for (s32 r = 0; r < count; ++r)
+				for (s32 c = 0; c < count; ++c)
+				{
+					const s32 index = r * count + c;
+					const s32 lod = Terrain.Patches[index].CurrentLOD;
+					if (lod < 0)
+						continue;
+					terrain::emitPatchTriangles(
+					    Terrain.PatchQuads, terrain::lodStep(lod), false,
+					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); },
+					    [&](u32 i) { indices[DrawIndexCount++] = static_cast<u16>(i); });
+				}
+		}
+
+		template <typename EmitFn>
+		void CTerrainTileSceneNode::emitLODTriangles(s32 lod, EmitFn emit) const
+		{
+			const s32 step = terrain::lodStep(lod);
+			const s32 count = Terrain.PatchCount;
+			for (s32 r = 0; r < count; ++r)
+				for (s32 c = 0; c < count; ++c)
+				{
+					const s32 index = r * count + c;
+					terrain::emitPatchTriangles(
+					    Terrain.PatchQuads, step, false,
+					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); }, emit);
+				}
+		}
+
+		void CTerrainTileSceneNode::getMeshBufferForLOD(IDynamicMeshBuffer& mb, s32 LOD) const
+		{
+			const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer();
+			if (!full)
+				return;
+			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
+
+			// 1.8 hands in a buffer of any vertex type: each sample goes in as that type.
+			IVertexBuffer& vertices = mb.getVertexBuffer();
+			vertices.reallocate(vertices.size() + full->Vertices.size());
+			for (u32 i = 0; i < full->Vertices.size(); ++i)
+			{
+				const video::S3DVertex2TCoords& v = full->Vertices[i];
+				switch (vertices.getType())
+				{
+				case video::EVT_2TCOORDS:
+					vertices.push_back(v);
+					break;
+				case video::EVT_TANGENTS:
+					vertices.push_back(
+					    video::S3DVertexTangents(v.Pos, v.Normal, v.Color, v.TCoords));
+					break;
+				default:
+					vertices.push_back(video::S3DVertex(v.Pos, v.Normal, v.Color, v.TCoords));
+					break;
+				}
+			}
+			IIndexBuffer& indices = mb.getIndexBuffer();
+			emitLODTriangles(LOD, [&](u32 i) { indices.push_back(i); });
+		}
+
+		void CTerrainTileSceneNode::getMeshBufferForLOD(CMeshBuffer<video::S3DVertex2TCoords>& mb,
+		                                                s32 LOD) const
+		{
+			const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer();
+			if (!full)
+				return;
+			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
+			mb.Vertices.reallocate(mb.Vertices.size() + full->Vertices.size());
+			for (u32 i = 0; i < full->Vertices.size(); ++i)
+				mb.Vertices.push_back(full->Vertices[i]);
+			emitLODTriangles(LOD, [&](u32 i) { mb.Indices.push_back(static_cast<u16>(i)); });
+		}
+
+		s32 CTerrainTileSceneNode::getIndicesForPatch(core::array<u32>& indices, s32 patchX,
+		                                              s32 patchZ, s32 LOD)
+		{
+			const s32 count = Terrain.PatchCount;
+			if (patchX < 0 || patchX >= count || patchZ < 0 || patchZ >= count || LOD < -1 ||
+			    LOD > Terrain.MaxLOD - 1)
+				return -1;
+
+			core::array<s32> saved;
+			if (LOD != -1)
+			{
+				getCurrentLODOfPatches(saved);
+				setCurrentLODOfPatches(LOD);
+			}
+			const s32 index = patchX * count + patchZ;
+			const s32 lod = Terrain.Patches[index].CurrentLOD;
+			s32 written = -2;
+			if (lod >= 0)
+			{
+				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
+				u32 n = 0;
+				terrain::emitPatchTriangles(
+				    Terrain.PatchQuads, terrain::lodStep(lod), false,
+				    [&](s32 u, s32 v) { return getIndex(patchZ, patchX, index, u, v); },
+				    [&](u32 i) { indices[n++] = i; });
+				written = static_cast<s32>(n);
+			}
+			if (LOD != -1)
+				setCurrentLODOfPatches(saved);
+			return written;
+		}
+
+		s32 CTerrainTileSceneNode::getCurrentLODOfPatches(core::array<s32>& LODs) const
+		{
+			LODs.clear();
+			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
+				LODs.push_back(Terrain.Patches[i].CurrentLOD);
+			return static_cast<s32>(LODs.size());
+		}
+
+		void CTerrainTileSceneNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD)
+		{
+			Terrain.Patches[patchX * Terrain.PatchCount + patchZ].CurrentLOD = LOD;
+		}
+
+		void CTerrainTileSceneNode::setCurrentLODOfPatches(s32 lod)
+		{
+			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
+				Terrain.Patches[i].CurrentLOD = lod;
+		}
+
+		void CTerrainTileSceneNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
+		{
+			for (u32 i = 0; i < Terrain.Patches.size() && i < lodarray.size(); ++i)
+				Terrain.Patches[i].CurrentLOD = lodarray[i];
+		}
+
+		void CTerrainTileSceneNode::setCameraMovementDelta(f32 delta)
+		{
+			CameraMovementDelta = delta;
+		}
+
+		void CTerrainTileSceneNode::setCameraRotationDelta(f32 delta)
+		{
+			CameraRotationDelta = delta;
+		}
+
+		void CTerrainTileSceneNode::setDynamicSelectorUpdate(bool) {}
+
+		bool CTerrainTileSceneNode::overrideLODDistance(s32 LOD, f64 newDistance)
+		{
+			// Before the first load there are no thresholds yet: start from the computed ones.
+			if (static_cast<s32>(Terrain.LODDistanceSq.size()) < Terrain.MaxLOD)
+				calculateDistanceThresholds();
+			LODDistanceOverridden = true;
+			if (LOD < 0 || LOD > Terrain.MaxLOD - 1)
+				return false;
+			Terrain.LODDistanceSq[LOD] = newDistance * newDistance;
+			return true;
+		}
+
+		// ---- queries ----------------------------------------------------------------------
+
+		const core::aabbox3d<f32>& CTerrainTileSceneNode::getBoundingBox() const
+		{
+			return Terrain.Box;
+		}
+
+		const core::aabbox3d<f32>& CTerrainTileSceneNode::getBoundingBox(s32 patchX,
+		                                                                 s32 patchZ) const
+		{
+			return Terrain.Patches[patchX * Terrain.PatchCount + patchZ].Box;
+		}
+
+		u32 CTerrainTileSceneNode::getIndexCount() const
+		{
+			return DrawIndexCount;
+		}
+
+		IMesh* CTerrainTileSceneNode::getMesh()
+		{
+			return &Mesh;
+		}
+
+		IMeshBuffer* CTerrainTileSceneNode::getRenderBuffer()
+		{
+			return &DrawBuffer;
+		}
+
+		const core::vector3df& CTerrainTileSceneNode::getTerrainCenter() const
+		{
+			return Terrain.Center;
+		}
+
+		video::SMaterial& CTerrainTileSceneNode::getMaterial(u32 i)
+		{
+			if (i >= Mesh.getMeshBufferCount())
+				return ISceneNode::getMaterial(i);
+			return Mesh.getMeshBuffer(i)->getMaterial();
+		}
+
+		u32 CTerrainTileSceneNode::getMaterialCount() const
+		{
+			return Mesh.getMeshBufferCount();
+		}
+
+		f32 CTerrainTileSceneNode::getHeight(f32 x, f32 z) const
+		{
+			const CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
+			if (!mb)
+				return 0;
+			core::matrix4 rotation;
+			rotation.setRotationDegrees(Terrain.Rotation);
+			core::vector3df q(x, 0, z);
+			rotation.rotateVect(q);
+			q -= Terrain.Position;
+			q /= Terrain.Scale;
+			const s32 X = core::floor32(q.X);
+			const s32 Z = core::floor32(q.Z);
+			const s32 size = Terrain.Size;
+			if (X < 0 || X > size - 2 || Z < 0 || Z > size - 2)
+				return -999999.9f;
+			const video::S3DVertex2TCoords* v = mb->Vertices.const_pointer();
+			const f32 a = v[X * size + Z].Pos.Y;
+			const f32 b = v[(X + 1) * size + Z].Pos.Y;
+			const f32 c = v[X * size + Z + 1].Pos.Y;
+			const f32 d = v[(X + 1) * size + Z + 1].Pos.Y;
+			const f32 dx = q.X - X;
+			const f32 dz = q.Z - Z;
+			const f32 height =
+			    dx > dz ? a + (d - b) * dz + (b - a) * dx : a + (d - c) * dx + (c - a) * dz;
+			return height * Terrain.Scale.Y + Terrain.Position.Y;
+		}
+
+		void CTerrainTileSceneNode::scaleTexture(f32 scale, f32 scale2)
+		{
+			TextureScale1 = scale;
+			TextureScale2 = scale2;
+			const s32 size = Terrain.Size;
+			if (!fullBuffer() || DrawBuffer.Vertices.size() != static_cast<u32>(size * size))
+				return;
+			const f32 k1 = scale / (size - 1);
+			const f32 k2 = scale2 / (size - 1);
+			for (s32 x = 0; x < size; ++x)
+				for (s32 z = 0; z < size; ++z)
+				{
+					video::S3DVertex2TCoords& v = DrawBuffer.Vertices[x * size + z];
+					v.TCoords.set(x * k1, z * k1);
+					if (scale2 == 0.0f)
+						v.TCoords2 = v.TCoords;
+					else
+						v.TCoords2.set(x * k2, z * k2);
+				}
+		}
+
+		// ---- frame ------------------------------------------------------------------------
+
+		void CTerrainTileSceneNode::OnRegisterSceneNode()
+		{
+			if (!IsVisible || !SceneManager->getActiveCamera())
+				return;
+			preRenderLODCalculations();
+			preRenderIndicesCalculations();
+			ISceneNode::OnRegisterSceneNode();
+			ForceLODUpdate = false;
+		}
+
+		void CTerrainTileSceneNode::render()
+		{
+			if (!IsVisible || !SceneManager->getActiveCamera() || !fullBuffer())
+				return;
+			video::IVideoDriver* driver = SceneManager->getVideoDriver();
+			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());
+			driver->drawVertexPrimitiveList(DrawBuffer.getVertices(), DrawBuffer.getVertexCount(),
+			                                DrawBuffer.getIndices(), DrawIndexCount / 3,
+			                                video::EVT_2TCOORDS, EPT_TRIANGLES, video::EIT_16BIT);
+			if (!DebugDataVisible)
+				return;
+
+			video::SMaterial debug;
+			debug.Lighting = false;
+			driver->setMaterial(debug);
+			const s32 count = Terrain.PatchCount;
+			if (DebugDataVisible & EDS_BBOX)
+				driver->draw3DBox(Terrain.Box, video::SColor(0, 255, 255, 255));
+			if (DebugDataVisible & EDS_BBOX_BUFFERS)
+				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
+					driver->draw3DBox(Terrain.Patches[i].Box, video::SColor(0, 255, 0, 0));
+			if (DebugDataVisible & EDS_SKELETON)
+				for (s32 r = 0; r < count; ++r)
+					for (s32 c = 0; c < count; ++c)
+					{
+						const SPatchInfo& p = Terrain.Patches[r * count + c];
+						const bool seam = (r == 0 && AttachedTiles[0]) ||
+						                  (c == 0 && AttachedTiles[2]) ||
+						                  (r == count - 1 && AttachedTiles[1]) ||
+						                  (c == count - 1 && AttachedTiles[3]);
+						if (p.CurrentLOD >= 0 && seam)
+							driver->draw3DBox(p.Box, video::SColor(0, 255, 0, 0));
+					}
+			if (DebugDataVisible & EDS_NORMALS)
+				for (u32 i = 0; i < DrawBuffer.Vertices.size(); i += 8)
+				{
+					const video::S3DVertex2TCoords& v = DrawBuffer.Vertices[i];
+					driver->draw3DLine(v.Pos, v.Pos + v.Normal * 40.0f,
+					                   video::SColor(255, 128, 0, 0));
+				}
+		}
+
+		// ---- attributes and clone ---------------------------------------------------------
+
+		void
+		CTerrainTileSceneNode::serializeAttributes(io::IAttributes* out,
+		                                           io::SAttributeReadWriteOptions* options) const
+		{
+			if (!out)
+				return;
+			ISceneNode::serializeAttributes(out, options);
+			out->addString("Heightmap", Heightmap.c_str());
+			out->addFloat("TextureScale1", TextureScale1);
+			out->addFloat("TextureScale2", TextureScale2);
+		}
+
+		void CTerrainTileSceneNode::deserializeAttributes(io::IAttributes* in,
+		                                                  io::SAttributeReadWriteOptions* options)
+		{
+			if (!in)
+				return;
+			// The tile keeps its geometry: the file name is read for the format's sake only.
+			const core::stringc heightmap = in->getAttributeAsString("Heightmap");
+			(void)heightmap;
+			f32 scale1 = in->getAttributeAsFloat("TextureScale1");
+			f32 scale2 = in->getAttributeAsFloat("TextureScale2");
+			if (core::equals(scale1, 0.0f, 0.000001f))
+				scale1 = 1.0f;
+			if (core::equals(scale2, 0.0f, 0.000001f))
+				scale2 = 1.0f;
+			if (fabsf(scale1 - TextureScale1) > 0.000001f ||
+			    fabsf(scale2 - TextureScale2) > 0.000001f)
+				scaleTexture(scale1, scale2);
+			ISceneNode::deserializeAttributes(in, options);
+		}
+
+		ISceneNode* CTerrainTileSceneNode::clone(ISceneNode* newParent, ISceneManager* newManager)
+		{
+			if (!newParent)
+				newParent = Parent;
+			if (!newManager)
+				newManager = SceneManager;
+			CTerrainTileSceneNode* copy =
+			    new CTerrainTileSceneNode(newParent, newManager, FileSystem, ID, 4, ETPS_17,
+			                              getPosition(), getRotation(), getScale());
+			copy->cloneMembers(this, newManager);
+			copy->scaleTexture(TextureScale1, TextureScale2);
+			for (u32 i = 0; i < Mesh.getMeshBufferCount() && i < copy->Mesh.getMeshBufferCount();
+			     ++i)
+				copy->Mesh.getMeshBuffer(i)->getMaterial() = Mesh.getMeshBuffer(i)->getMaterial();
+			copy->DrawBuffer.Material = DrawBuffer.Material;
+			// Without a parent the creator's reference is the only one.
+			if (newParent)
+				copy->drop();
+			return copy;
+		}
+	} // namespace scene
+} // namespace irr
