@@ -1,4 +1,5 @@
 #include "CZoneSceneNode.h"
+#include "CTerrainTileSceneNode.h"
 
 namespace irr
 {
@@ -120,7 +121,60 @@ namespace irr
 
 		void CZoneSceneNode::loadStep()
 		{
-			// Streaming needs the terrain tile's slice operations.
+			video::IVideoDriver* driver = SceneManager->getVideoDriver();
+			switch (LoadStage)
+			{
+			case 0:
+				Tile->setVisible(false);
+				if (StructureImage)
+					StructureImage->drop();
+				StructureImage = driver->createImageFromFile(StructureFile);
+				LoadCursor = 0;
+				LoadStage = HasTextureFile1 ? 1 : HasTextureFile2 ? 2 : 3;
+				break;
+			case 1:
+				Texture1 = driver->getTexture(TextureFile1);
+				for (u32 i = 0; i < Tile->getMaterialCount(); ++i)
+					Tile->getMaterial(i).setTexture(1, Texture1);
+				LoadStage = HasTextureFile2 ? 2 : 3;
+				break;
+			case 2:
+				Texture2 = driver->getTexture(TextureFile2);
+				for (u32 i = 0; i < Tile->getMaterialCount(); ++i)
+					Tile->getMaterial(i).setTexture(0, Texture2);
+				LoadStage = 3;
+				break;
+			case 3:
+				// An unreadable structure map leaves the heights as they are: the slices are
+				// skipped rather than waited for, so the tile still comes back.
+				if (!StructureImage)
+				{
+					LoadCursor = 0;
+					LoadStage = 4;
+					break;
+				}
+				Tile->loadStructure(StructureImage, MapOrigin, LoadCursor, LoadCursor + LoadStep);
+				LoadCursor += LoadStep;
+				if (LoadCursor >= Tile->getTileSize())
+				{
+					LoadCursor = 0;
+					LoadStage = 4;
+				}
+				break;
+			case 4:
+				Tile->loadPosition(getPosition(), LoadCursor, LoadCursor + LoadStep);
+				LoadCursor += LoadStep;
+				if (LoadCursor >= Tile->getTileSize())
+					LoadStage = 5;
+				break;
+			case 5:
+				Tile->loadPatches();
+				Tile->setVisible(true);
+				LoadStage = 6;
+				break;
+			default:
+				break;
+			}
 		}
 
 		void CZoneSceneNode::abandonLoad()

@@ -1,9 +1,14 @@
-// The zone manager: its flat functions, the growing box, the show band by camera distance and
-// the debug box on OpenGL.
+// The zone manager: its flat functions, the growing box, the show band by camera distance, the
+// staged streaming of a terrain tile, and the debug box on OpenGL.
+#include "CTerrainTileSceneNode.h"
 #include "CZoneSceneNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
 #include "qeltest.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace irr;
 using scene::CZoneSceneNode;
@@ -277,4 +282,191 @@ namespace
 		const xwin::Image plain = qeltest::grabWindow("zone_nodebug.png");
 		EXPECT_EQ(0, debugPixels(plain));
 	}
+	//! A zone at the origin (far 100) with a tile of 129 samples placed elsewhere; the camera
+	//! starts inside the loading region but outside the show band.
+	class ZoneStreaming : public Zone
+	{
+	protected:
+		void SetUp() override
+		{
+			Zone::SetUp();
+			// A flat heightmap of height 0, and a structure map whose alpha says 128.
+			video::IImage* flat =
+			    driver->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(129, 129));
+			flat->fill(video::SColor(255, 0, 0, 0));
+			TileHandle = QelAddTerrainTile(qel::handle(flat), 129, 0, 0, 500, 0, 500, 0, 0, 0, 1,
+			                               0.5f, 1, 0, 4, ETPS_17);
+			flat->drop();
+			Tile = qel::object<scene::CTerrainTileSceneNode>(TileHandle);
+			ASSERT_EQ(129, Tile->getTileSize());
+
+			Structure = writeImage("zone_structure.png", 256, video::SColor(128, 10, 20, 30));
+			Texture1 = writeImage("zone_texture1.png", 8, video::SColor(255, 255, 0, 0));
+			Texture2 = writeImage("zone_texture2.png", 8, video::SColor(255, 0, 0, 255));
+
+			ZoneHandle = QelAddZoneManager(0, 100);
+			Cube = smgr->addCubeSceneNode(2);
+			QelAddChildToParent(qel::handle(Cube), ZoneHandle);
+			cameraAt({120, 0, 0});
+		}
+
+		std::string writeImage(const char* name, u32 size, video::SColor colour)
+		{
+			// Test cases run side by side: each writes its own files.
+			const std::string path = qeltest::outputPath(
+			    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+			    name);
+			video::IImage* image =
+			    driver->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(size, size));
+			image->fill(colour);
+			EXPECT_TRUE(driver->writeImageToFile(image, path.c_str()));
+			image->drop();
+			return path;
+		}
+
+		std::vector<s32> stages(int n)
+		{
+			std::vector<s32> out;
+			for (int i = 0; i < n; ++i)
+			{
+				qeltest::frames(1, [] { smgr->drawAll(); });
+				out.push_back(zone(ZoneHandle)->getLoadStage());
+			}
+			return out;
+		}
+
+		std::string Structure, Texture1, Texture2;
+		QEL_HANDLE TileHandle = 0, ZoneHandle = 0;
+		scene::CTerrainTileSceneNode* Tile = nullptr;
+		scene::ISceneNode* Cube = nullptr;
+	};
+
+	TEST_F(ZoneStreaming, WithoutTexturesTheTileIsBackInTheTwelfthFrame)
+	{
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(), 0, 0, 0, 0, 32);
+		EXPECT_EQ(Tile, zone(ZoneHandle)->getTile());
+		EXPECT_EQ(-999999.9f, QelGetTerrainTileHeight(TileHandle, 10, 10));
+
+		const std::vector<s32> expected = {3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 6, 6};
+		for (size_t i = 0; i < expected.size(); ++i)
+		{
+			qeltest::frames(1, [] { smgr->drawAll(); });
+			SCOPED_TRACE(i + 1);
+			EXPECT_EQ(expected[i], zone(ZoneHandle)->getLoadStage());
+			// Hidden from the first step until the last; the zone's own children stay hidden
+			// all along (the camera is 120 away, beyond the show band).
+			EXPECT_EQ(i + 1 >= 12, Tile->isVisible());
+			if (i >= 1 && i < 12)
+			{
+				EXPECT_EQ(0u, driver->getPrimitiveCountDrawn());
+			}
+		}
+
+		// Heights from the map's alpha, the tile placed at the zone's position.
+		EXPECT_EQ(core::vector3df(0, 0, 0), Tile->getPosition());
+		EXPECT_FLOAT_EQ(64.f, QelGetTerrainTileHeight(TileHandle, 10, 10));
+		EXPECT_NE(nullptr, zone(ZoneHandle)->getStructureImage());
+	}
+
+	TEST_F(ZoneStreaming, EachTextureTakesOneFrameAndFillsItsLayer)
+	{
+		// The zone keeps its own copies: the caller's buffers may change or go right away.
+		std::vector<char> s(Structure.begin(), Structure.end()),
+		    t1(Texture1.begin(), Texture1.end()), t2(Texture2.begin(), Texture2.end());
+		s.push_back(0);
+		t1.push_back(0);
+		t2.push_back(0);
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, s.data(), t1.data(), t2.data(), 0, 0,
+		                               32);
+		std::memset(s.data(), 'x', s.size() - 1);
+		std::memset(t1.data(), 'x', t1.size() - 1);
+		std::memset(t2.data(), 'x', t2.size() - 1);
+
+		const std::vector<s32> both = stages(14);
+		EXPECT_EQ((std::vector<s32>{1, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 6}), both);
+		EXPECT_TRUE(Tile->isVisible());
+		ASSERT_EQ(1u, Tile->getMaterialCount());
+		EXPECT_EQ(driver->getTexture(Texture1.c_str()), Tile->getMaterial(0).getTexture(1));
+		EXPECT_EQ(driver->getTexture(Texture2.c_str()), Tile->getMaterial(0).getTexture(0));
+		EXPECT_NE(nullptr, Tile->getMaterial(0).getTexture(0));
+		EXPECT_FLOAT_EQ(64.f, QelGetTerrainTileHeight(TileHandle, 10, 10));
+	}
+
+	TEST_F(ZoneStreaming, OneTextureSavesAFrameAndAMissingOneLeavesItsLayerEmpty)
+	{
+		video::ITexture* old = driver->getTexture(Texture2.c_str());
+		Tile->getMaterial(0).setTexture(1, old);
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(),
+		                               "no-such-texture.png", 0, 0, 0, 32);
+		EXPECT_EQ((std::vector<s32>{1, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 6}), stages(13));
+		EXPECT_EQ(nullptr, Tile->getMaterial(0).getTexture(1));
+		EXPECT_TRUE(Tile->isVisible());
+	}
+
+	TEST_F(ZoneStreaming, LeavingTheRegionAbandonsTheLoadAndReturningRestartsIt)
+	{
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(), 0, 0, 0, 0, 32);
+		EXPECT_EQ((std::vector<s32>{3, 3, 3}), stages(3));
+		EXPECT_EQ(64, zone(ZoneHandle)->getLoadCursor());
+		ASSERT_NE(nullptr, zone(ZoneHandle)->getStructureImage());
+
+		// |0 + 50 + 60| = 110 > 100 along X: outside. The tile stays as it is, hidden.
+		cameraAt({-60, 0, 0});
+		EXPECT_EQ((std::vector<s32>{0, 0}), stages(2));
+		EXPECT_EQ(nullptr, zone(ZoneHandle)->getStructureImage());
+		EXPECT_FALSE(Tile->isVisible());
+
+		// Back inside (Y does not count), from the start: the cursor is reset by stage 0.
+		cameraAt({120, 5000, 0});
+		EXPECT_EQ((std::vector<s32>{3, 3}), stages(2));
+		EXPECT_EQ(32, zone(ZoneHandle)->getLoadCursor());
+		EXPECT_EQ((std::vector<s32>{3, 3, 3, 4, 4, 4, 4, 4, 5, 6, 6}), stages(11));
+		EXPECT_TRUE(Tile->isVisible());
+
+		// A finished load also starts again after the camera was away: the tile hides at once.
+		cameraAt({-60, 0, 0});
+		stages(1);
+		cameraAt({0, 0, 149});
+		EXPECT_EQ((std::vector<s32>{3}), stages(1));
+		EXPECT_FALSE(Tile->isVisible());
+		// Just beyond the corner of the region along Z.
+		cameraAt({0, 0, 150.5f});
+		EXPECT_EQ((std::vector<s32>{0}), stages(1));
+	}
+
+	TEST_F(ZoneStreaming, AnInvisibleZoneNeitherLoadsNorShows)
+	{
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(), 0, 0, 0, 0, 32);
+		zone(ZoneHandle)->setVisible(false);
+		cameraAt({0, 0, -50}); // inside both the region and the band
+		EXPECT_EQ((std::vector<s32>{0, 0, 0}), stages(3));
+		EXPECT_TRUE(Tile->isVisible());
+		EXPECT_EQ(nullptr, zone(ZoneHandle)->getStructureImage());
+	}
+
+	TEST_F(ZoneStreaming, AnUnreadableStructureMapSkipsTheStructureSlices)
+	{
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, "no-such-map.png", 0, 0, 0, 0, 32);
+		EXPECT_EQ((std::vector<s32>{3, 4, 4, 4, 4, 4, 5, 6}), stages(8));
+		EXPECT_TRUE(Tile->isVisible());
+		// Placed at the zone with its old, flat heights.
+		EXPECT_EQ(core::vector3df(0, 0, 0), Tile->getPosition());
+		EXPECT_FLOAT_EQ(0.f, QelGetTerrainTileHeight(TileHandle, 10, 10));
+	}
+
+	TEST_F(ZoneStreaming, AStreamedTileDrawsWhereTheZoneStands)
+	{
+		QelSetNodePosition(ZoneHandle, 40, 0, 40);
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(), 0, 0, 0, 0, 64);
+		cameraAt({100, 200, 100}, {100, 0, 100});
+		stages(10);
+		ASSERT_EQ(6, zone(ZoneHandle)->getLoadStage());
+		const core::aabbox3df box = Tile->getBoundingBox();
+		EXPECT_NEAR(40.f, box.MinEdge.X, 1e-3f);
+		EXPECT_NEAR(40.f, box.MinEdge.Z, 1e-3f);
+		EXPECT_NEAR(64.f, box.MinEdge.Y, 1e-3f);
+		EXPECT_NEAR(64.f, box.MaxEdge.Y, 1e-3f);
+		EXPECT_GT(driver->getPrimitiveCountDrawn(), 0u);
+	}
+
 } // namespace
