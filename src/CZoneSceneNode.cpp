@@ -20,7 +20,7 @@ namespace irr
 
 		CZoneSceneNode::~CZoneSceneNode()
 		{
-			// A map still held after a finished or abandoned load is the zone's to release.
+			// The map of a load under way or finished is still held: it is the zone's to release.
 			if (StructureImage)
 				StructureImage->drop();
 		}
