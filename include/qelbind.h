@@ -1281,6 +1281,23 @@ QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float
  * ==================================================================== */
 /* @section zone */
 
+/* Add an invisible zone under the root that shows its children while the camera is between
+ * the near and far distances. Returns its handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance);
+/* Set the zone's show distances and whether new children grow its box (low byte). */
+QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
+	                                              float farDistance, int growBox);
+/* Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
+QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
+	                                               float width, float height, float depth);
+/* Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step
+ * columns per frame, while the camera is near. The names are copied. */
+QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
+	                                                 const char* structureFile,
+	                                                 const char* textureFile1,
+	                                                 const char* textureFile2, int originX,
+	                                                 int originY, int step);
+
 #ifdef __cplusplus
 }
 #endif
