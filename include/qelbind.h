@@ -1267,6 +1267,22 @@ QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, i
  * ==================================================================== */
 /* @section grass */
 
+/* Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on
+ * a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The
+ * maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is
+ * the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX,
+ * offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass handle (a node). */
+QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
+										float grassScale, unsigned int maxDensity, int offsetX,
+										int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
+										QEL_HANDLE grassMap, QEL_HANDLE texture);
+/* Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. */
+QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grass, unsigned int density, float distance);
+/* Sets the strength and regularity (non-zero: the larger, the slower it turns) of the wind. */
+QEL_API void QEL_CALL QelSetGrassWind(QEL_HANDLE grass, float strength, float regularity);
+/* Returns the number of blades drawn by the last rebuild (0 when none were). */
+QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grass);
+
 /* ======================================================================
  * Coloured sky dome
  * ==================================================================== */
@@ -1309,6 +1325,23 @@ QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float
  * Zone manager
  * ==================================================================== */
 /* @section zone */
+
+/* Add an invisible zone under the root that shows its children while the camera is between
+ * the near and far distances. Returns its handle. */
+QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance);
+/* Set the zone's show distances and whether new children grow its box (low byte). */
+QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
+	                                              float farDistance, int growBox);
+/* Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
+QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
+	                                               float width, float height, float depth);
+/* Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step
+ * columns per frame, while the camera is near. The names are copied. */
+QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
+	                                                 const char* structureFile,
+	                                                 const char* textureFile1,
+	                                                 const char* textureFile2, int originX,
+	                                                 int originY, int step);
 
 #ifdef __cplusplus
 }

@@ -188,45 +188,46 @@ namespace irr
 				}
 		}
 
-		void CSkyDomeColorSceneNode::paintBand(video::SColor color, s32 row, f32 strength,
-		                                       bool additive)
+		//! Paints every vertex towards the colour by the weight f(row, vertex): 0 is the
+		//! full colour, 1 none.
+		template <typename Weight>
+		static void paintEach(CSkyDomeColorSceneNode& dome, video::SColor color, f32 strength,
+		                      bool additive, Weight weight)
 		{
-			IMeshBuffer* mb = getMeshBuffer();
+			IMeshBuffer* mb = dome.getMeshBuffer();
 			video::S3DVertex* vertices = static_cast<video::S3DVertex*>(mb->getVertices());
 			const u32 count = mb->getVertexCount();
-			const u32 v = getVerticalRes();
-			for (u32 k = 0; k <= getHorizontalRes(); ++k)
+			const u32 v = dome.getVerticalRes();
+			for (u32 k = 0; k <= dome.getHorizontalRes(); ++k)
 				for (u32 j = 0; j <= v; ++j)
 				{
 					const u32 index = k * (v + 1) + j;
 					if (index >= count)
 						continue;
-					const f32 f =
-					    core::min_(std::fabs(static_cast<f32>(static_cast<s32>(j) - row) / v), 1.f);
+					const f32 f = weight(j, vertices[index]);
 					vertices[index].Color =
 					    paint(vertices[index].Color, color, f, strength, additive);
 				}
 		}
 
+		void CSkyDomeColorSceneNode::paintBand(video::SColor color, s32 row, f32 strength,
+		                                       bool additive)
+		{
+			const u32 v = getVerticalRes();
+			paintEach(*this, color, strength, additive,
+			          [&](u32 j, const video::S3DVertex&) {
+				          return core::min_(
+				              std::fabs(static_cast<f32>(static_cast<s32>(j) - row) / v), 1.f);
+			          });
+		}
+
 		void CSkyDomeColorSceneNode::paintPoint(video::SColor color, const core::vector3df& point,
 		                                        f32 radius, f32 strength, bool additive)
 		{
-			IMeshBuffer* mb = getMeshBuffer();
-			video::S3DVertex* vertices = static_cast<video::S3DVertex*>(mb->getVertices());
-			const u32 count = mb->getVertexCount();
-			const u32 v = getVerticalRes();
-			for (u32 k = 0; k <= getHorizontalRes(); ++k)
-				for (u32 j = 0; j <= v; ++j)
-				{
-					const u32 index = k * (v + 1) + j;
-					if (index >= count)
-						continue;
-					// min_ also turns 0 / 0 (a zero radius on the point itself) into 1.
-					const f32 f =
-					    core::min_(vertices[index].Pos.getDistanceFrom(point) / radius, 1.f);
-					vertices[index].Color =
-					    paint(vertices[index].Color, color, f, strength, additive);
-				}
+			// min_ also turns 0 / 0 (a zero radius on the point itself) into 1.
+			paintEach(*this, color, strength, additive,
+			          [&](u32, const video::S3DVertex& vertex)
+			          { return core::min_(vertex.Pos.getDistanceFrom(point) / radius, 1.f); });
 		}
 	} // namespace scene
 } // namespace irr

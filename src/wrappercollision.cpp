@@ -47,6 +47,27 @@ namespace
 			return nullptr;
 		return manager->createOctreeTriangleSelector(firstFrame(mesh), node, octreePolysPerNode);
 	}
+
+	//! The engine's terrain selector takes a negative index count (a level the terrain does not
+	//! have, or a patch hidden at its current level) for a huge size and ends the process.
+	bool hasIndicesAt(scene::ITerrainSceneNode* terrain, s32 levelOfDetail)
+	{
+		core::array<s32> levels;
+		const s32 patches = terrain->getCurrentLODOfPatches(levels);
+		s32 side = 0;
+		while ((side + 1) * (side + 1) <= patches)
+			++side;
+		core::array<u32> indices;
+		for (s32 x = 0; x < side; ++x)
+			for (s32 z = 0; z < side; ++z)
+			{
+				if (terrain->getIndicesForPatch(indices, x, z, levelOfDetail) < 0)
+					return false;
+				if (levelOfDetail >= 0)
+					return true; // a level the terrain has serves every patch
+			}
+		return true;
+	}
 } // namespace
 
 //! Builds the selector that suits the node's kind and makes it the node's own.
@@ -202,6 +223,8 @@ extern "C"
 	{
 		scene::ITerrainSceneNode* node =
 		    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain));
+		if (!hasIndicesAt(node, levelOfDetail))
+			return 0;
 		return qel::handle(smgr->createTerrainTriangleSelector(node, levelOfDetail));
 	}
 

@@ -1,5 +1,7 @@
 // Meshes and their buffer-0 data, the engine's standard scene nodes, scene files, 3D lines.
 #include "CCloudSceneNode.h"
+#include "CTerrainTileSceneNode.h"
+#include "CZoneSceneNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
 
@@ -61,6 +63,105 @@ void dropCreatedMeshes()
 		createdMeshes[i]->drop();
 	createdMeshes.clear();
 }
+
+// Wind and grass: the wind generator lives here, the grass patch node in its own file.
+#include "CGrassPatchSceneNode.h"
+#include "IWindGenerator.h"
+
+#include <cmath>
+
+namespace irr
+{
+	namespace scene
+	{
+		f32 rndGenerator(s32 x)
+		{
+			// Signed arithmetic that wraps: done on unsigned words, read back as signed.
+			const u32 ux = static_cast<u32>(x);
+			const u32 n = (ux << 13) ^ ux;
+			const u32 t = (n * (n * n * 15731u + 789221u) + 1376312589u) & 0x7fffffffu;
+			return static_cast<f32>(1.0 - t / 1073741824.0);
+		}
+
+		f32 cosInterpolater(f32 a, f32 b, f32 x)
+		{
+			const f32 f = static_cast<f32>((1.0 - std::cos(static_cast<f64>(x * core::PI))) * 0.5);
+			return a * (1 - f) + b * f;
+		}
+
+		f32 windSmoother(s32 x)
+		{
+			return rndGenerator(x) * 0.5f + rndGenerator(x - 1) * 0.25f +
+			       rndGenerator(x + 1) * 0.25f;
+		}
+
+		f32 noiseInterpolate(f32 x)
+		{
+			const s32 i = static_cast<s32>(x);
+			const f32 frac = x - i;
+			return cosInterpolater(windSmoother(i), windSmoother(i + 1), frac);
+		}
+
+		f32 noise(f32 x)
+		{
+			f32 sum = 0;
+			f32 frequency = 1;
+			f32 amplitude = 1;
+			for (int octave = 0; octave < 4; ++octave)
+			{
+				sum = sum + amplitude * noiseInterpolate(x * frequency);
+				frequency *= 2;
+				amplitude *= 0.5f;
+			}
+			return sum;
+		}
+
+		//! Wind whose direction wanders with value noise and whose strength swells with a sine;
+		//! the same pattern sweeps over the ground along a slowly turning direction.
+		class CWindGenerator : public IWindGenerator
+		{
+		public:
+			void setStrength(f32 strength) override { Strength = strength; }
+			void setRegularity(f32 regularity) override { Regularity = regularity; }
+			f32 getStrength() const override { return Strength; }
+			f32 getRegularity() const override { return Regularity; }
+
+			core::vector2df getWind(const core::vector3df& position, u32 timeMs) override
+			{
+				const f64 t = timeMs;
+				const f64 angle = t / 120000.0;
+				const f32 s = static_cast<f32>(
+				    (t + 7.0 * position.X * std::cos(angle) + 7.0 * position.Z * std::sin(angle)) /
+				    1000.0);
+				const f32 n = noise(s / Regularity);
+				const f32 direction = n * (2 * core::PI);
+				const f32 m = static_cast<f32>(Strength * std::sin(s));
+				return core::vector2df(static_cast<f32>(m * std::cos(static_cast<f64>(direction))),
+				                       static_cast<f32>(m * std::sin(static_cast<f64>(direction))));
+			}
+
+		private:
+			f32 Strength = 0;
+			f32 Regularity = 0;
+		};
+
+		IWindGenerator* createWindGenerator(f32 strength, f32 regularity)
+		{
+			IWindGenerator* wind = new CWindGenerator();
+			wind->setStrength(strength);
+			wind->setRegularity(regularity);
+			return wind;
+		}
+	} // namespace scene
+} // namespace irr
+
+namespace
+{
+	scene::CGrassPatchSceneNode* grass(QEL_HANDLE handle)
+	{
+		return static_cast<scene::CGrassPatchSceneNode*>(qel::object<scene::ISceneNode>(handle));
+	}
+} // namespace
 
 extern "C"
 {
@@ -345,6 +446,46 @@ extern "C"
 
 	// ---- wind and grass ------------------------------------------------------------------------
 
+	QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
+	                                        float grassScale, unsigned int maxDensity, int offsetX,
+	                                        int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
+	                                        QEL_HANDLE grassMap, QEL_HANDLE texture)
+	{
+		scene::IWindGenerator* wind = scene::createWindGenerator(30, 3);
+		scene::CGrassPatchSceneNode* node = new scene::CGrassPatchSceneNode(
+		    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain)), smgr,
+		    -1, core::vector3d<s32>(gridX, 0, gridZ), patchSize, grassScale, maxDensity,
+		    core::position2d<s32>(offsetX, offsetY), "grass", qel::object<video::IImage>(heightMap),
+		    qel::object<video::IImage>(colorMap), qel::object<video::IImage>(grassMap), wind);
+		node->setMaterialFlag(video::EMF_LIGHTING, false);
+		node->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
+		node->setMaterialTexture(0, qel::object<video::ITexture>(texture));
+		// The library keeps the creation references of the node and of the wind made for it;
+		// the node goes first, as it reads its wind while it lives.
+		keepUntilStop(node);
+		keepUntilStop(wind);
+		return nodeHandle(node);
+	}
+
+	QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grassPatch, unsigned int density,
+	                                         float distance)
+	{
+		grass(grassPatch)->setMaxDensity(density);
+		grass(grassPatch)->setDrawDistance(distance);
+	}
+
+	QEL_API void QEL_CALL QelSetGrassWind(QEL_HANDLE grassPatch, float strength, float regularity)
+	{
+		scene::IWindGenerator* wind = grass(grassPatch)->getWindGenerator();
+		wind->setStrength(strength);
+		wind->setRegularity(regularity);
+	}
+
+	QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grassPatch)
+	{
+		return grass(grassPatch)->getDrawCount();
+	}
+
 	// ---- coloured sky dome ---------------------------------------------------------------------
 
 	extern "C++"
@@ -443,4 +584,43 @@ extern "C"
 	}
 
 	// ---- zone manager --------------------------------------------------------------------------
+
+	//! Zone handles, like every node handle, are the ISceneNode address.
+	static scene::CZoneSceneNode* zoneNode(QEL_HANDLE zone)
+	{
+		return static_cast<scene::CZoneSceneNode*>(qel::object<scene::ISceneNode>(zone));
+	}
+
+	QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance)
+	{
+		scene::CZoneSceneNode* zone = new scene::CZoneSceneNode(nearDistance, farDistance,
+		                                                        smgr->getRootSceneNode(), smgr, -1);
+		// The creation reference is the library's, released by QelStop.
+		keepUntilStop(zone);
+		return nodeHandle(zone);
+	}
+
+	QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
+	                                                  float farDistance, int growBox)
+	{
+		zoneNode(zone)->SetDrawProperties(nearDistance, farDistance, qel::flag(growBox));
+	}
+
+	QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
+	                                                   float width, float height, float depth)
+	{
+		zoneNode(zone)->SetBoundingBox(x, y, z, width, height, depth);
+	}
+
+	QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
+	                                                     const char* structureFile,
+	                                                     const char* textureFile1,
+	                                                     const char* textureFile2, int originX,
+	                                                     int originY, int step)
+	{
+		zoneNode(zone)->attachTerrain(
+		    static_cast<scene::CTerrainTileSceneNode*>(qel::object<scene::ISceneNode>(tile)),
+		    structureFile, textureFile1, textureFile2, core::position2d<s32>(originX, originY),
+		    step);
+	}
 }

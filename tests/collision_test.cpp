@@ -316,6 +316,23 @@ namespace
 		qel::object<scene::ITriangleSelector>(group)->drop();
 	}
 
+	TEST_F(Collision, TerrainGroupAtALevelTheTerrainLacksIsRefused)
+	{
+		const std::string map = heightmap("collision-flat.bmp", 33, [](int, int) { return 100; });
+		const QEL_HANDLE terrain = QelAddTerrain(map.c_str(), 0, 0, 0, 0, 0, 0, 1, 0.5f, 1, 255,
+		                                         255, 255, 255, 0, 3, ETPS_17);
+		ASSERT_NE(0u, terrain);
+		// Levels 0 to 2 exist; the engine's selector would die on the others.
+		for (int level : {3, 4, 100})
+			EXPECT_EQ(0u, QelGetCollisionGroupFromTerrain(terrain, level)) << level;
+		for (int level : {0, 2})
+		{
+			const QEL_HANDLE group = QelGetCollisionGroupFromTerrain(terrain, level);
+			ASSERT_NE(0u, group) << level;
+			qel::object<scene::ITriangleSelector>(group)->drop();
+		}
+	}
+
 	TEST_F(Collision, ScreenRaysAndEngineBoxPicks)
 	{
 		scene::ISceneNode* cube = smgr->addCubeSceneNode(10);

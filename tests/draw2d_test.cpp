@@ -227,9 +227,9 @@ namespace
 			QelDraw2DImage(t, 30, 40);
 			QelDraw2DImageElement(t, 200, 150, 10, 10, 60, 40, 0);
 		};
-		const std::string after = qeltest::outputPath(name("screenshot") + ".bmp");
-		const std::string before = qeltest::outputPath(name("screenshot_in_frame") + ".bmp");
-		const std::string png = qeltest::outputPath(name("screenshot") + ".png");
+		const std::string after = qeltest::scratchPath(name("screenshot") + ".bmp");
+		const std::string before = qeltest::scratchPath(name("screenshot_in_frame") + ".bmp");
+		const std::string png = qeltest::scratchPath(name("screenshot") + ".png");
 		for (const std::string& file : {after, before, png})
 			std::filesystem::remove(file);
 		qeltest::frames(1, draw, 30, 60, 90);
@@ -269,7 +269,7 @@ namespace
 
 	TEST_F(NullDevice, NoScreenshotWithoutAScreen)
 	{
-		const std::string file = qeltest::outputPath("screenshot_null.bmp");
+		const std::string file = qeltest::scratchPath("screenshot_null.bmp");
 		std::filesystem::remove(file);
 		qeltest::frames(1);
 		QelSaveScreenShot(file.c_str());

@@ -98,13 +98,13 @@ namespace
 		//! disk).
 		std::string makeArchive()
 		{
-			const std::string png = qeltest::outputPath("filing_checker.png");
+			const std::string png = qeltest::scratchPath("filing_checker.png");
 			irr::video::IImage* image = driver->createImage(irr::video::ECF_A8R8G8B8,
 			                                                irr::core::dimension2d<irr::u32>(4, 2));
 			image->fill(irr::video::SColor(255, 200, 30, 30));
 			EXPECT_TRUE(driver->writeImageToFile(image, png.c_str()));
 			image->drop();
-			const std::string zip = qeltest::outputPath("filing_textures.zip");
+			const std::string zip = qeltest::scratchPath("filing_textures.zip");
 			writeZip(zip, {{"Textures/Checker.png", readFile(png)}, {"readme.txt", "hello"}});
 			fs::remove(png);
 			return zip;
@@ -179,7 +179,7 @@ namespace
 	TEST_F(Filing, WithoutIgnoreCaseNamesThatDifferInCaseStayApart)
 	{
 		// The engine's own lists would treat both entries as one name.
-		const std::string zip = qeltest::outputPath("filing_cases.zip");
+		const std::string zip = qeltest::scratchPath("filing_cases.zip");
 		writeZip(zip, {{"data/Note.txt", "upper"}, {"data/note.txt", "lower"}});
 		for (int ignorePaths : {0, 1})
 		{
@@ -207,7 +207,7 @@ namespace
 	TEST_F(Filing, AMissingArchiveMountsNothing)
 	{
 		const irr::u32 before = device->getFileSystem()->getFileArchiveCount();
-		QelAddZipFile(qeltest::outputPath("no_such_archive.zip").c_str(), 1, 1);
+		QelAddZipFile(qeltest::scratchPath("no_such_archive.zip").c_str(), 1, 1);
 		EXPECT_EQ(before, device->getFileSystem()->getFileArchiveCount());
 		EXPECT_FALSE(loads("Checker.png"));
 	}

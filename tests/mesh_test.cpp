@@ -305,7 +305,7 @@ namespace
 		for (const auto& c : cases)
 		{
 			SCOPED_TRACE(c.file);
-			const std::string path = qeltest::outputPath(c.file);
+			const std::string path = qeltest::scratchPath(c.file);
 			std::filesystem::remove(path);
 			EXPECT_EQ(c.status, QelWriteMesh(handle, c.format, path.c_str()));
 			EXPECT_EQ(c.status == 3, std::filesystem::exists(path));

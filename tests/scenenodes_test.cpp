@@ -187,7 +187,7 @@ namespace
 		scene::ISceneNode* sphere = node(QelAddSphereSceneNode(4, 10));
 		sphere->setName("saved sphere");
 		sphere->setID(5);
-		const std::string file = qeltest::outputPath("saved.irr");
+		const std::string file = qeltest::scratchPath("saved.irr");
 		std::filesystem::remove(file);
 
 		QelSaveScene(file.c_str());

@@ -60,7 +60,7 @@ namespace
 
 	std::string writeFile(const std::string& name, const char* text)
 	{
-		const std::string path = qeltest::outputPath(name);
+		const std::string path = qeltest::scratchPath(name);
 		FILE* f = std::fopen(path.c_str(), "wb");
 		if (f)
 		{
@@ -196,7 +196,7 @@ namespace
 		QEL_SHADER* const before = shader_list;
 		const std::string brokenGlslFile = writeFile("shader_broken.frag", brokenGlsl);
 		const std::string brokenArbFile = writeFile("shader_broken.fp", brokenArb);
-		const std::string missing = qeltest::outputPath("no_such_shader.txt");
+		const std::string missing = qeltest::scratchPath("no_such_shader.txt");
 		const std::string colourVertexFile = writeFile("shader_colour2.vert", colourVertex);
 		struct
 		{

@@ -156,7 +156,7 @@ namespace
 
 	TEST_F(TerrainDrawn, TerrainShowsItsVertexColourBelowTheHorizon)
 	{
-		const std::string path = qeltest::outputPath("terrain-drawn.bmp");
+		const std::string path = qeltest::scratchPath("terrain-drawn.bmp");
 		video::IImage* image = driver->createImage(video::ECF_R8G8B8, core::dimension2du(65, 65));
 		image->fill(video::SColor(255, 0, 0, 0));
 		ASSERT_TRUE(driver->writeImageToFile(image, path.c_str()));

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,16 @@ namespace qeltest
 		return outputDir() + "/" + name;
 	}
 
+	std::string scratchPath(const std::string& name)
+	{
+		const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+		if (!test)
+			return outputPath(name);
+		std::string prefix = std::string(test->test_suite_name()) + "." + test->name();
+		std::replace(prefix.begin(), prefix.end(), '/', '_'); // parameterised tests
+		return outputPath(prefix + "-" + name);
+	}
+
 	std::string engineMedia(const std::string& name)
 	{
 		const std::string base = "/usr/share/doc/libirrlicht-dev/media/" + name;
@@ -140,7 +151,7 @@ namespace qeltest
 				const irr::u32 g = static_cast<irr::u32>(height(x, z));
 				image->setPixel(x, z, irr::video::SColor(255, g, g, g));
 			}
-		const std::string path = outputPath(name);
+		const std::string path = scratchPath(name);
 		EXPECT_TRUE(driver->writeImageToFile(image, path.c_str()));
 		image->drop();
 		return path;

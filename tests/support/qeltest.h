@@ -20,10 +20,14 @@ namespace qeltest
 	std::string outputDir();
 	std::string outputPath(const std::string& name);
 
+	//! A path under outputDir() of the running test's own (suite.test-name): test cases run in
+	//! parallel, so files they write and read back must not share names.
+	std::string scratchPath(const std::string& name);
+
 	//! A file of the engine's example media, unpacked when Debian ships it gzipped; "" if absent.
 	std::string engineMedia(const std::string& name);
 
-	//! Writes a greyscale heightmap (image y is terrain z) under outputDir() through the running
+	//! Writes a greyscale heightmap (image y is terrain z) to scratchPath(name) through the running
 	//! device's driver; returns its path.
 	std::string writeHeightmap(const std::string& name, int size,
 	                           const std::function<int(int x, int z)>& height);

@@ -1,0 +1,210 @@
+#include "CBillboardGroupSceneNode.h"
+
+#include <cmath>
+
+namespace irr
+{
+	namespace scene
+	{
+		namespace
+		{
+			//! Squared camera movement (in the node's space) below which far mode keeps its
+			//! corners.
+			const f32 FarUpdateDistanceSq = 1000.f;
+			const f32 DegToRad = 0.017453292f;
+		} // namespace
+
+		CBillboardGroupSceneNode::CBillboardGroupSceneNode(ISceneNode* parent, ISceneManager* mgr,
+		                                                   s32 id, const core::vector3df& position,
+		                                                   const core::vector3df& rotation,
+		                                                   const core::vector3df& scale)
+		    : ISceneNode(parent, mgr, id, position, rotation, scale), FarDistance(256.f),
+		      Radius(0.f), LastCamPos(0, 0, 0), BoundingBox(-1, -1, -1, 1, 1, 1),
+		      Buffer(new SMeshBuffer())
+		{
+#ifdef _DEBUG
+			setDebugName("CBillboardGroupSceneNode");
+#endif
+		}
+
+		CBillboardGroupSceneNode::~CBillboardGroupSceneNode()
+		{
+			Buffer->drop();
+		}
+
+		void CBillboardGroupSceneNode::OnRegisterSceneNode()
+		{
+			// Children are deliberately not registered: the group draws only its billboards.
+			if (IsVisible)
+				SceneManager->registerNodeForRendering(this, ESNRP_AUTOMATIC);
+		}
+
+		void CBillboardGroupSceneNode::render()
+		{
+			video::IVideoDriver* driver = SceneManager->getVideoDriver();
+			updateBillboards();
+			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+			driver->setMaterial(Material);
+			driver->drawMeshBuffer(Buffer);
+		}
+
+		video::SMaterial& CBillboardGroupSceneNode::getMaterial(u32)
+		{
+			return Material;
+		}
+
+		void CBillboardGroupSceneNode::addBillboard(const core::vector3df& position,
+		                                            const core::dimension2df& size, f32 roll,
+		                                            video::SColor color)
+		{
+			SBillboard b;
+			b.Position = position;
+			b.Size = size;
+			b.Roll = roll;
+			b.Axis = core::vector3df(0, 0, 0);
+			b.HasAxis = false;
+			b.Color = color;
+			Billboards.push_back(b);
+
+			const u16 first = static_cast<u16>(Buffer->Vertices.size());
+			const f32 tcoords[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+			for (u32 k = 0; k < 4; ++k)
+				Buffer->Vertices.push_back(
+				    video::S3DVertex(position, core::vector3df(0, 1, 0), color,
+				                     core::vector2df(tcoords[k][0], tcoords[k][1])));
+			const u16 corners[6] = {0, 1, 2, 2, 3, 0};
+			for (u32 k = 0; k < 6; ++k)
+				Buffer->Indices.push_back(static_cast<u16>(first + corners[k]));
+
+			const f32 g = core::max_(size.Width, size.Height);
+			BoundingBox.addInternalPoint(position + core::vector3df(g, g, g));
+			BoundingBox.addInternalPoint(position - core::vector3df(g, g, g));
+			Radius = (BoundingBox.MaxEdge - BoundingBox.MinEdge).getLength() * 0.5f;
+		}
+
+		void CBillboardGroupSceneNode::addBillboardWithAxis(const core::vector3df& position,
+		                                                    const core::dimension2df& size,
+		                                                    const core::vector3df& axis, f32 roll,
+		                                                    video::SColor color)
+		{
+			addBillboard(position, size, roll, color);
+			SBillboard& b = Billboards.getLast();
+			b.Axis = axis;
+			b.HasAxis = true;
+		}
+
+		void CBillboardGroupSceneNode::updateBillboards()
+		{
+			const ICameraSceneNode* camera = SceneManager->getActiveCamera();
+			if (!camera)
+				return;
+
+			const core::matrix4& m = AbsoluteTransformation;
+			const core::vector3df camPos = camera->getAbsolutePosition();
+			core::vector3df up(0, 1, 0);
+			camera->getAbsoluteTransformation().rotateVect(up);
+
+			core::vector3df center = BoundingBox.getCenter();
+			m.transformVect(center);
+			const core::vector3df offset = camPos - center;
+
+			const f32 farLimit = Radius + FarDistance;
+			const bool farMode = offset.getLengthSQ() >= farLimit * farLimit;
+			core::vector3df farW, farH, farV;
+			if (farMode)
+			{
+				farW = center - camPos;
+				farW.normalize();
+				farH = up.crossProduct(farW);
+				farV = farW.crossProduct(farH);
+			}
+
+			// The camera offset in the node's own axes, so that a group turning with its parent
+			// counts as the camera moving.
+			core::vector3df local = offset;
+			m.inverseRotateVect(local);
+			if (farMode && (local - LastCamPos).getLengthSQ() < FarUpdateDistanceSq)
+				return;
+			LastCamPos = local;
+
+			video::S3DVertex* v = static_cast<video::S3DVertex*>(Buffer->getVertices());
+			for (u32 i = 0; i < Billboards.size(); ++i, v += 4)
+			{
+				const SBillboard& b = Billboards[i];
+				core::vector3df pos = b.Position;
+				m.transformVect(pos);
+
+				core::vector3df view = farW;
+				if (!farMode)
+				{
+					view = pos - camPos;
+					view.normalize();
+				}
+
+				core::vector3df h, vert;
+				if (b.HasAxis)
+				{
+					core::vector3df axis = b.Axis;
+					m.rotateVect(axis);
+					h = axis.crossProduct(view);
+					vert = axis;
+				}
+				else if (farMode)
+				{
+					h = farH;
+					vert = farV;
+				}
+				else
+				{
+					h = up.crossProduct(view);
+					vert = view.crossProduct(h);
+				}
+
+				const f32 r = b.Roll * DegToRad;
+				const f32 c = cosf(r);
+				const f32 s = sinf(r);
+				core::vector3df rolledH = h * c + vert * s;
+				core::vector3df rolledV = h * -s + vert * c;
+				rolledH *= b.Size.Width * 0.5f;
+				rolledV *= b.Size.Height * 0.5f;
+
+				v[0].Pos = pos - rolledH + rolledV;
+				v[1].Pos = pos + rolledH + rolledV;
+				v[2].Pos = pos + rolledH - rolledV;
+				v[3].Pos = pos - rolledH - rolledV;
+			}
+		}
+
+		void CBillboardGroupSceneNode::applyVertexShadows(const core::vector3df& lightDirection,
+		                                                  f32 intensity, f32 ambient)
+		{
+			for (u32 i = 0; i < Billboards.size(); ++i)
+			{
+				const SBillboard& b = Billboards[i];
+				core::vector3df n = b.Position;
+				if (n.getLengthSQ() > 0.f)
+					n.normalize();
+				const f32 s =
+				    core::clamp(ambient - n.dotProduct(lightDirection) * intensity, 0.f, 1.f);
+				const video::SColor shaded(b.Color.getAlpha(),
+				                           static_cast<u32>(b.Color.getRed() * s),
+				                           static_cast<u32>(b.Color.getGreen() * s),
+				                           static_cast<u32>(b.Color.getBlue() * s));
+				setBillboardColor(i, shaded);
+			}
+		}
+
+		void CBillboardGroupSceneNode::resetVertexShadows()
+		{
+			for (u32 i = 0; i < Billboards.size(); ++i)
+				setBillboardColor(i, Billboards[i].Color);
+		}
+
+		void CBillboardGroupSceneNode::setBillboardColor(u32 i, video::SColor color)
+		{
+			video::S3DVertex* v = static_cast<video::S3DVertex*>(Buffer->getVertices()) + 4 * i;
+			for (u32 k = 0; k < 4; ++k)
+				v[k].Color = color;
+		}
+	} // namespace scene
+} // namespace irr
