@@ -1219,7 +1219,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(const char* face0, const char
 												   int reserved1, int reserved2, int reserved3,
 												   int reserved4, int reserved5, int reserved6,
 												   int maxLOD, int patchSize);
-/* Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; larger layers do
+/* Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; other layers do
  * nothing). */
 QEL_API void QEL_CALL QelSetSphericalTerrainTexture(QEL_HANDLE terrain, QEL_HANDLE face0,
 													QEL_HANDLE face1, QEL_HANDLE face2,

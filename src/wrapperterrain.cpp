@@ -143,14 +143,11 @@ extern "C"
 	                                                    QEL_HANDLE face3, QEL_HANDLE face4,
 	                                                    QEL_HANDLE face5, int layer)
 	{
-		// A negative layer is no layer, as the ones past the last.
-		if (layer < 0)
-			return;
 		sphere(terrain)->setTextures(
 		    qel::object<video::ITexture>(face0), qel::object<video::ITexture>(face1),
 		    qel::object<video::ITexture>(face2), qel::object<video::ITexture>(face3),
 		    qel::object<video::ITexture>(face4), qel::object<video::ITexture>(face5),
-		    static_cast<u32>(layer));
+		    static_cast<u32>(layer)); // a negative layer reads as one past the last
 	}
 
 	QEL_API void QEL_CALL QelLoadSphericalTerrainVertexColor(QEL_HANDLE terrain, QEL_HANDLE face0,
