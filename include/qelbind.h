@@ -32,13 +32,13 @@
 #endif
 
 #define QEL_CONCAT2(a, b) a##b
-#define QEL_CONCAT(a, b) QEL_CONCAT2(a, b)
+#define QEL_CONCAT(a, b)  QEL_CONCAT2(a, b)
 #if defined(__cplusplus)
 #define QEL_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
 #elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define QEL_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
 #else
-#define QEL_STATIC_ASSERT(cond, msg) \
+#define QEL_STATIC_ASSERT(cond, msg)                                                               \
 	typedef char QEL_CONCAT(qel_static_assert_, __LINE__)[(cond) ? 1 : -1]
 #endif
 /* Header-side conveniences are static inline: they are not exported by the library. */
@@ -109,7 +109,7 @@ typedef enum QEL_VIDEO_FEATURE_QUERY
 
 /* Create the device and window. Returns 1 when ready, 0 on failure. */
 QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen,
-							  int stencil, int captureEvents, int vsync);
+                              int stencil, int captureEvents, int vsync);
 /* Release the device and everything the library made with it. */
 QEL_API void QEL_CALL QelStop(void);
 /* Process window events. Returns 1 while the window is open, else 0. */
@@ -138,7 +138,7 @@ QEL_API unsigned int QEL_CALL QelGetTime(void);
 QEL_API void QEL_CALL QelTransparentZWrite(void);
 /* Add GUI static text (UTF-16). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, int top, int right,
-											 int bottom, int border, int wordWrap);
+                                             int bottom, int border, int wordWrap);
 
 /* ======================================================================
  * Input event queues and cursor
@@ -345,12 +345,19 @@ QEL_API int QEL_CALL QelMouseEventAvailable(void);
 QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void);
 /* Show (1) or hide (0) the mouse pointer. */
 QEL_API void QEL_CALL QelDisplayMouse(int visible);
-/* Move the pointer to the relative window position (*x, *y), 0 to 1; writes the previous one back. */
+/* Move the pointer to the relative window position (*x, *y), 0 to 1; writes the previous one back.
+ */
 QEL_API void QEL_CALL QelSetMousePosition(float* x, float* y);
 /* Hide the mouse pointer. */
-QEL_INLINE void QelHideMouse(void) { QelDisplayMouse(0); }
+QEL_INLINE void QelHideMouse(void)
+{
+	QelDisplayMouse(0);
+}
 /* Show the mouse pointer. */
-QEL_INLINE void QelShowMouse(void) { QelDisplayMouse(1); }
+QEL_INLINE void QelShowMouse(void)
+{
+	QelDisplayMouse(1);
+}
 
 /* ======================================================================
  * Archives and working directory
@@ -379,7 +386,8 @@ typedef enum QEL_COLOR_FORMAT
 	ECF_A8R8G8B8 = 3
 } QEL_COLOR_FORMAT;
 
-/* Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit). */
+/* Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit).
+ */
 typedef enum QEL_TEXTURE_CREATION_FLAG
 {
 	ETCF_ALWAYS_16_BIT = 0,
@@ -397,7 +405,7 @@ typedef enum QEL_TEXTURE_BLEND
 	BLEND_ADD = 1,
 	BLEND_SUBTRACT = 2, /* texture 2 minus texture 1 */
 	BLEND_MULTIPLY = 3,
-	BLEND_DIVIDE = 4    /* a div b, 255 where b is 0 */
+	BLEND_DIVIDE = 4 /* a div b, 255 where b is 0 */
 } QEL_TEXTURE_BLEND;
 
 /* Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards.
@@ -433,7 +441,7 @@ QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitud
  * 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than texture 1 or the pixels are not
  * packed rows; on 1 to 3 neither texture changes. */
 QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
-									  int startRow, int mode);
+                                      int startRow, int mode);
 /* Make every pixel of the colour fully transparent (seen when drawn with alpha). */
 QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue);
 
@@ -442,14 +450,14 @@ QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y);
 /* Draw the source rectangle of a texture unscaled at (x, y), blended by its alpha channel when
  * useAlpha is true. */
 QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
-											int sourceTop, int sourceRight, int sourceBottom,
-											int useAlpha);
+                                            int sourceTop, int sourceRight, int sourceBottom,
+                                            int useAlpha);
 /* Load a bitmap font from an image in the engine's font layout, or return the cached one.
  * Returns 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename);
 /* Draw white UTF-16 text from the rectangle's top left corner; the text is not clipped. */
 QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
-									int right, int bottom);
+                                    int right, int bottom);
 /* Save what the window shows to an image file; the extension picks the format (".bmp",
  * ".png", ".jpg", ".tga", ...). Fails silently. */
 QEL_API void QEL_CALL QelSaveScreenShot(const char* filename);
@@ -488,11 +496,11 @@ QEL_API void QEL_CALL QelClearUnusedMeshes(void);
 /* Remove the mesh from the mesh cache. */
 QEL_API void QEL_CALL QelRemoveMesh(QEL_HANDLE mesh);
 /* Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh. */
-QEL_API QEL_HANDLE QEL_CALL QelAddHillPlaneMesh(const char* name, float tileWidth,
-												float tileHeight, int tileCountX, int tileCountY,
-												QEL_HANDLE material, float hillHeight,
-												float hillCountX, float hillCountY,
-												float textureRepeatX, float textureRepeatY);
+QEL_API QEL_HANDLE QEL_CALL QelAddHillPlaneMesh(const char* name, float tileWidth, float tileHeight,
+                                                int tileCountX, int tileCountY, QEL_HANDLE material,
+                                                float hillHeight, float hillCountX,
+                                                float hillCountY, float textureRepeatX,
+                                                float textureRepeatY);
 /* Number of indices of buffer 0. */
 QEL_API int QEL_CALL QelGetMeshIndexCount(QEL_HANDLE mesh, int frame);
 /* Copy the indices of buffer 0 into the array (QelGetMeshIndexCount entries). */
@@ -508,8 +516,8 @@ QEL_API void QEL_CALL QelSetMeshVertices(QEL_HANDLE mesh, int frame, const QEL_V
 /* Build a one-buffer mesh registered under the name; prints two progress lines.
  * The library keeps the mesh: clearing or removing it from the cache leaves the handle valid. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateMesh(const char* name, int vertexCount,
-										  const QEL_VERT* vertices, int indexCount,
-										  const uint16_t* indices);
+                                          const QEL_VERT* vertices, int indexCount,
+                                          const uint16_t* indices);
 
 /* Standard scene nodes (children of the root, id -1) and scene files. */
 
@@ -531,11 +539,11 @@ QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromId(int id);
 QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name);
 /* Add a white billboard of the size at the position. Returns the node. */
 QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y,
-												   float z);
+                                                   float z);
 /* Add a skybox of six textures. Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom,
-												QEL_HANDLE left, QEL_HANDLE right,
-												QEL_HANDLE front, QEL_HANDLE back);
+QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE left,
+                                                QEL_HANDLE right, QEL_HANDLE front,
+                                                QEL_HANDLE back);
 /* Add a test cube of size 10. Returns the node. */
 QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void);
 /* Add a cube of the size. Returns the node. */
@@ -546,14 +554,13 @@ QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount);
 QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneMesh(const char* name, float radius, int polyCount);
 /* Add a water surface showing frame 0 of the mesh (parent 0: root). Returns the node. */
 QEL_API QEL_HANDLE QEL_CALL QelAddWaterSurfaceSceneNode(QEL_HANDLE mesh, float waveHeight,
-														float waveSpeed, float waveLength,
-														QEL_HANDLE parent, int id, float px,
-														float py, float pz, float rx, float ry,
-														float rz, float sx, float sy, float sz);
+                                                        float waveSpeed, float waveLength,
+                                                        QEL_HANDLE parent, int id, float px,
+                                                        float py, float pz, float rx, float ry,
+                                                        float rz, float sx, float sy, float sz);
 /* Draw an unlit line in world coordinates into the current frame. */
 QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, float endX,
-									float endY, float endZ, int red, int green, int blue);
-
+                                    float endY, float endZ, int red, int green, int blue);
 
 /* ======================================================================
  * Node operations and materials
@@ -569,9 +576,9 @@ typedef enum QEL_MATERIAL_FLAGS
 	QEL_EMF_ZBUFFER = 3, /* depth test on or off */
 	QEL_EMF_ZWRITE_ENABLE = 4,
 	QEL_EMF_BACK_FACE_CULLING = 5,
-	QEL_EMF_BILINEAR_FILTER = 6,     /* all four texture layers */
-	QEL_EMF_TRILINEAR_FILTER = 7,    /* all four texture layers */
-	QEL_EMF_ANISOTROPIC_FILTER = 8,  /* all four texture layers */
+	QEL_EMF_BILINEAR_FILTER = 6,    /* all four texture layers */
+	QEL_EMF_TRILINEAR_FILTER = 7,   /* all four texture layers */
+	QEL_EMF_ANISOTROPIC_FILTER = 8, /* all four texture layers */
 	QEL_EMF_FOG_ENABLE = 9,
 	QEL_EMF_NORMALIZE_NORMALS = 10
 } QEL_MATERIAL_FLAGS;
@@ -603,7 +610,7 @@ typedef enum QEL_MATERIAL_TYPES
 	QEL_EMT_PARALLAX_MAP_TRANSPARENT_ADD_COLOR = 21,
 	QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA = 22,
 	QEL_EMT_ONE_TEXTURE_BLEND = 23,
-	QEL_EMT_FOUR_DETAIL_MAP = 24,                /* not built into the engine */
+	QEL_EMT_FOUR_DETAIL_MAP = 24,                   /* not built into the engine */
 	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25, /* not built into the engine */
 	QEL_EMT_FORCE_32BIT = 2147483647
 } QEL_MATERIAL_TYPES;
@@ -715,14 +722,15 @@ typedef enum QEL_MD2_ANIM_SEQUENCES
 /* Who moves the joints of a skinned mesh, for QelSetJointMode. */
 typedef enum QEL_JOINT_MODE
 {
-	QEL_JOINT_MODE_NONE = 0,    /* the animation alone */
-	QEL_JOINT_MODE_READ = 1,    /* the animation, and joint nodes follow it */
-	QEL_JOINT_MODE_CONTROL = 2  /* the joint nodes, set by the caller */
+	QEL_JOINT_MODE_NONE = 0,   /* the animation alone */
+	QEL_JOINT_MODE_READ = 1,   /* the animation, and joint nodes follow it */
+	QEL_JOINT_MODE_CONTROL = 2 /* the joint nodes, set by the caller */
 } QEL_JOINT_MODE;
 
 /* Loop an animated mesh node over the frames first to last. */
 QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last);
-/* Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. */
+/* Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change
+ * nothing. */
 QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence);
 /* Set the frame animation speed in frames per second; 0 stops it. */
 QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond);
@@ -737,27 +745,33 @@ QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node);
 /* Set who moves the joints (QEL_JOINT_MODE); other values change nothing. */
 QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode);
 
-/* Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. */
+/* Make the selector the node's own and collide the node with it. Returns the animator (the node
+ * owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node,
-													float radiusX, float radiusY, float radiusZ,
-													float gravityX, float gravityY, float gravityZ,
-													float offsetX, float offsetY, float offsetZ);
-/* Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. */
+                                                    float radiusX, float radiusY, float radiusZ,
+                                                    float gravityX, float gravityY, float gravityZ,
+                                                    float offsetX, float offsetY, float offsetZ);
+/* Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on
+ * failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE node, int milliseconds);
-/* Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. */
+/* Circle the node horizontally about the centre (radians per ms). Returns the animator (the node
+ * owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE node, float centerX, float centerY,
-													float centerZ, float radius, float speed);
-/* Move the node from start to end in milliseconds, repeating when loop is set. Returns the animator (the node owns it), 0 on failure. */
+                                                    float centerZ, float radius, float speed);
+/* Move the node from start to end in milliseconds, repeating when loop is set. Returns the animator
+ * (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE node, float startX, float startY,
-													  float startZ, float endX, float endY,
-													  float endZ, int milliseconds, int loop);
-/* Turn the node continuously (degrees per 10 ms about each axis). Returns the animator (the node owns it), 0 on failure. */
+                                                      float startZ, float endX, float endY,
+                                                      float endZ, int milliseconds, int loop);
+/* Turn the node continuously (degrees per 10 ms about each axis). Returns the animator (the node
+ * owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE node, float speedX, float speedY,
-												   float speedZ);
-/* Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied. Returns the animator (the node owns it), 0 on failure. */
+                                                   float speedZ);
+/* Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied. Returns the
+ * animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE node, int count, const float* xs,
-												 const float* ys, const float* zs, int startTime,
-												 float speed, float tightness);
+                                                 const float* ys, const float* zs, int startTime,
+                                                 float speed, float tightness);
 /* Detach an animator from its node; its handle is invalid afterwards. */
 QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE node, QEL_HANDLE animator);
 
@@ -784,16 +798,18 @@ typedef struct SKeyMap
 } SKeyMap;
 QEL_STATIC_ASSERT(sizeof(SKeyMap) == 8, "SKeyMap is 8 bytes");
 
-/* Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. */
+/* Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on
+ * failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY,
-										 float targetZ);
-/* Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. */
+                                         float targetZ);
+/* Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0:
+ * cursor keys). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed,
-											int id, const SKeyMap* keyMap, int keyMapSize,
-											int noVerticalMovement, float jumpSpeed);
+                                            int id, const SKeyMap* keyMap, int keyMapSize,
+                                            int noVerticalMovement, float jumpSpeed);
 /* Add an orbiting camera driven by the mouse. Returns its handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed,
-											 float zoomSpeed, float moveSpeed);
+QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed, float zoomSpeed,
+                                             float moveSpeed);
 /* Make the camera the one the scene is drawn through. */
 QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE camera);
 /* Set the point the camera looks at. */
@@ -802,21 +818,23 @@ QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE camera, float x, float y, fl
 QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE camera, float* x, float* y, float* z);
 /* Set the camera's up vector (kept as given, not normalised). */
 QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z);
-/* Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). */
+/* Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses
+ * are skipped). */
 QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up,
-											  QEL_VECTOR* forward, QEL_VECTOR* side);
+                                              QEL_VECTOR* forward, QEL_VECTOR* side);
 /* Set the far clipping distance. */
 QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance);
 /* Set the field of view in radians. */
 QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov);
-/* Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. */
+/* Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or
+ * +z. */
 QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE camera);
 /* Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
 QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE camera, float yaw, float pitch, float roll,
-									   float drive, float strafe, float elevate);
+                                       float drive, float strafe, float elevate);
 /* Rotate the vector in place about the axis (not normalised) by the angle in radians. */
 QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis,
-											 float angle);
+                                             float angle);
 
 /* ======================================================================
  * Lights, fog and shadows
@@ -831,9 +849,10 @@ typedef enum E_LIGHT_TYPE
 	ELT_DIRECTIONAL = 2
 } E_LIGHT_TYPE;
 
-/* Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its handle, 0 on failure. */
+/* Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its
+ * handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddLight(QEL_HANDLE parent, float x, float y, float z, float red,
-										float green, float blue, float radius);
+                                        float green, float blue, float radius);
 /* Set the scene's ambient light (0.0 to 1.0, alpha 0). */
 QEL_API void QEL_CALL QelSetAmbientLight(float red, float green, float blue);
 /* Set the light's ambient colour (alpha 0). */
@@ -842,10 +861,10 @@ QEL_API void QEL_CALL QelSetLightAmbientColor(QEL_HANDLE light, float red, float
 QEL_API void QEL_CALL QelSetLightDiffuseColor(QEL_HANDLE light, float red, float green, float blue);
 /* Set the light's specular colour (alpha 0). */
 QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, float green,
-											   float blue);
+                                               float blue);
 /* Set the light's constant, linear and quadratic attenuation. */
 QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear,
-											 float quadratic);
+                                             float quadratic);
 /* Set the light's radius (the attenuation stays as it is). */
 QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius);
 /* Set a spot light's outer cone angle. */
@@ -862,7 +881,7 @@ QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast);
 QEL_API void QEL_CALL QelSetShadowColor(int alpha, int red, int green, int blue);
 /* Set the fog (0 to 255, alpha 0): linear between start and end, else exponential by density. */
 QEL_API void QEL_CALL QelSetFog(int red, int green, int blue, int linear, float start, float end,
-								float density);
+                                float density);
 
 /* ======================================================================
  * Collision and picking
@@ -884,31 +903,36 @@ QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined
 /* Empty a combination. */
 QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined);
 
-/* Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. */
+/* Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss,
+ * point untouched. */
 QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
-										  QEL_HANDLE group, QEL_VECTOR* point);
+                                          QEL_HANDLE group, QEL_VECTOR* point);
 /* The world ray under the pixel (x, y) seen from the camera (0: the active one). */
 QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
-													 QEL_VECTOR* start, QEL_VECTOR* end);
+                                                     QEL_VECTOR* start, QEL_VECTOR* end);
 /* The node whose box the camera looks at. Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera);
 /* The nearest node whose box the line crosses. Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start, const QEL_VECTOR* end);
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start,
+                                                       const QEL_VECTOR* end);
 /* The node whose box is under the pixel (x, y). Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y);
 /* The pixel where the active camera shows a world position; far off the screen behind it. */
 QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
-															float posZ);
+                                                            float posZ);
 
-/* Pick among the parent's children (descendants with recurse) by box: nearest farthest corner wins; id mask 0 takes any. Returns 0 when none. */
+/* Pick among the parent's children (descendants with recurse) by box: nearest farthest corner wins;
+ * id mask 0 takes any. Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
-															int recurse, const QEL_VECTOR* start,
-															const QEL_VECTOR* end);
-/* Pick the first child (descendant with recurse) whose box holds the point, faces included. Returns 0 when none. */
+                                                            int recurse, const QEL_VECTOR* start,
+                                                            const QEL_VECTOR* end);
+/* Pick the first child (descendant with recurse) whose box holds the point, faces included. Returns
+ * 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
-															  int recurse, const QEL_VECTOR* point);
+                                                              int recurse, const QEL_VECTOR* point);
 
-/* Give every mesh, octree, cube and terrain node a collision group and make the camera collide with them all. */
+/* Give every mesh, octree, cube and terrain node a collision group and make the camera collide with
+ * them all. */
 QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera);
 
 /* ======================================================================
@@ -939,9 +963,9 @@ QEL_STATIC_ASSERT(sizeof(QEL_PARTICLE_EMITTER) == 80, "QEL_PARTICLE_EMITTER is 8
 /* Add a particle system node (parent 0: the scene root); with addDefaultEmitter clear it emits
  * nothing until an emitter is added. Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddParticleSystemToScene(int addDefaultEmitter, QEL_HANDLE parent,
-	                                                    int id, float x, float y, float z,
-	                                                    float rotX, float rotY, float rotZ,
-	                                                    float scaleX, float scaleY, float scaleZ);
+                                                        int id, float x, float y, float z,
+                                                        float rotX, float rotY, float rotZ,
+                                                        float scaleX, float scaleY, float scaleZ);
 /* Set the size of the system's particles, for its emitter now and for emitters added later. */
 QEL_API void QEL_CALL QelSetParticleSize(QEL_HANDLE ps, float width, float height);
 /* Give the system a box emitter, replacing (and invalidating) its previous one. Returns the
@@ -950,39 +974,39 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EM
 /* Give the system an emitter on the vertices of an animated mesh node, replacing its previous
  * one; the record's box is not read. Returns the emitter handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QEL_HANDLE node,
-	                                                           int useNormalDirection,
-	                                                           float normalDirectionModifier,
-	                                                           int everyMeshVertex,
-	                                                           QEL_PARTICLE_EMITTER emitter);
+                                                               int useNormalDirection,
+                                                               float normalDirectionModifier,
+                                                               int everyMeshVertex,
+                                                               QEL_PARTICLE_EMITTER emitter);
 /* Set an emitter's start direction and speed. */
 QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE emitter, float x, float y, float z);
 /* Set an emitter's lowest emission rate (particles per second). */
 QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE emitter,
-	                                                             unsigned int rate);
+                                                                 unsigned int rate);
 /* Set an emitter's highest emission rate (particles per second). */
 QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE emitter,
-	                                                             unsigned int rate);
+                                                                 unsigned int rate);
 /* Set an emitter's darkest start colour (alpha 0). */
 QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE emitter, int red, int green,
-	                                                     int blue);
+                                                         int blue);
 /* Set an emitter's brightest start colour (alpha 0). */
 QEL_API void QEL_CALL QelSetParticleEmitterMaxStartColor(QEL_HANDLE emitter, int red, int green,
-	                                                     int blue);
+                                                         int blue);
 
 /* Add a fade-out affector towards the colour (alpha 0). Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFadeOutParticleAffector(QEL_HANDLE ps, unsigned int fadeOutTime,
-	                                                      int red, int green, int blue);
+                                                          int red, int green, int blue);
 /* Add a gravity affector. Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddGravityParticleAffector(QEL_HANDLE ps, float x, float y, float z,
-	                                                      unsigned int timeForceLost);
+                                                          unsigned int timeForceLost);
 /* Add an attraction affector (attract 0 pushes away). Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddParticleAttractionAffector(QEL_HANDLE ps, float x, float y,
-	                                                         float z, float speed, int attract,
-	                                                         int affectX, int affectY, int affectZ);
+                                                             float z, float speed, int attract,
+                                                             int affectX, int affectY, int affectZ);
 /* Add a rotation affector: speed about each axis, then the pivot. Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddRotationAffector(QEL_HANDLE ps, float speedX, float speedY,
-	                                               float speedZ, float pivotX, float pivotY,
-	                                               float pivotZ);
+                                                   float speedZ, float pivotX, float pivotY,
+                                                   float pivotZ);
 /* Remove and release every affector of the system; their handles become invalid. */
 QEL_API void QEL_CALL QelRemoveAffectors(QEL_HANDLE ps);
 /* Enable or disable any affector, the library's own included. */
@@ -991,10 +1015,10 @@ QEL_API void QEL_CALL QelSetParticleAffectorEnable(QEL_HANDLE affector, int enab
 QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTime(QEL_HANDLE affector, unsigned int time);
 /* Set a fade-out affector's target colour (alpha 0). */
 QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTargetColor(QEL_HANDLE affector, int red,
-	                                                           int green, int blue);
+                                                               int green, int blue);
 /* Set a gravity affector's gravity vector. */
 QEL_API void QEL_CALL QelSetGravityParticleAffectorDirection(QEL_HANDLE affector, float x, float y,
-	                                                         float z);
+                                                             float z);
 /* Set a gravity affector's time until the emitter's force is lost, in milliseconds. */
 QEL_API void QEL_CALL QelSetGravityParticleAffectorTimeForceLost(QEL_HANDLE affector, float time);
 /* Set whether an attraction affector moves particles along x. */
@@ -1007,19 +1031,19 @@ QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectZ(QEL_HANDLE affecto
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAttract(QEL_HANDLE affector, int attract);
 /* Set an attraction affector's point. */
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorPoint(QEL_HANDLE affector, float x, float y,
-	                                                        float z);
+                                                            float z);
 /* Set a rotation affector's pivot point. */
 QEL_API void QEL_CALL QelSetRotationAffectorPivotPoint(QEL_HANDLE affector, float x, float y,
-	                                                   float z);
+                                                       float z);
 
 /* Add a push affector: particles in the shell [nearest, furthest) around the centre move by
  * strength per second, fading across the shell; column 0 switches the column falloff off; radial
  * pushes away from the centre. Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float centerX, float centerY,
-	                                                   float centerZ, float strengthX,
-	                                                   float strengthY, float strengthZ,
-	                                                   float furthest, float nearest, float column,
-	                                                   int radial);
+                                                       float centerZ, float strengthX,
+                                                       float strengthY, float strengthZ,
+                                                       float furthest, float nearest, float column,
+                                                       int radial);
 /* Set a push affector's shell width directly (the shell then runs from nearest to nearest + value).
  */
 QEL_API void QEL_CALL QelSetFurthestDistanceOfEffect(QEL_HANDLE affector, float value);
@@ -1036,19 +1060,19 @@ QEL_API void QEL_CALL QelSetStrengthOfEffect(QEL_HANDLE affector, float x, float
  * each ending at its age in milliseconds; smooth blends. The arrays are copied. Returns the
  * affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddColorMorphAffector(QEL_HANDLE ps, unsigned int count,
-	                                                 const uint32_t* colors, const uint32_t* times,
-	                                                 int smooth);
+                                                     const uint32_t* colors, const uint32_t* times,
+                                                     int smooth);
 
 /* Add a spline affector pulling particles along the closed spline through the positions of count
  * vertices; deleteAtEnd removes particles near the last point. Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSplineAffector(QEL_HANDLE ps, unsigned int count,
-	                                             const QEL_VERT* points, float speed,
-	                                             float tightness, float attraction,
-	                                             int deleteAtEnd);
+                                                 const QEL_VERT* points, float speed,
+                                                 float tightness, float attraction,
+                                                 int deleteAtEnd);
 /* Add a stop affector: switches the emitter off emissionTime ms (0: 1000) after its first run.
  * Returns the affector handle. */
 QEL_API QEL_HANDLE QEL_CALL QelAddStopParticleAffector(QEL_HANDLE ps, unsigned int emissionTime,
-	                                                   QEL_HANDLE emitter);
+                                                       QEL_HANDLE emitter);
 
 /* ======================================================================
  * Shader materials and material colours
@@ -1096,53 +1120,52 @@ typedef enum QEL_PIXEL_SHADER_VERSION
 	EPST_PS_3_0 = 7
 } QEL_PIXEL_SHADER_VERSION;
 
-/* Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure. */
+/* Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure.
+ */
 QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram,
-												  const char* pixelProgram, int baseMaterial);
+                                                  const char* pixelProgram, int baseMaterial);
 /* Add a material from assembly program files. Returns its record, 0 on failure. */
 QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile,
-														   const char* pixelFile, int baseMaterial);
+                                                           const char* pixelFile, int baseMaterial);
 /* Add a material from high-level (GLSL) program texts. Returns its record, 0 on failure. */
-QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(const char* vertexProgram,
-														   const char* vertexEntryPoint,
-														   int vertexTarget,
-														   const char* pixelProgram,
-														   const char* pixelEntryPoint,
-														   int pixelTarget, int baseMaterial);
-/* Add a material from high-level program files. Returns its record, 0 on failure or missing file. */
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(
+    const char* vertexProgram, const char* vertexEntryPoint, int vertexTarget,
+    const char* pixelProgram, const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
+/* Add a material from high-level program files. Returns its record, 0 on failure or missing file.
+ */
 QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(
-	const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile,
-	const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
+    const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile,
+    const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
 /* Send a named vertex constant (high-level materials only; name is copied). Returns 0. */
 QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name,
-														int preset, const float* data, int count);
+                                                        int preset, const float* data, int count);
 /* Send a named pixel constant (high-level materials only; name is copied). Returns 0. */
 QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name,
-													   int preset, const float* data, int count);
+                                                       int preset, const float* data, int count);
 /* Send a vertex constant from a register on (assembly only; data must hold 4 x ceil(count/4)
  * floats and stay valid). Returns 0. */
 QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address,
-															int preset, const float* data,
-															int count);
+                                                            int preset, const float* data,
+                                                            int count);
 /* Send a pixel constant from a register on (assembly only; data must hold 4 x ceil(count/4)
  * floats and stay valid). Returns 0. */
 QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address,
-														   int preset, const float* data,
-														   int count);
+                                                           int preset, const float* data,
+                                                           int count);
 /* Set a material's shininess. */
 QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE material, float value);
 /* Set a material's specular colour (components 0 to 255). */
 QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE material, int alpha, int red,
-												  int green, int blue);
+                                                  int green, int blue);
 /* Set a material's diffuse colour; it is used instead of the vertex colours under lighting. */
-QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE material, int alpha, int red,
-												 int green, int blue);
+QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE material, int alpha, int red, int green,
+                                                 int blue);
 /* Set a material's ambient colour. */
-QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE material, int alpha, int red,
-												 int green, int blue);
+QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE material, int alpha, int red, int green,
+                                                 int blue);
 /* Set a material's emissive colour. */
 QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE material, int alpha, int red,
-												  int green, int blue);
+                                                  int green, int blue);
 /* Set a material's type parameter. */
 QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float value);
 
@@ -1164,9 +1187,9 @@ typedef enum QEL_TERRAIN_PATCH_SIZE
 /* A heightmap terrain under the root node (rotation in degrees; colour components 0 to 255;
  * patchSize a QEL_TERRAIN_PATCH_SIZE). Returns 0 when the heightmap cannot be read. */
 QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, float posY, float posZ,
-										  float rotX, float rotY, float rotZ, float scaleX,
-										  float scaleY, float scaleZ, int alpha, int red, int green,
-										  int blue, int smoothing, int maxLOD, int patchSize);
+                                          float rotX, float rotY, float rotZ, float scaleX,
+                                          float scaleY, float scaleZ, int alpha, int red, int green,
+                                          int blue, int smoothing, int maxLOD, int patchSize);
 /* Repeat the terrain's first and second texture scale1 and scale2 times. */
 QEL_API void QEL_CALL QelScaleTexture(QEL_HANDLE terrain, float scale1, float scale2);
 /* The terrain's height under the world point (x, z). */
@@ -1182,10 +1205,10 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
  * patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile; its height queries answer 0 until
  * a heightmap was loaded. */
 QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, int originX,
-											  int originY, float posX, float posY, float posZ,
-											  float rotX, float rotY, float rotZ, float scaleX,
-											  float scaleY, float scaleZ, int reserved, int maxLOD,
-											  int patchSize);
+                                              int originY, float posX, float posY, float posZ,
+                                              float rotX, float rotY, float rotZ, float scaleX,
+                                              float scaleY, float scaleZ, int reserved, int maxLOD,
+                                              int patchSize);
 /* The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. */
 QEL_API float QEL_CALL QelGetTerrainTileHeight(QEL_HANDLE tile, float x, float z);
 /* Repeat the tile's first and second texture scale1 and scale2 times (scale2 0: as the first). */
@@ -1196,7 +1219,7 @@ QEL_API void QEL_CALL QelAttachTile(QEL_HANDLE tile, QEL_HANDLE neighbour, int s
 /* Heights (alpha) and colours from a structure map at the origin pixel; the drawn surface
  * follows at the tile's next placement. Nothing for image 0 or an empty tile. */
 QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tile, QEL_HANDLE image, int originX,
-										  int originY);
+                                          int originY);
 /* The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. */
 QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
 
@@ -1210,45 +1233,43 @@ QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int ori
  * h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored;
  * patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node, which stays empty when a face file is
  * missing or not an image. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(const char* face0, const char* face1,
-												   const char* face2, const char* face3,
-												   const char* face4, const char* face5,
-												   float posX, float posY, float posZ,
-												   float rotX, float rotY, float rotZ,
-												   float scaleX, float scaleY, float scaleZ,
-												   int reserved1, int reserved2, int reserved3,
-												   int reserved4, int reserved5, int reserved6,
-												   int maxLOD, int patchSize);
+QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(
+    const char* face0, const char* face1, const char* face2, const char* face3, const char* face4,
+    const char* face5, float posX, float posY, float posZ, float rotX, float rotY, float rotZ,
+    float scaleX, float scaleY, float scaleZ, int reserved1, int reserved2, int reserved3,
+    int reserved4, int reserved5, int reserved6, int maxLOD, int patchSize);
 /* Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; other layers do
  * nothing). */
 QEL_API void QEL_CALL QelSetSphericalTerrainTexture(QEL_HANDLE terrain, QEL_HANDLE face0,
-													QEL_HANDLE face1, QEL_HANDLE face2,
-													QEL_HANDLE face3, QEL_HANDLE face4,
-													QEL_HANDLE face5, int layer);
+                                                    QEL_HANDLE face1, QEL_HANDLE face2,
+                                                    QEL_HANDLE face3, QEL_HANDLE face4,
+                                                    QEL_HANDLE face5, int layer);
 /* Colour each face's vertices from an image of the face's map, faces 0 to 5 (0: that face
  * keeps its colours). */
 QEL_API void QEL_CALL QelLoadSphericalTerrainVertexColor(QEL_HANDLE terrain, QEL_HANDLE face0,
-														 QEL_HANDLE face1, QEL_HANDLE face2,
-														 QEL_HANDLE face3, QEL_HANDLE face4,
-														 QEL_HANDLE face5);
+                                                         QEL_HANDLE face1, QEL_HANDLE face2,
+                                                         QEL_HANDLE face3, QEL_HANDLE face4,
+                                                         QEL_HANDLE face5);
 /* Repeat every face's first and second texture scale1 and scale2 times (scale2 0: as the
  * first). */
 QEL_API void QEL_CALL QelScaleSphericalTexture(QEL_HANDLE terrain, float scale1, float scale2);
 /* The world position of map position (x, z), in samples, on a face (0 to 5), without the
  * terrain's rotation; (0, 0, 0) for another face, an empty terrain or a position off the map. */
 QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePosition(QEL_HANDLE terrain, int face, float x,
-															float z, float* outX, float* outY,
-															float* outZ);
+                                                            float z, float* outX, float* outY,
+                                                            float* outZ);
 /* The surface position as above and the pitch and yaw (degrees, roll 0) of the direction from
  * the terrain's centre to it, to stand an object there. */
-QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePositionAndAngle(
-	QEL_HANDLE terrain, int face, float x, float z, float* outX, float* outY, float* outZ,
-	float* angleX, float* angleY, float* angleZ);
+QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePositionAndAngle(QEL_HANDLE terrain, int face,
+                                                                    float x, float z, float* outX,
+                                                                    float* outY, float* outZ,
+                                                                    float* angleX, float* angleY,
+                                                                    float* angleZ);
 /* The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are
  * map positions) under the world point's direction from the terrain's centre. */
 QEL_API void QEL_CALL QelGetSphericalTerrainLogicalSurfacePosition(QEL_HANDLE terrain, float x,
-																   float y, float z, int* face,
-																   float* u, float* v);
+                                                                   float y, float z, int* face,
+                                                                   float* u, float* v);
 
 /* ======================================================================
  * Clouds
@@ -1273,9 +1294,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, i
  * the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX,
  * offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass handle (a node). */
 QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
-										float grassScale, unsigned int maxDensity, int offsetX,
-										int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
-										QEL_HANDLE grassMap, QEL_HANDLE texture);
+                                        float grassScale, unsigned int maxDensity, int offsetX,
+                                        int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
+                                        QEL_HANDLE grassMap, QEL_HANDLE texture);
 /* Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. */
 QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grass, unsigned int density, float distance);
 /* Sets the strength and regularity (non-zero: the larger, the slower it turns) of the wind. */
@@ -1291,23 +1312,22 @@ QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grass);
  * 0 to 2, radius), its vertices white. Needs H >= 1, V >= 1, (H + 1)(V + 1) <= 65536.
  * Returns the dome handle (owned by the scene). */
 QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned int horizontalRes,
-												 unsigned int verticalRes,
-												 double texturePercentage,
-												 double spherePercentage, double radius);
+                                                 unsigned int verticalRes, double texturePercentage,
+                                                 double spherePercentage, double radius);
 /* Paint a cosine gradient from the zenith colour (top ring) to the horizon colour (last ring).
  * Prints "Skydome: No node" (etc.) and changes nothing without a dome. */
 QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen,
-										 int horizonBlue, int zenithRed, int zenithGreen,
-										 int zenithBlue);
+                                         int horizonBlue, int zenithRed, int zenithGreen,
+                                         int zenithBlue);
 /* Paint a soft band around a ring (0 = zenith), fading out V rings away; strength is the
  * weight at the ring (at most 1); additive adds (up to 255) instead of blending. */
-QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue,
-											 int row, float strength, int additive);
+QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue, int row,
+                                             float strength, int additive);
 /* Paint a soft spot around a point in the dome's coordinates (centre (0, 50, 0)), fading out
  * at radius; strength and additive as for the band. */
 QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue,
-											  float x, float y, float z, float radius,
-											  float strength, int additive);
+                                              float x, float y, float z, float radius,
+                                              float strength, int additive);
 
 /* ======================================================================
  * Lens flare
@@ -1331,17 +1351,17 @@ QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float
 QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance);
 /* Set the zone's show distances and whether new children grow its box (low byte). */
 QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
-	                                              float farDistance, int growBox);
+                                                  float farDistance, int growBox);
 /* Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
 QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
-	                                               float width, float height, float depth);
+                                                   float width, float height, float depth);
 /* Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step
  * columns per frame, while the camera is near. The names are copied. */
 QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
-	                                                 const char* structureFile,
-	                                                 const char* textureFile1,
-	                                                 const char* textureFile2, int originX,
-	                                                 int originY, int step);
+                                                     const char* structureFile,
+                                                     const char* textureFile1,
+                                                     const char* textureFile2, int originX,
+                                                     int originY, int step);
 
 #ifdef __cplusplus
 }

@@ -13,8 +13,9 @@ namespace irr
 			{
 				w = core::clamp(w, 0.0f, 1.0f);
 				const f32 v = 1.0f - w;
-				auto mix = [&](u32 x, u32 y)
-				{ return static_cast<u32>(static_cast<s32>(x * v + y * w)) & 0xff; };
+				auto mix = [&](u32 x, u32 y) {
+					return static_cast<u32>(static_cast<s32>(x * v + y * w)) & 0xff;
+				};
 				return video::SColor(mix(a.getAlpha(), b.getAlpha()), mix(a.getRed(), b.getRed()),
 				                     mix(a.getGreen(), b.getGreen()),
 				                     mix(a.getBlue(), b.getBlue()));

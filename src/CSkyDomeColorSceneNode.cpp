@@ -214,20 +214,18 @@ namespace irr
 		                                       bool additive)
 		{
 			const u32 v = getVerticalRes();
-			paintEach(*this, color, strength, additive,
-			          [&](u32 j, const video::S3DVertex&) {
-				          return core::min_(
-				              std::fabs(static_cast<f32>(static_cast<s32>(j) - row) / v), 1.f);
-			          });
+			paintEach(*this, color, strength, additive, [&](u32 j, const video::S3DVertex&) {
+				return core::min_(std::fabs(static_cast<f32>(static_cast<s32>(j) - row) / v), 1.f);
+			});
 		}
 
 		void CSkyDomeColorSceneNode::paintPoint(video::SColor color, const core::vector3df& point,
 		                                        f32 radius, f32 strength, bool additive)
 		{
 			// min_ also turns 0 / 0 (a zero radius on the point itself) into 1.
-			paintEach(*this, color, strength, additive,
-			          [&](u32, const video::S3DVertex& vertex)
-			          { return core::min_(vertex.Pos.getDistanceFrom(point) / radius, 1.f); });
+			paintEach(*this, color, strength, additive, [&](u32, const video::S3DVertex& vertex) {
+				return core::min_(vertex.Pos.getDistanceFrom(point) / radius, 1.f);
+			});
 		}
 	} // namespace scene
 } // namespace irr

@@ -214,8 +214,7 @@ namespace irr
 				const s32 m = size - 1;
 				loaded = buildFaces(
 				    size,
-				    [&](s32 face, s32 a, s32 b)
-				    {
+				    [&](s32 face, s32 a, s32 b) {
 					    s32 px, py;
 					    facePixel(face, a, b, m, px, py);
 					    return luminance(images[face]->getPixel(px, py));

@@ -272,8 +272,9 @@ namespace irr
 				for (s32 x = 0; x < size; ++x)
 					for (s32 z = 0; z < size; ++z)
 					{
-						auto P = [&](s32 dx, s32 dz) -> const core::vector3df&
-						{ return v[(x + dx) * size + z + dz].Pos; };
+						auto P = [&](s32 dx, s32 dz) -> const core::vector3df& {
+							return v[(x + dx) * size + z + dz].Pos;
+						};
 						const core::vector3df& self = P(0, 0);
 						core::vector3df n(0, 0, 0);
 						s32 count = 0;

@@ -101,170 +101,168 @@ namespace
 	}
 } // namespace
 
-extern "C"
+extern "C" {
+QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
 {
-	QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
+	if (flag < 0 ||
+	    flag >= static_cast<int>(sizeof(creationFlagTable) / sizeof(creationFlagTable[0])))
+		return;
+	driver->setTextureCreationFlag(creationFlagTable[flag], qel::flag(value));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
+{
+	return qel::handle(driver->createImageFromFile(filename));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
+{
+	return qel::handle(driver->getTexture(filename));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height)
+{
+	if (!driver->queryFeature(video::EVDF_RENDER_TO_TARGET))
+		return 0;
+	// 1.4.2's createRenderTargetTexture became addRenderTargetTexture.
+	return qel::handle(driver->addRenderTargetTexture(
+	    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height))));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateTexture(const char* name, int width, int height, int format)
+{
+	return qel::handle(driver->addTexture(
+	    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)), name ? name : "",
+	    static_cast<video::ECOLOR_FORMAT>(format)));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format)
+{
+	return qel::handle(driver->createImage(
+	    static_cast<video::ECOLOR_FORMAT>(format),
+	    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height))));
+}
+
+QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture)
+{
+	driver->removeTexture(qel::object<video::ITexture>(texture));
+}
+
+QEL_API void* QEL_CALL QelLockTexture(QEL_HANDLE texture)
+{
+	return qel::object<video::ITexture>(texture)->lock();
+}
+
+QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture)
+{
+	video::ITexture* t = qel::object<video::ITexture>(texture);
+	t->unlock();
+	t->regenerateMipMapLevels();
+}
+
+QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image)
+{
+	return qel::object<video::IImage>(image)->lock();
+}
+
+QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image)
+{
+	qel::object<video::IImage>(image)->unlock();
+}
+
+QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitude)
+{
+	driver->makeNormalMapTexture(qel::object<video::ITexture>(texture), amplitude);
+}
+
+QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
+                                      int startRow, int mode)
+{
+	video::ITexture* target = qel::object<video::ITexture>(texture1);
+	video::ITexture* source = qel::object<video::ITexture>(texture2);
+	if (target->getColorFormat() != source->getColorFormat())
+		return BlendFormatsDiffer;
+	if (target->getColorFormat() != video::ECF_A8R8G8B8)
+		return BlendFormatUnsupported;
+	const core::dimension2d<u32> size = target->getSize();
+	const core::dimension2d<u32> sourceSize = source->getSize();
+	// Texture 2 is read at the same place as texture 1, so it must cover all of it.
+	if (sourceSize.Width < size.Width || sourceSize.Height < size.Height)
+		return BlendBuffersRefused;
+
+	const bool self = target == source;
+	u32* a = static_cast<u32*>(target->lock(video::ETLM_READ_WRITE));
+	// Texture 2 is only read; one lock serves a texture blended with itself, as the
+	// engine's locks do not nest.
+	const u32* b = self ? a : static_cast<const u32*>(source->lock(video::ETLM_READ_ONLY));
+	if (!a || !b || !packed(target) || !packed(source))
 	{
-		if (flag < 0 ||
-		    flag >= static_cast<int>(sizeof(creationFlagTable) / sizeof(creationFlagTable[0])))
-			return;
-		driver->setTextureCreationFlag(creationFlagTable[flag], qel::flag(value));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
-	{
-		return qel::handle(driver->createImageFromFile(filename));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
-	{
-		return qel::handle(driver->getTexture(filename));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height)
-	{
-		if (!driver->queryFeature(video::EVDF_RENDER_TO_TARGET))
-			return 0;
-		// 1.4.2's createRenderTargetTexture became addRenderTargetTexture.
-		return qel::handle(driver->addRenderTargetTexture(
-		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height))));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelCreateTexture(const char* name, int width, int height,
-	                                             int format)
-	{
-		return qel::handle(driver->addTexture(
-		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)),
-		    name ? name : "", static_cast<video::ECOLOR_FORMAT>(format)));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format)
-	{
-		return qel::handle(driver->createImage(
-		    static_cast<video::ECOLOR_FORMAT>(format),
-		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height))));
-	}
-
-	QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture)
-	{
-		driver->removeTexture(qel::object<video::ITexture>(texture));
-	}
-
-	QEL_API void* QEL_CALL QelLockTexture(QEL_HANDLE texture)
-	{
-		return qel::object<video::ITexture>(texture)->lock();
-	}
-
-	QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture)
-	{
-		video::ITexture* t = qel::object<video::ITexture>(texture);
-		t->unlock();
-		t->regenerateMipMapLevels();
-	}
-
-	QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image)
-	{
-		return qel::object<video::IImage>(image)->lock();
-	}
-
-	QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image)
-	{
-		qel::object<video::IImage>(image)->unlock();
-	}
-
-	QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitude)
-	{
-		driver->makeNormalMapTexture(qel::object<video::ITexture>(texture), amplitude);
-	}
-
-	QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
-	                                      int startRow, int mode)
-	{
-		video::ITexture* target = qel::object<video::ITexture>(texture1);
-		video::ITexture* source = qel::object<video::ITexture>(texture2);
-		if (target->getColorFormat() != source->getColorFormat())
-			return BlendFormatsDiffer;
-		if (target->getColorFormat() != video::ECF_A8R8G8B8)
-			return BlendFormatUnsupported;
-		const core::dimension2d<u32> size = target->getSize();
-		const core::dimension2d<u32> sourceSize = source->getSize();
-		// Texture 2 is read at the same place as texture 1, so it must cover all of it.
-		if (sourceSize.Width < size.Width || sourceSize.Height < size.Height)
-			return BlendBuffersRefused;
-
-		const bool self = target == source;
-		u32* a = static_cast<u32*>(target->lock(video::ETLM_READ_WRITE));
-		// Texture 2 is only read; one lock serves a texture blended with itself, as the
-		// engine's locks do not nest.
-		const u32* b = self ? a : static_cast<const u32*>(source->lock(video::ETLM_READ_ONLY));
-		if (!a || !b || !packed(target) || !packed(source))
-		{
-			target->unlock();
-			if (!self)
-				source->unlock();
-			return BlendBuffersRefused;
-		}
-
-		if (mode >= BLEND_SCREEN && mode <= BLEND_DIVIDE)
-		{
-			// Non-zero starts select the sub-rectangle from (column, row) to the bottom right.
-			const u32 firstColumn = startColumn > 0 ? static_cast<u32>(startColumn) : 0;
-			const u32 firstRow = startRow > 0 ? static_cast<u32>(startRow) : 0;
-			for (u32 y = firstRow; y < size.Height; ++y)
-				for (u32 x = firstColumn; x < size.Width; ++x)
-				{
-					u32& pixel = a[y * size.Width + x];
-					pixel = blendPixel(mode, pixel, b[y * sourceSize.Width + x]);
-				}
-		}
 		target->unlock();
 		if (!self)
 			source->unlock();
-		target->regenerateMipMapLevels();
-		return BlendDone;
+		return BlendBuffersRefused;
 	}
 
-	QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue)
+	if (mode >= BLEND_SCREEN && mode <= BLEND_DIVIDE)
 	{
-		driver->makeColorKeyTexture(qel::object<video::ITexture>(texture),
-		                            qel::color(255, red, green, blue));
+		// Non-zero starts select the sub-rectangle from (column, row) to the bottom right.
+		const u32 firstColumn = startColumn > 0 ? static_cast<u32>(startColumn) : 0;
+		const u32 firstRow = startRow > 0 ? static_cast<u32>(startRow) : 0;
+		for (u32 y = firstRow; y < size.Height; ++y)
+			for (u32 x = firstColumn; x < size.Width; ++x)
+			{
+				u32& pixel = a[y * size.Width + x];
+				pixel = blendPixel(mode, pixel, b[y * sourceSize.Width + x]);
+			}
 	}
+	target->unlock();
+	if (!self)
+		source->unlock();
+	target->regenerateMipMapLevels();
+	return BlendDone;
+}
 
-	QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y)
-	{
-		driver->draw2DImage(qel::object<video::ITexture>(texture), core::position2d<s32>(x, y));
-	}
+QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue)
+{
+	driver->makeColorKeyTexture(qel::object<video::ITexture>(texture),
+	                            qel::color(255, red, green, blue));
+}
 
-	QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
-	                                            int sourceTop, int sourceRight, int sourceBottom,
-	                                            int useAlpha)
-	{
-		driver->draw2DImage(qel::object<video::ITexture>(texture), core::position2d<s32>(x, y),
-		                    core::rect<s32>(sourceLeft, sourceTop, sourceRight, sourceBottom),
-		                    nullptr, video::SColor(255, 255, 255, 255), qel::flag(useAlpha));
-	}
+QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y)
+{
+	driver->draw2DImage(qel::object<video::ITexture>(texture), core::position2d<s32>(x, y));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
-	{
-		return qel::handle(guienv->getFont(filename));
-	}
+QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
+                                            int sourceTop, int sourceRight, int sourceBottom,
+                                            int useAlpha)
+{
+	driver->draw2DImage(qel::object<video::ITexture>(texture), core::position2d<s32>(x, y),
+	                    core::rect<s32>(sourceLeft, sourceTop, sourceRight, sourceBottom), nullptr,
+	                    video::SColor(255, 255, 255, 255), qel::flag(useAlpha));
+}
 
-	QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
-	                                    int right, int bottom)
-	{
-		qel::object<gui::IGUIFont>(font)->draw(
-		    qel::wide(text), core::rect<s32>(left, top, right, bottom),
-		    video::SColor(255, 255, 255, 255), false, false, nullptr);
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
+{
+	return qel::handle(guienv->getFont(filename));
+}
 
-	QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
-	{
-		video::IImage* image = driver->getDriverType() == video::EDT_OPENGL
-		                           ? readOpenGLBackBuffer()
-		                           : driver->createScreenShot();
-		if (!image)
-			return;
-		driver->writeImageToFile(image, filename);
-		image->drop();
-	}
+QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
+                                    int right, int bottom)
+{
+	qel::object<gui::IGUIFont>(font)->draw(
+	    qel::wide(text), core::rect<s32>(left, top, right, bottom),
+	    video::SColor(255, 255, 255, 255), false, false, nullptr);
+}
+
+QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
+{
+	video::IImage* image = driver->getDriverType() == video::EDT_OPENGL
+	                           ? readOpenGLBackBuffer()
+	                           : driver->createScreenShot();
+	if (!image)
+		return;
+	driver->writeImageToFile(image, filename);
+	image->drop();
+}
 }

@@ -53,113 +53,109 @@ namespace
 	}
 } // namespace
 
-extern "C"
+extern "C" {
+QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last)
 {
-	QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last)
-	{
-		animated(node)->setFrameLoop(first, last);
-	}
+	animated(node)->setFrameLoop(first, last);
+}
 
-	QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
-	{
-		// Only the table's entries: a value past it would read outside the table.
-		if (sequence < 0 || sequence >= md2Count)
-			return;
-		animated(node)->setMD2Animation(md2Table[sequence]);
-	}
+QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
+{
+	// Only the table's entries: a value past it would read outside the table.
+	if (sequence < 0 || sequence >= md2Count)
+		return;
+	animated(node)->setMD2Animation(md2Table[sequence]);
+}
 
-	QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond)
-	{
-		animated(node)->setAnimationSpeed(static_cast<f32>(framesPerSecond));
-	}
+QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond)
+{
+	animated(node)->setAnimationSpeed(static_cast<f32>(framesPerSecond));
+}
 
-	QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node)
-	{
-		return static_cast<int>(animated(node)->getFrameNr());
-	}
+QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node)
+{
+	return static_cast<int>(animated(node)->getFrameNr());
+}
 
-	QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame)
-	{
-		animated(node)->setCurrentFrame(static_cast<f32>(frame));
-	}
+QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame)
+{
+	animated(node)->setCurrentFrame(static_cast<f32>(frame));
+}
 
-	QEL_API void QEL_CALL QelSetTransitionTime(QEL_HANDLE node, float seconds)
-	{
-		animated(node)->setTransitionTime(seconds);
-	}
+QEL_API void QEL_CALL QelSetTransitionTime(QEL_HANDLE node, float seconds)
+{
+	animated(node)->setTransitionTime(seconds);
+}
 
-	QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node)
-	{
-		animated(node)->animateJoints(true);
-	}
+QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node)
+{
+	animated(node)->animateJoints(true);
+}
 
-	QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode)
-	{
-		if (mode < 0 || mode >= jointCount)
-			return;
-		animated(node)->setJointMode(jointTable[mode]);
-	}
+QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode)
+{
+	if (mode < 0 || mode >= jointCount)
+		return;
+	animated(node)->setJointMode(jointTable[mode]);
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE handle,
-	                                                    float radiusX, float radiusY, float radiusZ,
-	                                                    float gravityX, float gravityY,
-	                                                    float gravityZ, float offsetX,
-	                                                    float offsetY, float offsetZ)
-	{
-		scene::ITriangleSelector* world = qel::object<scene::ITriangleSelector>(selector);
-		scene::ISceneNode* target = node(handle);
-		target->setTriangleSelector(world);
-		return attach(target, smgr->createCollisionResponseAnimator(
-		                          world, target, core::vector3df(radiusX, radiusY, radiusZ),
-		                          core::vector3df(gravityX, gravityY, gravityZ),
-		                          core::vector3df(offsetX, offsetY, offsetZ), 0.0005f));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE handle,
+                                                    float radiusX, float radiusY, float radiusZ,
+                                                    float gravityX, float gravityY, float gravityZ,
+                                                    float offsetX, float offsetY, float offsetZ)
+{
+	scene::ITriangleSelector* world = qel::object<scene::ITriangleSelector>(selector);
+	scene::ISceneNode* target = node(handle);
+	target->setTriangleSelector(world);
+	return attach(target, smgr->createCollisionResponseAnimator(
+	                          world, target, core::vector3df(radiusX, radiusY, radiusZ),
+	                          core::vector3df(gravityX, gravityY, gravityZ),
+	                          core::vector3df(offsetX, offsetY, offsetZ), 0.0005f));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int milliseconds)
-	{
-		return attach(node(handle), smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int milliseconds)
+{
+	return attach(node(handle), smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE handle, float centerX,
-	                                                    float centerY, float centerZ, float radius,
-	                                                    float speed)
-	{
-		return attach(node(handle),
-		              smgr->createFlyCircleAnimator(core::vector3df(centerX, centerY, centerZ),
-		                                            radius, speed, core::vector3df(0.f, 1.f, 0.f)));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE handle, float centerX, float centerY,
+                                                    float centerZ, float radius, float speed)
+{
+	return attach(node(handle),
+	              smgr->createFlyCircleAnimator(core::vector3df(centerX, centerY, centerZ), radius,
+	                                            speed, core::vector3df(0.f, 1.f, 0.f)));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE handle, float startX,
-	                                                      float startY, float startZ, float endX,
-	                                                      float endY, float endZ, int milliseconds,
-	                                                      int loop)
-	{
-		return attach(node(handle), smgr->createFlyStraightAnimator(
-		                                core::vector3df(startX, startY, startZ),
-		                                core::vector3df(endX, endY, endZ),
-		                                static_cast<u32>(milliseconds), qel::flag(loop)));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE handle, float startX, float startY,
+                                                      float startZ, float endX, float endY,
+                                                      float endZ, int milliseconds, int loop)
+{
+	return attach(node(handle),
+	              smgr->createFlyStraightAnimator(core::vector3df(startX, startY, startZ),
+	                                              core::vector3df(endX, endY, endZ),
+	                                              static_cast<u32>(milliseconds), qel::flag(loop)));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE handle, float speedX,
-	                                                   float speedY, float speedZ)
-	{
-		return attach(node(handle),
-		              smgr->createRotationAnimator(core::vector3df(speedX, speedY, speedZ)));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE handle, float speedX, float speedY,
+                                                   float speedZ)
+{
+	return attach(node(handle),
+	              smgr->createRotationAnimator(core::vector3df(speedX, speedY, speedZ)));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE handle, int count, const float* xs,
-	                                                 const float* ys, const float* zs,
-	                                                 int startTime, float speed, float tightness)
-	{
-		core::array<core::vector3df> points;
-		for (int i = 0; i < count; ++i)
-			points.push_back(core::vector3df(xs[i], ys[i], zs[i]));
-		return attach(node(handle),
-		              smgr->createFollowSplineAnimator(startTime, points, speed, tightness));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE handle, int count, const float* xs,
+                                                 const float* ys, const float* zs, int startTime,
+                                                 float speed, float tightness)
+{
+	core::array<core::vector3df> points;
+	for (int i = 0; i < count; ++i)
+		points.push_back(core::vector3df(xs[i], ys[i], zs[i]));
+	return attach(node(handle),
+	              smgr->createFollowSplineAnimator(startTime, points, speed, tightness));
+}
 
-	QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE handle, QEL_HANDLE animator)
-	{
-		node(handle)->removeAnimator(qel::object<scene::ISceneNodeAnimator>(animator));
-	}
+QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE handle, QEL_HANDLE animator)
+{
+	node(handle)->removeAnimator(qel::object<scene::ISceneNodeAnimator>(animator));
+}
 }

@@ -51,128 +51,126 @@ namespace
 	}
 } // namespace
 
-extern "C"
+extern "C" {
+QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY,
+                                         float targetZ)
 {
-	QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX,
-	                                         float targetY, float targetZ)
-	{
-		return qel::handle(smgr->addCameraSceneNode(
-		    nullptr, core::vector3df(x, y, z), core::vector3df(targetX, targetY, targetZ), -1));
-	}
+	return qel::handle(smgr->addCameraSceneNode(nullptr, core::vector3df(x, y, z),
+	                                            core::vector3df(targetX, targetY, targetZ), -1));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed,
-	                                            float moveSpeed, int id, const SKeyMap* keyMap,
-	                                            int keyMapSize, int noVerticalMovement,
-	                                            float jumpSpeed)
-	{
-		// The engine takes the move speed in units per millisecond; callers give units per second.
-		const f32 perMillisecond = moveSpeed / 1000.0f;
-		// The engine copies the key map (it only lacks const); a negative size would read past it.
-		irr::SKeyMap* keys = reinterpret_cast<irr::SKeyMap*>(const_cast<SKeyMap*>(keyMap));
-		return qel::handle(smgr->addCameraSceneNodeFPS(
-		    qel::object<scene::ISceneNode>(parent), rotateSpeed, perMillisecond, id, keys,
-		    keys && keyMapSize > 0 ? keyMapSize : 0, qel::flag(noVerticalMovement), jumpSpeed));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed,
+                                            int id, const SKeyMap* keyMap, int keyMapSize,
+                                            int noVerticalMovement, float jumpSpeed)
+{
+	// The engine takes the move speed in units per millisecond; callers give units per second.
+	const f32 perMillisecond = moveSpeed / 1000.0f;
+	// The engine copies the key map (it only lacks const); a negative size would read past it.
+	irr::SKeyMap* keys = reinterpret_cast<irr::SKeyMap*>(const_cast<SKeyMap*>(keyMap));
+	return qel::handle(smgr->addCameraSceneNodeFPS(
+	    qel::object<scene::ISceneNode>(parent), rotateSpeed, perMillisecond, id, keys,
+	    keys && keyMapSize > 0 ? keyMapSize : 0, qel::flag(noVerticalMovement), jumpSpeed));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed,
-	                                             float zoomSpeed, float moveSpeed)
-	{
-		return qel::handle(smgr->addCameraSceneNodeMaya(qel::object<scene::ISceneNode>(parent),
-		                                                rotateSpeed, zoomSpeed, moveSpeed, -1));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed, float zoomSpeed,
+                                             float moveSpeed)
+{
+	return qel::handle(smgr->addCameraSceneNodeMaya(qel::object<scene::ISceneNode>(parent),
+	                                                rotateSpeed, zoomSpeed, moveSpeed, -1));
+}
 
-	QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE cam)
-	{
-		smgr->setActiveCamera(camera(cam));
-	}
+QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE cam)
+{
+	smgr->setActiveCamera(camera(cam));
+}
 
-	QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE cam, float x, float y, float z)
-	{
-		camera(cam)->setTarget(core::vector3df(x, y, z));
-	}
+QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE cam, float x, float y, float z)
+{
+	camera(cam)->setTarget(core::vector3df(x, y, z));
+}
 
-	QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE cam, float* x, float* y, float* z)
-	{
-		const core::vector3df& target = camera(cam)->getTarget();
-		if (x)
-			*x = target.X;
-		if (y)
-			*y = target.Y;
-		if (z)
-			*z = target.Z;
-	}
+QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE cam, float* x, float* y, float* z)
+{
+	const core::vector3df& target = camera(cam)->getTarget();
+	if (x)
+		*x = target.X;
+	if (y)
+		*y = target.Y;
+	if (z)
+		*z = target.Z;
+}
 
-	QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE cam, float x, float y, float z)
-	{
-		camera(cam)->setUpVector(core::vector3df(x, y, z));
-	}
+QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE cam, float x, float y, float z)
+{
+	camera(cam)->setUpVector(core::vector3df(x, y, z));
+}
 
-	QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE cam, QEL_VECTOR* up, QEL_VECTOR* ahead,
-	                                              QEL_VECTOR* across)
-	{
-		scene::ICameraSceneNode* c = camera(cam);
-		const core::vector3df f = forward(c);
-		const core::vector3df u = c->getUpVector();
-		qel::store(up, u);
-		qel::store(ahead, f);
-		qel::store(across, side(f, u));
-	}
+QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE cam, QEL_VECTOR* up, QEL_VECTOR* ahead,
+                                              QEL_VECTOR* across)
+{
+	scene::ICameraSceneNode* c = camera(cam);
+	const core::vector3df f = forward(c);
+	const core::vector3df u = c->getUpVector();
+	qel::store(up, u);
+	qel::store(ahead, f);
+	qel::store(across, side(f, u));
+}
 
-	QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE cam, float distance)
-	{
-		camera(cam)->setFarValue(distance);
-	}
+QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE cam, float distance)
+{
+	camera(cam)->setFarValue(distance);
+}
 
-	QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE cam, float fov)
-	{
-		camera(cam)->setFOV(fov);
-	}
+QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE cam, float fov)
+{
+	camera(cam)->setFOV(fov);
+}
 
-	QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE cam)
-	{
-		scene::ICameraSceneNode* c = camera(cam);
-		const core::vector3df f = forward(c);
-		c->setUpVector(core::vector3df(-f.X, f.Z, f.Y));
-	}
+QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE cam)
+{
+	scene::ICameraSceneNode* c = camera(cam);
+	const core::vector3df f = forward(c);
+	c->setUpVector(core::vector3df(-f.X, f.Z, f.Y));
+}
 
-	QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE cam, float yaw, float pitch, float roll,
-	                                       float drive, float strafe, float elevate)
-	{
-		scene::ICameraSceneNode* c = camera(cam);
-		core::vector3df f = forward(c);
-		core::vector3df u = c->getUpVector();
-		// The side axis stays as it was before the turns.
-		const core::vector3df s = side(f, u);
-		rotate(f, u, yaw);
-		rotate(f, s, pitch);
-		rotate(u, s, pitch);
-		rotate(u, f, roll);
-		const core::vector3df position = c->getPosition() + (f * drive + s * strafe + u * elevate);
-		c->setPosition(position);
-		c->setTarget(position + f);
-		c->setUpVector(u);
-	}
+QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE cam, float yaw, float pitch, float roll,
+                                       float drive, float strafe, float elevate)
+{
+	scene::ICameraSceneNode* c = camera(cam);
+	core::vector3df f = forward(c);
+	core::vector3df u = c->getUpVector();
+	// The side axis stays as it was before the turns.
+	const core::vector3df s = side(f, u);
+	rotate(f, u, yaw);
+	rotate(f, s, pitch);
+	rotate(u, s, pitch);
+	rotate(u, f, roll);
+	const core::vector3df position = c->getPosition() + (f * drive + s * strafe + u * elevate);
+	c->setPosition(position);
+	c->setTarget(position + f);
+	c->setUpVector(u);
+}
 
-	QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis,
-	                                             float angle)
-	{
-		const f32 half = angle * 0.5f;
-		const f32 s = static_cast<f32>(std::sin(static_cast<double>(half)));
-		const f32 c = static_cast<f32>(std::cos(static_cast<double>(half)));
-		// A quaternion from an axis that is not normalised first.
-		const f32 X = s * axis->x, Y = s * axis->y, Z = s * axis->z, W = c;
-		const f32 m00 = 1.0f - 2.0f * Y * Y - 2.0f * Z * Z;
-		const f32 m01 = 2.0f * X * Y - 2.0f * Z * W;
-		const f32 m02 = 2.0f * X * Z + 2.0f * Y * W;
-		const f32 m10 = 2.0f * X * Y + 2.0f * Z * W;
-		const f32 m11 = 1.0f - 2.0f * X * X - 2.0f * Z * Z;
-		const f32 m12 = 2.0f * Y * Z - 2.0f * X * W;
-		const f32 m20 = 2.0f * X * Z - 2.0f * Y * W;
-		const f32 m21 = 2.0f * Y * Z + 2.0f * X * W;
-		const f32 m22 = 1.0f - 2.0f * X * X - 2.0f * Y * Y;
-		const QEL_VECTOR v = *vector;
-		vector->x = v.x * m00 + v.y * m01 + v.z * m02;
-		vector->y = v.x * m10 + v.y * m11 + v.z * m12;
-		vector->z = v.x * m20 + v.y * m21 + v.z * m22;
-	}
+QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis,
+                                             float angle)
+{
+	const f32 half = angle * 0.5f;
+	const f32 s = static_cast<f32>(std::sin(static_cast<double>(half)));
+	const f32 c = static_cast<f32>(std::cos(static_cast<double>(half)));
+	// A quaternion from an axis that is not normalised first.
+	const f32 X = s * axis->x, Y = s * axis->y, Z = s * axis->z, W = c;
+	const f32 m00 = 1.0f - 2.0f * Y * Y - 2.0f * Z * Z;
+	const f32 m01 = 2.0f * X * Y - 2.0f * Z * W;
+	const f32 m02 = 2.0f * X * Z + 2.0f * Y * W;
+	const f32 m10 = 2.0f * X * Y + 2.0f * Z * W;
+	const f32 m11 = 1.0f - 2.0f * X * X - 2.0f * Z * Z;
+	const f32 m12 = 2.0f * Y * Z - 2.0f * X * W;
+	const f32 m20 = 2.0f * X * Z - 2.0f * Y * W;
+	const f32 m21 = 2.0f * Y * Z + 2.0f * X * W;
+	const f32 m22 = 1.0f - 2.0f * X * X - 2.0f * Y * Y;
+	const QEL_VECTOR v = *vector;
+	vector->x = v.x * m00 + v.y * m01 + v.z * m02;
+	vector->y = v.x * m10 + v.y * m11 + v.z * m12;
+	vector->z = v.x * m20 + v.y * m21 + v.z * m22;
+}
 }

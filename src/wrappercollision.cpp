@@ -202,144 +202,138 @@ bool getNodePointBB(scene::ISceneNode* node, const core::vector3df& point, s32 i
 	return false;
 }
 
-extern "C"
+extern "C" {
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromComplexMesh(QEL_HANDLE mesh, QEL_HANDLE node)
 {
-	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromComplexMesh(QEL_HANDLE mesh,
-	                                                                QEL_HANDLE node)
-	{
-		scene::IMesh* frame = firstFrame(qel::object<scene::IAnimatedMesh>(mesh));
-		return qel::handle(smgr->createOctreeTriangleSelector(
-		    frame, qel::object<scene::ISceneNode>(node), octreePolysPerNode));
-	}
+	scene::IMesh* frame = firstFrame(qel::object<scene::IAnimatedMesh>(mesh));
+	return qel::handle(smgr->createOctreeTriangleSelector(
+	    frame, qel::object<scene::ISceneNode>(node), octreePolysPerNode));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node)
-	{
-		return qel::handle(
-		    smgr->createTriangleSelectorFromBoundingBox(qel::object<scene::ISceneNode>(node)));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node)
+{
+	return qel::handle(
+	    smgr->createTriangleSelectorFromBoundingBox(qel::object<scene::ISceneNode>(node)));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromTerrain(QEL_HANDLE terrain,
-	                                                            int levelOfDetail)
-	{
-		scene::ITerrainSceneNode* node =
-		    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain));
-		if (!hasIndicesAt(node, levelOfDetail))
-			return 0;
-		return qel::handle(smgr->createTerrainTriangleSelector(node, levelOfDetail));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromTerrain(QEL_HANDLE terrain, int levelOfDetail)
+{
+	scene::ITerrainSceneNode* node =
+	    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain));
+	if (!hasIndicesAt(node, levelOfDetail))
+		return 0;
+	return qel::handle(smgr->createTerrainTriangleSelector(node, levelOfDetail));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void)
-	{
-		return qel::handle(smgr->createMetaTriangleSelector());
-	}
+QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void)
+{
+	return qel::handle(smgr->createMetaTriangleSelector());
+}
 
-	QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group)
-	{
-		qel::object<scene::IMetaTriangleSelector>(combined)->addTriangleSelector(
-		    qel::object<scene::ITriangleSelector>(group));
-	}
+QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group)
+{
+	qel::object<scene::IMetaTriangleSelector>(combined)->addTriangleSelector(
+	    qel::object<scene::ITriangleSelector>(group));
+}
 
-	QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined,
-	                                                             QEL_HANDLE group)
-	{
-		qel::object<scene::IMetaTriangleSelector>(combined)->removeTriangleSelector(
-		    qel::object<scene::ITriangleSelector>(group));
-	}
+QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group)
+{
+	qel::object<scene::IMetaTriangleSelector>(combined)->removeTriangleSelector(
+	    qel::object<scene::ITriangleSelector>(group));
+}
 
-	QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined)
-	{
-		qel::object<scene::IMetaTriangleSelector>(combined)->removeAllTriangleSelectors();
-	}
+QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined)
+{
+	qel::object<scene::IMetaTriangleSelector>(combined)->removeAllTriangleSelectors();
+}
 
-	QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
-	                                          QEL_HANDLE group, QEL_VECTOR* point)
-	{
-		const core::line3df ray(qel::vector(*start), qel::vector(*end));
-		core::vector3df hit;
-		core::triangle3df triangle;
-		scene::ISceneNode* hitNode = nullptr; // the engine now also names the node; not passed on
-		if (!collisions()->getCollisionPoint(ray, qel::object<scene::ITriangleSelector>(group), hit,
-		                                     triangle, hitNode))
-			return 0;
-		qel::store(point, hit);
-		return 1;
-	}
+QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
+                                          QEL_HANDLE group, QEL_VECTOR* point)
+{
+	const core::line3df ray(qel::vector(*start), qel::vector(*end));
+	core::vector3df hit;
+	core::triangle3df triangle;
+	scene::ISceneNode* hitNode = nullptr; // the engine now also names the node; not passed on
+	if (!collisions()->getCollisionPoint(ray, qel::object<scene::ITriangleSelector>(group), hit,
+	                                     triangle, hitNode))
+		return 0;
+	qel::store(point, hit);
+	return 1;
+}
 
-	QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
-	                                                     QEL_VECTOR* start, QEL_VECTOR* end)
-	{
-		const core::line3df ray = collisions()->getRayFromScreenCoordinates(
-		    core::position2di(x, y), qel::object<scene::ICameraSceneNode>(camera));
-		qel::store(start, ray.start);
-		qel::store(end, ray.end);
-	}
+QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
+                                                     QEL_VECTOR* start, QEL_VECTOR* end)
+{
+	const core::line3df ray = collisions()->getRayFromScreenCoordinates(
+	    core::position2di(x, y), qel::object<scene::ICameraSceneNode>(camera));
+	qel::store(start, ray.start);
+	qel::store(end, ray.end);
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera)
-	{
-		return qel::handle(collisions()->getSceneNodeFromCameraBB(
-		    qel::object<scene::ICameraSceneNode>(camera), 0, false));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera)
+{
+	return qel::handle(collisions()->getSceneNodeFromCameraBB(
+	    qel::object<scene::ICameraSceneNode>(camera), 0, false));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start,
-	                                                       const QEL_VECTOR* end)
-	{
-		const core::line3df ray(qel::vector(*start), qel::vector(*end));
-		return qel::handle(collisions()->getSceneNodeFromRayBB(ray, 0, false));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start,
+                                                       const QEL_VECTOR* end)
+{
+	const core::line3df ray(qel::vector(*start), qel::vector(*end));
+	return qel::handle(collisions()->getSceneNodeFromRayBB(ray, 0, false));
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y)
-	{
-		return qel::handle(
-		    collisions()->getSceneNodeFromScreenCoordinatesBB(core::position2di(x, y), 0, false));
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y)
+{
+	return qel::handle(
+	    collisions()->getSceneNodeFromScreenCoordinatesBB(core::position2di(x, y), 0, false));
+}
 
-	QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX,
-	                                                            float posY, float posZ)
-	{
-		// Whole-screen pixels, as before the engine learned view-port-relative ones.
-		const core::position2di pixel = collisions()->getScreenCoordinatesFrom3DPosition(
-		    core::vector3df(posX, posY, posZ), nullptr, false);
-		if (x)
-			*x = pixel.X;
-		if (y)
-			*y = pixel.Y;
-	}
+QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
+                                                            float posZ)
+{
+	// Whole-screen pixels, as before the engine learned view-port-relative ones.
+	const core::position2di pixel = collisions()->getScreenCoordinatesFrom3DPosition(
+	    core::vector3df(posX, posY, posZ), nullptr, false);
+	if (x)
+		*x = pixel.X;
+	if (y)
+		*y = pixel.Y;
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
-	                                                            int recurse,
-	                                                            const QEL_VECTOR* start,
-	                                                            const QEL_VECTOR* end)
-	{
-		const core::line3df line(qel::vector(*start), qel::vector(*end));
-		f32 bestDistance = noDistanceYet;
-		scene::ISceneNode* best = nullptr;
-		getNodeRayBB(qel::object<scene::ISceneNode>(parent), line, idMask, qel::flag(recurse),
-		             bestDistance, best);
-		return qel::handle(best);
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
+                                                            int recurse, const QEL_VECTOR* start,
+                                                            const QEL_VECTOR* end)
+{
+	const core::line3df line(qel::vector(*start), qel::vector(*end));
+	f32 bestDistance = noDistanceYet;
+	scene::ISceneNode* best = nullptr;
+	getNodeRayBB(qel::object<scene::ISceneNode>(parent), line, idMask, qel::flag(recurse),
+	             bestDistance, best);
+	return qel::handle(best);
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
-	                                                              int recurse,
-	                                                              const QEL_VECTOR* point)
-	{
-		scene::ISceneNode* found = nullptr;
-		getNodePointBB(qel::object<scene::ISceneNode>(parent), qel::vector(*point), idMask,
-		               qel::flag(recurse), found);
-		return qel::handle(found);
-	}
+QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
+                                                              int recurse, const QEL_VECTOR* point)
+{
+	scene::ISceneNode* found = nullptr;
+	getNodePointBB(qel::object<scene::ISceneNode>(parent), qel::vector(*point), idMask,
+	               qel::flag(recurse), found);
+	return qel::handle(found);
+}
 
-	QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera)
-	{
-		io::IFileSystem* files = device->getFileSystem();
-		ISceneManager_assignTriangleSelectors(smgr, files);
-		scene::IMetaTriangleSelector* world = smgr->createMetaTriangleSelector();
-		ISceneManager_gatherTriangleSelectors(smgr, world);
-		scene::ISceneNode* node = qel::object<scene::ISceneNode>(camera);
-		scene::ISceneNodeAnimator* response = smgr->createCollisionResponseAnimator(
-		    world, node, core::vector3df(3.f, 3.f, 3.f), core::vector3df(0.f, -1.f, 0.f),
-		    core::vector3df(0.f, 6.f, 0.f), 0.0005f);
-		node->addAnimator(response);
-		response->drop();
-		world->drop();
-	}
+QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera)
+{
+	io::IFileSystem* files = device->getFileSystem();
+	ISceneManager_assignTriangleSelectors(smgr, files);
+	scene::IMetaTriangleSelector* world = smgr->createMetaTriangleSelector();
+	ISceneManager_gatherTriangleSelectors(smgr, world);
+	scene::ISceneNode* node = qel::object<scene::ISceneNode>(camera);
+	scene::ISceneNodeAnimator* response = smgr->createCollisionResponseAnimator(
+	    world, node, core::vector3df(3.f, 3.f, 3.f), core::vector3df(0.f, -1.f, 0.f),
+	    core::vector3df(0.f, 6.f, 0.f), 0.0005f);
+	node->addAnimator(response);
+	response->drop();
+	world->drop();
+}
 }

@@ -73,39 +73,38 @@ bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 	return true;
 }
 
-extern "C"
+extern "C" {
+QEL_API int QEL_CALL QelKeyEventAvailable(void)
 {
-	QEL_API int QEL_CALL QelKeyEventAvailable(void)
-	{
-		return uiReadKeyEvent != uiWriteKeyEvent ? 1 : 0;
-	}
+	return uiReadKeyEvent != uiWriteKeyEvent ? 1 : 0;
+}
 
-	QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void)
-	{
-		return take(archivekey, uiReadKeyEvent, uiWriteKeyEvent, keyblank);
-	}
+QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void)
+{
+	return take(archivekey, uiReadKeyEvent, uiWriteKeyEvent, keyblank);
+}
 
-	QEL_API int QEL_CALL QelMouseEventAvailable(void)
-	{
-		return uiReadMouseEvent != uiWriteMouseEvent ? 1 : 0;
-	}
+QEL_API int QEL_CALL QelMouseEventAvailable(void)
+{
+	return uiReadMouseEvent != uiWriteMouseEvent ? 1 : 0;
+}
 
-	QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void)
-	{
-		return take(archivemouse, uiReadMouseEvent, uiWriteMouseEvent, mouseblank);
-	}
+QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void)
+{
+	return take(archivemouse, uiReadMouseEvent, uiWriteMouseEvent, mouseblank);
+}
 
-	QEL_API void QEL_CALL QelDisplayMouse(int visible)
-	{
-		device->getCursorControl()->setVisible(qel::flag(visible));
-	}
+QEL_API void QEL_CALL QelDisplayMouse(int visible)
+{
+	device->getCursorControl()->setVisible(qel::flag(visible));
+}
 
-	QEL_API void QEL_CALL QelSetMousePosition(float* x, float* y)
-	{
-		irr::gui::ICursorControl* cursor = device->getCursorControl();
-		const irr::core::position2d<irr::f32> previous = cursor->getRelativePosition();
-		cursor->setPosition(*x, *y);
-		*x = previous.X;
-		*y = previous.Y;
-	}
+QEL_API void QEL_CALL QelSetMousePosition(float* x, float* y)
+{
+	irr::gui::ICursorControl* cursor = device->getCursorControl();
+	const irr::core::position2d<irr::f32> previous = cursor->getRelativePosition();
+	cursor->setPosition(*x, *y);
+	*x = previous.X;
+	*y = previous.Y;
+}
 }

@@ -109,197 +109,195 @@ namespace
 	}
 } // namespace
 
-extern "C"
+extern "C" {
+// ---- hierarchy, id, name, debug data -------------------------------------------------
+
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE n)
 {
-	// ---- hierarchy, id, name, debug data -------------------------------------------------
+	return nodeHandle(node(n)->getParent());
+}
 
-	QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE n)
+QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE n, QEL_HANDLE parent)
+{
+	node(n)->setParent(node(parent));
+}
+
+QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent)
+{
+	node(parent)->addChild(node(child));
+}
+
+QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE n)
+{
+	return node(n)->getID();
+}
+
+QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE n, int id)
+{
+	node(n)->setID(id);
+}
+
+QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE n)
+{
+	return node(n)->getName();
+}
+
+QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE n, const char* name)
+{
+	node(n)->setName(name ? name : "");
+}
+
+QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE n, int state)
+{
+	node(n)->setDebugDataVisible(static_cast<u32>(state));
+}
+
+// ---- materials ----------------------------------------------------------------------
+
+QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE n)
+{
+	return static_cast<int>(node(n)->getMaterialCount());
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE n, int index)
+{
+	return qel::handle(&node(n)->getMaterial(static_cast<u32>(index)));
+}
+
+QEL_API void QEL_CALL QelSetNodeMaterialTexture(QEL_HANDLE n, QEL_HANDLE texture, int layer)
+{
+	if (static_cast<u32>(layer) >= video::MATERIAL_MAX_TEXTURES)
+		return;
+	scene::ISceneNode* target = node(n);
+	for (u32 i = 0; i < target->getMaterialCount(); ++i)
+		target->getMaterial(i).TextureLayer[layer].Texture = qel::object<video::ITexture>(texture);
+}
+
+QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE n, int flag, int value)
+{
+	if (static_cast<u32>(flag) >= sizeof(flagTable) / sizeof(flagTable[0]))
+		return;
+	const u32 legacyFlag = flagTable[flag];
+	const bool on = qel::flag(value);
+	scene::ISceneNode* target = node(n);
+	for (u32 i = 0; i < target->getMaterialCount(); ++i)
+		setField(target->getMaterial(i), legacyFlag, on);
+}
+
+QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE n, int type)
+{
+	scene::ISceneNode* target = node(n);
+	for (u32 i = 0; i < target->getMaterialCount(); ++i)
+		target->getMaterial(i).MaterialType = static_cast<video::E_MATERIAL_TYPE>(type);
+}
+
+// ---- placement ----------------------------------------------------------------------
+
+QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE n, float x, float y, float z)
+{
+	node(n)->setPosition(core::vector3df(x, y, z));
+}
+
+QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE n, float x, float y, float z)
+{
+	node(n)->setRotation(core::vector3df(x, y, z));
+}
+
+QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE n, float x, float y, float z)
+{
+	node(n)->setScale(core::vector3df(x, y, z));
+}
+
+QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE n, float* x, float* y, float* z)
+{
+	const core::vector3df v = node(n)->getPosition();
+	*x = v.X;
+	*y = v.Y;
+	*z = v.Z;
+}
+
+QEL_API void QEL_CALL QelGetNodeAbsolutePosition(QEL_HANDLE n, float* x, float* y, float* z)
+{
+	const core::vector3df v = node(n)->getAbsolutePosition();
+	*x = v.X;
+	*y = v.Y;
+	*z = v.Z;
+}
+
+QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE n, float* x, float* y, float* z)
+{
+	const core::vector3df v = node(n)->getRotation();
+	*x = v.X;
+	*y = v.Y;
+	*z = v.Z;
+}
+
+// ---- joints and shadows -------------------------------------------------------------
+
+QEL_API QEL_HANDLE QEL_CALL QelGetJointNode(QEL_HANDLE n, const char* joint)
+{
+	return nodeHandle(animatedNode(n)->getJointNode(joint));
+}
+
+// The per-format joint lookups are gone: one lookup serves every skinned format.
+QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE n, const char* joint)
+{
+	return nodeHandle(animatedNode(n)->getJointNode(joint));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE n, const char* joint)
+{
+	return nodeHandle(animatedNode(n)->getJointNode(joint));
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE n)
+{
+	// Explicit values: the engine's default infinity is no longer 10000.
+	return nodeHandle(animatedNode(n)->addShadowVolumeSceneNode(nullptr, -1, true, 10000.0f));
+}
+
+// ---- visibility and removal ---------------------------------------------------------
+
+QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE n, int visible)
+{
+	node(n)->setVisible(qel::flag(visible));
+}
+
+QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE n)
+{
+	node(n)->remove();
+}
+
+QEL_API void QEL_CALL QelRemoveAllNodes(void)
+{
+	smgr->clear();
+}
+
+// ---- child walk ---------------------------------------------------------------------
+
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE n, int* position)
+{
+	scene::ISceneNode* first = childAt(node(n), 1);
+	*position = first ? 1 : 0;
+	return nodeHandle(first);
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE n, int* position)
+{
+	scene::ISceneNode* parent = node(n);
+	scene::ISceneNode* child = childAt(parent, *position);
+	if (!child)
 	{
-		return nodeHandle(node(n)->getParent());
+		*position = 0;
+		return 0;
 	}
+	*position = childAt(parent, *position + 1) ? *position + 1 : 0;
+	return nodeHandle(child);
+}
 
-	QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE n, QEL_HANDLE parent)
-	{
-		node(n)->setParent(node(parent));
-	}
-
-	QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent)
-	{
-		node(parent)->addChild(node(child));
-	}
-
-	QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE n)
-	{
-		return node(n)->getID();
-	}
-
-	QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE n, int id)
-	{
-		node(n)->setID(id);
-	}
-
-	QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE n)
-	{
-		return node(n)->getName();
-	}
-
-	QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE n, const char* name)
-	{
-		node(n)->setName(name ? name : "");
-	}
-
-	QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE n, int state)
-	{
-		node(n)->setDebugDataVisible(static_cast<u32>(state));
-	}
-
-	// ---- materials ----------------------------------------------------------------------
-
-	QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE n)
-	{
-		return static_cast<int>(node(n)->getMaterialCount());
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE n, int index)
-	{
-		return qel::handle(&node(n)->getMaterial(static_cast<u32>(index)));
-	}
-
-	QEL_API void QEL_CALL QelSetNodeMaterialTexture(QEL_HANDLE n, QEL_HANDLE texture, int layer)
-	{
-		if (static_cast<u32>(layer) >= video::MATERIAL_MAX_TEXTURES)
-			return;
-		scene::ISceneNode* target = node(n);
-		for (u32 i = 0; i < target->getMaterialCount(); ++i)
-			target->getMaterial(i).TextureLayer[layer].Texture =
-			    qel::object<video::ITexture>(texture);
-	}
-
-	QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE n, int flag, int value)
-	{
-		if (static_cast<u32>(flag) >= sizeof(flagTable) / sizeof(flagTable[0]))
-			return;
-		const u32 legacyFlag = flagTable[flag];
-		const bool on = qel::flag(value);
-		scene::ISceneNode* target = node(n);
-		for (u32 i = 0; i < target->getMaterialCount(); ++i)
-			setField(target->getMaterial(i), legacyFlag, on);
-	}
-
-	QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE n, int type)
-	{
-		scene::ISceneNode* target = node(n);
-		for (u32 i = 0; i < target->getMaterialCount(); ++i)
-			target->getMaterial(i).MaterialType = static_cast<video::E_MATERIAL_TYPE>(type);
-	}
-
-	// ---- placement ----------------------------------------------------------------------
-
-	QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE n, float x, float y, float z)
-	{
-		node(n)->setPosition(core::vector3df(x, y, z));
-	}
-
-	QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE n, float x, float y, float z)
-	{
-		node(n)->setRotation(core::vector3df(x, y, z));
-	}
-
-	QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE n, float x, float y, float z)
-	{
-		node(n)->setScale(core::vector3df(x, y, z));
-	}
-
-	QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE n, float* x, float* y, float* z)
-	{
-		const core::vector3df v = node(n)->getPosition();
-		*x = v.X;
-		*y = v.Y;
-		*z = v.Z;
-	}
-
-	QEL_API void QEL_CALL QelGetNodeAbsolutePosition(QEL_HANDLE n, float* x, float* y, float* z)
-	{
-		const core::vector3df v = node(n)->getAbsolutePosition();
-		*x = v.X;
-		*y = v.Y;
-		*z = v.Z;
-	}
-
-	QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE n, float* x, float* y, float* z)
-	{
-		const core::vector3df v = node(n)->getRotation();
-		*x = v.X;
-		*y = v.Y;
-		*z = v.Z;
-	}
-
-	// ---- joints and shadows -------------------------------------------------------------
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetJointNode(QEL_HANDLE n, const char* joint)
-	{
-		return nodeHandle(animatedNode(n)->getJointNode(joint));
-	}
-
-	// The per-format joint lookups are gone: one lookup serves every skinned format.
-	QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE n, const char* joint)
-	{
-		return nodeHandle(animatedNode(n)->getJointNode(joint));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE n, const char* joint)
-	{
-		return nodeHandle(animatedNode(n)->getJointNode(joint));
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE n)
-	{
-		// Explicit values: the engine's default infinity is no longer 10000.
-		return nodeHandle(animatedNode(n)->addShadowVolumeSceneNode(nullptr, -1, true, 10000.0f));
-	}
-
-	// ---- visibility and removal ---------------------------------------------------------
-
-	QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE n, int visible)
-	{
-		node(n)->setVisible(qel::flag(visible));
-	}
-
-	QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE n)
-	{
-		node(n)->remove();
-	}
-
-	QEL_API void QEL_CALL QelRemoveAllNodes(void)
-	{
-		smgr->clear();
-	}
-
-	// ---- child walk ---------------------------------------------------------------------
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE n, int* position)
-	{
-		scene::ISceneNode* first = childAt(node(n), 1);
-		*position = first ? 1 : 0;
-		return nodeHandle(first);
-	}
-
-	QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE n, int* position)
-	{
-		scene::ISceneNode* parent = node(n);
-		scene::ISceneNode* child = childAt(parent, *position);
-		if (!child)
-		{
-			*position = 0;
-			return 0;
-		}
-		*position = childAt(parent, *position + 1) ? *position + 1 : 0;
-		return nodeHandle(child);
-	}
-
-	QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE n, const int* position)
-	{
-		(void)n;
-		return *position == 0 ? 1 : 0;
-	}
+QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE n, const int* position)
+{
+	(void)n;
+	return *position == 0 ? 1 : 0;
+}
 }

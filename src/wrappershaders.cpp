@@ -260,138 +260,125 @@ namespace
 	}
 } // namespace
 
-extern "C"
+extern "C" {
+QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram,
+                                                  const char* pixelProgram, int baseMaterial)
 {
-	QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram,
-	                                                  const char* pixelProgram, int baseMaterial)
-	{
-		return addShader(
-		    false,
-		    [&](video::IGPUProgrammingServices* gpu, video::IShaderConstantSetCallBack* callback)
-		    {
-			    return gpu->addShaderMaterial(vertexProgram, pixelProgram, callback,
-			                                  static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
-		    });
-	}
+	return addShader(false, [&](video::IGPUProgrammingServices* gpu,
+	                            video::IShaderConstantSetCallBack* callback) {
+		return gpu->addShaderMaterial(vertexProgram, pixelProgram, callback,
+		                              static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+	});
+}
 
-	QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile,
-	                                                           const char* pixelFile,
-	                                                           int baseMaterial)
-	{
-		return addShader(
-		    false,
-		    [&](video::IGPUProgrammingServices* gpu, video::IShaderConstantSetCallBack* callback)
-		    {
-			    return gpu->addShaderMaterialFromFiles(
-			        io::path(vertexFile), io::path(pixelFile), callback,
-			        static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
-		    });
-	}
+QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile,
+                                                           const char* pixelFile, int baseMaterial)
+{
+	return addShader(false, [&](video::IGPUProgrammingServices* gpu,
+	                            video::IShaderConstantSetCallBack* callback) {
+		return gpu->addShaderMaterialFromFiles(io::path(vertexFile), io::path(pixelFile), callback,
+		                                       static_cast<video::E_MATERIAL_TYPE>(baseMaterial),
+		                                       0);
+	});
+}
 
-	QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(
-	    const char* vertexProgram, const char* vertexEntryPoint, int vertexTarget,
-	    const char* pixelProgram, const char* pixelEntryPoint, int pixelTarget, int baseMaterial)
-	{
-		return addShader(
-		    true,
-		    [&](video::IGPUProgrammingServices* gpu, video::IShaderConstantSetCallBack* callback)
-		    {
-			    return gpu->addHighLevelShaderMaterial(
-			        vertexProgram, vertexEntryPoint,
-			        static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget), pixelProgram,
-			        pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget), callback,
-			        static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
-		    });
-	}
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(
+    const char* vertexProgram, const char* vertexEntryPoint, int vertexTarget,
+    const char* pixelProgram, const char* pixelEntryPoint, int pixelTarget, int baseMaterial)
+{
+	return addShader(true, [&](video::IGPUProgrammingServices* gpu,
+	                           video::IShaderConstantSetCallBack* callback) {
+		return gpu->addHighLevelShaderMaterial(
+		    vertexProgram, vertexEntryPoint, static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget),
+		    pixelProgram, pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget),
+		    callback, static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+	});
+}
 
-	QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(
-	    const char* vertexFile, const char* vertexEntryPoint, int vertexTarget,
-	    const char* pixelFile, const char* pixelEntryPoint, int pixelTarget, int baseMaterial)
-	{
-		if (missingFile(vertexFile) || missingFile(pixelFile))
-			return nullptr;
-		return addShader(
-		    true,
-		    [&](video::IGPUProgrammingServices* gpu, video::IShaderConstantSetCallBack* callback)
-		    {
-			    return gpu->addHighLevelShaderMaterialFromFiles(
-			        io::path(vertexFile), vertexEntryPoint,
-			        static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget), io::path(pixelFile),
-			        pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget), callback,
-			        static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
-		    });
-	}
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(
+    const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile,
+    const char* pixelEntryPoint, int pixelTarget, int baseMaterial)
+{
+	if (missingFile(vertexFile) || missingFile(pixelFile))
+		return nullptr;
+	return addShader(true, [&](video::IGPUProgrammingServices* gpu,
+	                           video::IShaderConstantSetCallBack* callback) {
+		return gpu->addHighLevelShaderMaterialFromFiles(
+		    io::path(vertexFile), vertexEntryPoint,
+		    static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget), io::path(pixelFile),
+		    pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget), callback,
+		    static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+	});
+}
 
-	QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name,
-	                                                        int preset, const float* data,
-	                                                        int count)
-	{
-		addConstant(shader, true, true, name, 0, preset, data, count);
-		return 0;
-	}
+QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name,
+                                                        int preset, const float* data, int count)
+{
+	addConstant(shader, true, true, name, 0, preset, data, count);
+	return 0;
+}
 
-	QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name,
-	                                                       int preset, const float* data, int count)
-	{
-		addConstant(shader, true, false, name, 0, preset, data, count);
-		return 0;
-	}
+QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name,
+                                                       int preset, const float* data, int count)
+{
+	addConstant(shader, true, false, name, 0, preset, data, count);
+	return 0;
+}
 
-	QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address,
-	                                                            int preset, const float* data,
-	                                                            int count)
-	{
-		addConstant(shader, false, true, nullptr, address, preset, data, count);
-		return 0;
-	}
+QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address,
+                                                            int preset, const float* data,
+                                                            int count)
+{
+	addConstant(shader, false, true, nullptr, address, preset, data, count);
+	return 0;
+}
 
-	QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address,
-	                                                           int preset, const float* data,
-	                                                           int count)
-	{
-		addConstant(shader, false, false, nullptr, address, preset, data, count);
-		return 0;
-	}
+QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address,
+                                                           int preset, const float* data, int count)
+{
+	addConstant(shader, false, false, nullptr, address, preset, data, count);
+	return 0;
+}
 
-	QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE handle, float value)
-	{
-		material(handle).Shininess = value;
-	}
+QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE handle, float value)
+{
+	material(handle).Shininess = value;
+}
 
-	QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE handle, int alpha, int red,
-	                                                  int green, int blue)
-	{
-		video::SMaterial& m = material(handle);
-		m.SpecularColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_SPECULAR);
-	}
+QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE handle, int alpha, int red, int green,
+                                                  int blue)
+{
+	video::SMaterial& m = material(handle);
+	m.SpecularColor = qel::color(alpha, red, green, blue);
+	takeFromVertexColours(m, video::ECM_SPECULAR);
+}
 
-	QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE handle, int alpha, int red,
-	                                                 int green, int blue)
-	{
-		video::SMaterial& m = material(handle);
-		m.DiffuseColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_DIFFUSE);
-	}
+QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE handle, int alpha, int red, int green,
+                                                 int blue)
+{
+	video::SMaterial& m = material(handle);
+	m.DiffuseColor = qel::color(alpha, red, green, blue);
+	takeFromVertexColours(m, video::ECM_DIFFUSE);
+}
 
-	QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE handle, int alpha, int red,
-	                                                 int green, int blue)
-	{
-		video::SMaterial& m = material(handle);
-		m.AmbientColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_AMBIENT);
-	}
+QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE handle, int alpha, int red, int green,
+                                                 int blue)
+{
+	video::SMaterial& m = material(handle);
+	m.AmbientColor = qel::color(alpha, red, green, blue);
+	takeFromVertexColours(m, video::ECM_AMBIENT);
+}
 
-	QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE handle, int alpha, int red,
-	                                                  int green, int blue)
-	{
-		video::SMaterial& m = material(handle);
-		m.EmissiveColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_EMISSIVE);
-	}
+QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE handle, int alpha, int red, int green,
+                                                  int blue)
+{
+	video::SMaterial& m = material(handle);
+	m.EmissiveColor = qel::color(alpha, red, green, blue);
+	takeFromVertexColours(m, video::ECM_EMISSIVE);
+}
 
-	QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE handle, float value)
-	{
-		material(handle).MaterialTypeParam = value;
-	}
+QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE handle, float value)
+{
+	material(handle).MaterialTypeParam = value;
+}
 }

@@ -74,117 +74,114 @@ namespace
 #endif
 } // namespace
 
-extern "C"
+extern "C" {
+QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen,
+                              int stencil, int captureEvents, int vsync)
 {
-	QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen,
-	                              int stencil, int captureEvents, int vsync)
-	{
-		if (driverType < 0 || driverType > 5)
-			return 0;
-		const video::E_DRIVER_TYPE type = driverTable[driverType];
+	if (driverType < 0 || driverType > 5)
+		return 0;
+	const video::E_DRIVER_TYPE type = driverTable[driverType];
 #if defined(__linux__)
-		Display* probe = nullptr;
-		if (type == video::EDT_OPENGL && qel::flag(vsync))
-			probe = tolerateMissingSwapControl();
+	Display* probe = nullptr;
+	if (type == video::EDT_OPENGL && qel::flag(vsync))
+		probe = tolerateMissingSwapControl();
 #endif
-		device = createDevice(
-		    type, core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)),
-		    static_cast<u32>(bits), qel::flag(fullscreen), qel::flag(stencil), qel::flag(vsync),
-		    qel::flag(captureEvents) ? &receiver : nullptr);
+	device = createDevice(type,
+	                      core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)),
+	                      static_cast<u32>(bits), qel::flag(fullscreen), qel::flag(stencil),
+	                      qel::flag(vsync), qel::flag(captureEvents) ? &receiver : nullptr);
 #if defined(__linux__)
-		if (probe)
-			XCloseDisplay(probe);
+	if (probe)
+		XCloseDisplay(probe);
 #endif
-		if (!device)
-			return 0;
-		driver = device->getVideoDriver();
-		if (!driver)
-			return 0;
-		smgr = device->getSceneManager();
-		if (!smgr)
-			return 0;
-		guienv = device->getGUIEnvironment();
-		if (!guienv)
-			return 0;
-		video::SMaterial material;
-		material.Lighting = false;
-		driver->setMaterial(material);
-		return 1;
-	}
+	if (!device)
+		return 0;
+	driver = device->getVideoDriver();
+	if (!driver)
+		return 0;
+	smgr = device->getSceneManager();
+	if (!smgr)
+		return 0;
+	guienv = device->getGUIEnvironment();
+	if (!guienv)
+		return 0;
+	video::SMaterial material;
+	material.Lighting = false;
+	driver->setMaterial(material);
+	return 1;
+}
 
-	QEL_API void QEL_CALL QelStop(void)
-	{
-		// Nodes whose creation reference the library kept go first, while their scene lives:
-		// the graph's own reference then ends them with the device.
-		dropKept();
-		device->drop();
-		dropShaders();
-		dropCreatedMeshes();
-	}
+QEL_API void QEL_CALL QelStop(void)
+{
+	// Nodes whose creation reference the library kept go first, while their scene lives:
+	// the graph's own reference then ends them with the device.
+	dropKept();
+	device->drop();
+	dropShaders();
+	dropCreatedMeshes();
+}
 
-	QEL_API int QEL_CALL QelRunning(void)
-	{
-		return device->run() ? 1 : 0;
-	}
+QEL_API int QEL_CALL QelRunning(void)
+{
+	return device->run() ? 1 : 0;
+}
 
-	QEL_API void QEL_CALL QelBeginScene(int red, int green, int blue)
-	{
-		driver->beginScene(true, true, qel::color(0, red, green, blue));
-	}
+QEL_API void QEL_CALL QelBeginScene(int red, int green, int blue)
+{
+	driver->beginScene(true, true, qel::color(0, red, green, blue));
+}
 
-	QEL_API void QEL_CALL QelDrawScene(void)
-	{
-		smgr->drawAll();
-	}
+QEL_API void QEL_CALL QelDrawScene(void)
+{
+	smgr->drawAll();
+}
 
-	QEL_API void QEL_CALL QelDrawSceneToTexture(QEL_HANDLE texture)
-	{
-		driver->setRenderTarget(qel::object<video::ITexture>(texture), true, true,
-		                        video::SColor(255));
-		smgr->drawAll();
-		driver->setRenderTarget(nullptr, true, true, video::SColor(0));
-	}
+QEL_API void QEL_CALL QelDrawSceneToTexture(QEL_HANDLE texture)
+{
+	driver->setRenderTarget(qel::object<video::ITexture>(texture), true, true, video::SColor(255));
+	smgr->drawAll();
+	driver->setRenderTarget(nullptr, true, true, video::SColor(0));
+}
 
-	QEL_API void QEL_CALL QelDrawGUI(void)
-	{
-		guienv->drawAll();
-	}
+QEL_API void QEL_CALL QelDrawGUI(void)
+{
+	guienv->drawAll();
+}
 
-	QEL_API void QEL_CALL QelEndScene(void)
-	{
-		driver->endScene();
-	}
+QEL_API void QEL_CALL QelEndScene(void)
+{
+	driver->endScene();
+}
 
-	QEL_API int QEL_CALL QelGetFPS(void)
-	{
-		return driver->getFPS();
-	}
+QEL_API int QEL_CALL QelGetFPS(void)
+{
+	return driver->getFPS();
+}
 
-	QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void)
-	{
-		return driver->getPrimitiveCountDrawn(0);
-	}
+QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void)
+{
+	return driver->getPrimitiveCountDrawn(0);
+}
 
-	QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption)
-	{
-		device->setWindowCaption(qel::wide(caption).c_str());
-	}
+QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption)
+{
+	device->setWindowCaption(qel::wide(caption).c_str());
+}
 
-	QEL_API int QEL_CALL QelQueryFeature(int feature)
-	{
-		if (feature < 0 ||
-		    feature >= static_cast<int>(sizeof(featureTable) / sizeof(featureTable[0])))
-			return 0;
-		return driver->queryFeature(featureTable[feature]) ? 1 : 0;
-	}
+QEL_API int QEL_CALL QelQueryFeature(int feature)
+{
+	if (feature < 0 || feature >= static_cast<int>(sizeof(featureTable) / sizeof(featureTable[0])))
+		return 0;
+	return driver->queryFeature(featureTable[feature]) ? 1 : 0;
+}
 
-	QEL_API unsigned int QEL_CALL QelGetTime(void)
-	{
-		return device->getTimer()->getTime();
-	}
+QEL_API unsigned int QEL_CALL QelGetTime(void)
+{
+	return device->getTimer()->getTime();
+}
 
-	QEL_API void QEL_CALL QelTransparentZWrite(void)
-	{
-		smgr->getParameters()->setAttribute(scene::ALLOW_ZWRITE_ON_TRANSPARENT, true);
-	}
+QEL_API void QEL_CALL QelTransparentZWrite(void)
+{
+	smgr->getParameters()->setAttribute(scene::ALLOW_ZWRITE_ON_TRANSPARENT, true);
+}
 }

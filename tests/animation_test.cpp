@@ -168,8 +168,7 @@ namespace
 		QelSetNodeAnimationSpeed(h(node), 15);
 
 		// Mode READ: the joint nodes follow the animation; NONE: they are left alone.
-		auto jointMoves = [&]()
-		{
+		auto jointMoves = [&]() {
 			node->setCurrentFrame(0);
 			animateAt(2000);
 			node->render(); // joint nodes are read on render

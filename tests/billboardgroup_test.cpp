@@ -325,8 +325,7 @@ namespace
 			ASSERT_FALSE(shot.empty());
 
 			scene::ISceneCollisionManager* coll = smgr->getSceneCollisionManager();
-			auto pixelAt = [&](const core::vector3df& p)
-			{
+			auto pixelAt = [&](const core::vector3df& p) {
 				const core::position2di s = coll->getScreenCoordinatesFrom3DPosition(p, camera);
 				return shot.at(s.X, s.Y);
 			};

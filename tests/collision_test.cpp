@@ -118,31 +118,27 @@ namespace
 		};
 		const Scene scenes[] = {
 		    {"a grandchild needs recursion",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     scene::ISceneNode* side = t.box(p, "side", {0, 50, 0});
 			     t.box(side, "grandchild", {0, -50, 0});
 		     },
 		     {{"recurse off", 0, false, "none"}, {"recurse on", 0, true, "grandchild"}}},
 		    {"invisible parent with a visible child",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     scene::ISceneNode* hidden = t.box(p, "hidden", {0, 0, 0}, 20);
 			     hidden->setVisible(false);
 			     t.box(hidden, "child", {0, 0, 0});
 		     },
 		     {{"recurse off", 0, false, "none"}, {"recurse on", 0, true, "child"}}},
 		    {"zero scale hides its subtree",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     scene::ISceneNode* flat = t.box(p, "flat", {0, 0, 0}, 20);
 			     flat->setScale({0, 0, 0});
 			     t.box(flat, "under-flat", {0, 0, 0}, 5, true);
 		     },
 		     {{"recurse on", 0, true, "none"}}},
 		    {"zero scale made invisible is searched below",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     scene::ISceneNode* flat = t.box(p, "flat", {0, 0, 0}, 20);
 			     flat->setScale({0, 0, 0});
 			     flat->setVisible(false);
@@ -150,22 +146,19 @@ namespace
 		     },
 		     {{"recurse on", 0, true, "under-flat"}}},
 		    {"the nearer farthest corner wins, not the list order",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     t.box(p, "far", {40, 0, 0});
 			     t.box(p, "near", {-40, 0, 0});
 		     },
 		     {{"direct", 0, false, "near"}}},
 		    {"a tie keeps the earlier child",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     t.box(p, "first", {10, 0, 0});
 			     t.box(p, "second", {10, 0, 0});
 		     },
 		     {{"direct", 0, false, "first"}}},
 		    {"id masks",
-		     [](Collision& t, scene::ISceneNode* p)
-		     {
+		     [](Collision& t, scene::ISceneNode* p) {
 			     t.box(p, "id1-near", {-40, 0, 0})->setID(1);
 			     t.box(p, "id4-far", {40, 0, 0})->setID(4);
 			     t.box(p, "id3-nearest", {-60, 0, 0})->setID(3);
@@ -518,8 +511,7 @@ namespace
 		camera->setTarget({0, 20, 100});
 		QelSetupQelSceneCollision(h(camera));
 
-		auto run = [&](u32 ms)
-		{
+		auto run = [&](u32 ms) {
 			for (u32 end = device->getTimer()->getTime() + ms; device->getTimer()->getTime() < end;)
 			{
 				device->getTimer()->setTime(device->getTimer()->getTime() + 16);
@@ -560,8 +552,7 @@ namespace
 	                      Obstacle{"octree", true}, Obstacle{"cube", true},
 	                      Obstacle{"terrain", true}, Obstacle{"octree of an unknown mesh", false},
 	                      Obstacle{"billboard", false}, Obstacle{"particles", false}),
-	    [](const ::testing::TestParamInfo<Obstacle>& info)
-	    {
+	    [](const ::testing::TestParamInfo<Obstacle>& info) {
 		    std::string name;
 		    for (const char* c = info.param.kind; *c; ++c)
 			    if (std::isalnum(static_cast<unsigned char>(*c)))

@@ -118,16 +118,14 @@ namespace
 		// While the demo runs: the cursor over its window shows nothing; over the bare root
 		// window it shows the server's default cursor.
 		std::atomic<int> inside{-2}, outside{-2};
-		std::thread probe(
-		    [&]
-		    {
-			    const unsigned long window = xwin::waitForWindow(caption, 15000);
-			    if (!window)
-				    return;
-			    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-			    inside = cursorPixelsAt(window, 320, 240);
-			    outside = cursorPixelsAt(rootWindow(), 1000, 740);
-		    });
+		std::thread probe([&] {
+			const unsigned long window = xwin::waitForWindow(caption, 15000);
+			if (!window)
+				return;
+			std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+			inside = cursorPixelsAt(window, 320, 240);
+			outside = cursorPixelsAt(rootWindow(), 1000, 740);
+		});
 		const qeltest::DemoRun run = qeltest::runDemo("demo_skybox", caption, 2.5);
 		probe.join();
 		ASSERT_TRUE(run.windowSeen) << run.output;

@@ -78,11 +78,9 @@ namespace
 
 	TEST_P(Draw2D, WholeImageAtItsOwnSizeWithoutAlpha)
 	{
-		const QEL_HANDLE t =
-		    texture("whole", 32, 16,
-		            [](u32 x, u32) {
-			            return x < 16 ? video::SColor(255, 255, 0, 0) : video::SColor(0, 0, 255, 0);
-		            });
+		const QEL_HANDLE t = texture("whole", 32, 16, [](u32 x, u32) {
+			return x < 16 ? video::SColor(255, 255, 0, 0) : video::SColor(0, 0, 255, 0);
+		});
 		qeltest::frames(
 		    2, [&] { QelDraw2DImage(t, 10, 20); }, 0, 0, 255);
 		const xwin::Image shot = qeltest::grabWindow(name("draw_whole") + ".png");
@@ -99,13 +97,10 @@ namespace
 		{
 			int x, y, left, top, right, bottom;
 		} cases[] = {{100, 50, 0, 0, 60, 31}, {20, 150, 8, 16, 40, 31}};
-		qeltest::frames(2,
-		                [&]
-		                {
-			                for (const auto& c : cases)
-				                QelDraw2DImageElement(t, c.x, c.y, c.left, c.top, c.right, c.bottom,
-				                                      0);
-		                });
+		qeltest::frames(2, [&] {
+			for (const auto& c : cases)
+				QelDraw2DImageElement(t, c.x, c.y, c.left, c.top, c.right, c.bottom, 0);
+		});
 		const xwin::Image shot = qeltest::grabWindow(name("draw_element") + ".png");
 		for (const auto& c : cases)
 		{
@@ -122,18 +117,14 @@ namespace
 	TEST_P(Draw2D, ColourKeyShowsTheBackgroundOnlyWithAlpha)
 	{
 		// White on the left, half of it half transparent already; red on the right.
-		const QEL_HANDLE t =
-		    texture("keyed", 16, 16,
-		            [](u32 x, u32 y)
-		            {
-			            return x < 8 ? video::SColor(y < 8 ? 255 : 128, 255, 255, 255)
-			                         : video::SColor(255, 255, 0, 0);
-		            });
+		const QEL_HANDLE t = texture("keyed", 16, 16, [](u32 x, u32 y) {
+			return x < 8 ? video::SColor(y < 8 ? 255 : 128, 255, 255, 255)
+			             : video::SColor(255, 255, 0, 0);
+		});
 		QelColorKeyTexture(t, 255 + 256, 255, 255); // components read their low byte
 		qeltest::frames(
 		    2,
-		    [&]
-		    {
+		    [&] {
 			    QelDraw2DImageElement(t, 10, 10, 0, 0, 16, 16, 1);
 			    QelDraw2DImageElement(t, 40, 10, 0, 0, 16, 16, 0);
 			    QelDraw2DImageElement(t, 70, 10, 0, 0, 16, 16, 256); // low byte 0: no alpha
@@ -222,8 +213,7 @@ namespace
 	TEST_P(Draw2D, ScreenshotHoldsWhatTheWindowShows)
 	{
 		const QEL_HANDLE t = texture("shot", 128, 64, coordinates);
-		const auto draw = [&]
-		{
+		const auto draw = [&] {
 			QelDraw2DImage(t, 30, 40);
 			QelDraw2DImageElement(t, 200, 150, 10, 10, 60, 40, 0);
 		};
@@ -260,8 +250,9 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(Drivers, Draw2D,
 	                         ::testing::Values(int(QEL_EDT_SOFTWARE), int(QEL_EDT_OPENGL)),
-	                         [](const ::testing::TestParamInfo<int>& info)
-	                         { return info.param == QEL_EDT_OPENGL ? "OpenGL" : "Software"; });
+	                         [](const ::testing::TestParamInfo<int>& info) {
+		                         return info.param == QEL_EDT_OPENGL ? "OpenGL" : "Software";
+	                         });
 
 	class NullDevice : public qeltest::NullDeviceTest
 	{

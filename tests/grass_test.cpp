@@ -644,8 +644,8 @@ namespace
 		video::IImage* full = image(257, 257, [](u32, u32) { return uniform(255, 0, 200, 0); });
 		// A wind linear in the world position: interpolating the grid gives it back exactly at
 		// every blade, so each tip's offset tells where the node looked the wind up.
-		FunctionWind* linear = new FunctionWind([](const core::vector3df& p)
-		                                        { return core::vector2df(p.X / 64, -p.Z / 128); });
+		FunctionWind* linear = new FunctionWind(
+		    [](const core::vector3df& p) { return core::vector2df(p.X / 64, -p.Z / 128); });
 		Winds.push_back(linear);
 		CGrassPatchSceneNode* node = patch(ground, {1, 0, 2}, 64, 0.5f, 150, full, full, linear);
 		camera(core::vector3df(64, 40, 128), core::vector3df(64, 0, 128.01f));
@@ -947,9 +947,9 @@ namespace
 		video::IImage* grass = makeImage(
 		    size, size, [](u32 x, u32) { return video::SColor(x < 64 ? 255 : 0, 0, 200, 0); });
 		// Atlas cells: an opaque white blade in the middle third, transparent around it.
-		video::IImage* atlasImage = makeImage(
-		    128, 64,
-		    [](u32 x, u32) { return video::SColor((x % 32) / 11 == 1 ? 255 : 0, 255, 255, 255); });
+		video::IImage* atlasImage = makeImage(128, 64, [](u32 x, u32) {
+			return video::SColor((x % 32) / 11 == 1 ? 255 : 0, 255, 255, 255);
+		});
 		video::ITexture* atlas = driver->addTexture("grass-gl-atlas", atlasImage);
 
 		const QEL_HANDLE handle =

@@ -100,8 +100,7 @@ namespace
 		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr, {0, 0, 0}, {0, 0, 100});
 		auto* node = new CountingFlare(smgr->getRootSceneNode());
 		auto* child = new CountingFlare(node);
-		auto frame = [&](const core::vector3df& light)
-		{
+		auto frame = [&](const core::vector3df& light) {
 			node->setPosition(light);
 			node->Renders = child->Renders = 0;
 			smgr->drawAll();

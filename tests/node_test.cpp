@@ -206,10 +206,8 @@ namespace
 	TEST_F(Node, EachFlagWritesItsFieldOnEveryMaterialAndNothingElse)
 	{
 		using Set = std::function<void(video::SMaterial&, bool)>;
-		auto layers = [](std::function<void(video::SMaterialLayer&, bool)> f) -> Set
-		{
-			return [f](video::SMaterial& m, bool on)
-			{
+		auto layers = [](std::function<void(video::SMaterialLayer&, bool)> f) -> Set {
+			return [f](video::SMaterial& m, bool on) {
 				for (u32 i = 0; i < video::MATERIAL_MAX_TEXTURES; ++i)
 					f(m.TextureLayer[i], on);
 			};
@@ -222,8 +220,10 @@ namespace
 		    {QEL_EMF_WIREFRAME, [](video::SMaterial& m, bool on) { m.Wireframe = on; }},
 		    {QEL_EMF_GOURAUD_SHADING, [](video::SMaterial& m, bool on) { m.GouraudShading = on; }},
 		    {QEL_EMF_LIGHTING, [](video::SMaterial& m, bool on) { m.Lighting = on; }},
-		    {QEL_EMF_ZBUFFER, [](video::SMaterial& m, bool on)
-		     { m.ZBuffer = on ? video::ECFN_LESSEQUAL : video::ECFN_NEVER; }},
+		    {QEL_EMF_ZBUFFER,
+		     [](video::SMaterial& m, bool on) {
+			     m.ZBuffer = on ? video::ECFN_LESSEQUAL : video::ECFN_NEVER;
+		     }},
 		    {QEL_EMF_ZWRITE_ENABLE, [](video::SMaterial& m, bool on) { m.ZWriteEnable = on; }},
 		    {QEL_EMF_BACK_FACE_CULLING,
 		     [](video::SMaterial& m, bool on) { m.BackfaceCulling = on; }},
@@ -231,8 +231,9 @@ namespace
 		     layers([](video::SMaterialLayer& l, bool on) { l.BilinearFilter = on; })},
 		    {QEL_EMF_TRILINEAR_FILTER,
 		     layers([](video::SMaterialLayer& l, bool on) { l.TrilinearFilter = on; })},
-		    {QEL_EMF_ANISOTROPIC_FILTER, layers([](video::SMaterialLayer& l, bool on)
-		                                        { l.AnisotropicFilter = on ? 0xFF : 0; })},
+		    {QEL_EMF_ANISOTROPIC_FILTER, layers([](video::SMaterialLayer& l, bool on) {
+			     l.AnisotropicFilter = on ? 0xFF : 0;
+		     })},
 		    {QEL_EMF_FOG_ENABLE, [](video::SMaterial& m, bool on) { m.FogEnable = on; }},
 		    {QEL_EMF_NORMALIZE_NORMALS,
 		     [](video::SMaterial& m, bool on) { m.NormalizeNormals = on; }},

@@ -229,8 +229,9 @@ namespace
 	// reach emitters added before and after it, and particles must be born with it.
 	TEST_F(Particles, ParticleSizeReachesEmittersAddedBeforeAndAfterIt)
 	{
-		auto startSizes = [](scene::IParticleEmitter* e)
-		{ return std::make_pair(e->getMinStartSize(), e->getMaxStartSize()); };
+		auto startSizes = [](scene::IParticleEmitter* e) {
+			return std::make_pair(e->getMinStartSize(), e->getMaxStartSize());
+		};
 		const core::dimension2df five(5, 5), size(15, 12);
 
 		auto* unsized =

@@ -291,13 +291,11 @@ namespace
 		// A dim blue light that would tint anything lit.
 		smgr->addLightSceneNode(nullptr, {0, 0, -20}, video::SColorf(0, 0, 0.3f), 100);
 		smgr->setAmbientLight(video::SColorf(0, 0, 0.2f));
-		qeltest::frames(3,
-		                []
-		                {
-			                QelDrawScene();
-			                QelDraw3DLine(-30, 0, 0, 30, 0, 0, 255 + 256, 0, 0);
-			                QelDraw3DLine(0, -10, 0, 0, 10, 0, 0, 255, 0);
-		                });
+		qeltest::frames(3, [] {
+			QelDrawScene();
+			QelDraw3DLine(-30, 0, 0, 30, 0, 0, 255 + 256, 0, 0);
+			QelDraw3DLine(0, -10, 0, 0, 10, 0, 0, 255, 0);
+		});
 		const xwin::Image shot = qeltest::grabWindow("line.png");
 		ASSERT_EQ(Width, shot.width);
 		const core::position2di left = screen({-20, 0, 0});

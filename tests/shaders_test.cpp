@@ -158,15 +158,18 @@ namespace
 			const char* form;
 			QEL_SHADER* (*add)(const std::string&, const std::string&);
 		} forms[] = {
-		    {"assembly text", [](const std::string&, const std::string&)
-		     { return QelAddShaderMaterial(arbVertex, twoRegisterPixel, video::EMT_SOLID); }},
-		    {"assembly files", [](const std::string& v, const std::string& p)
-		     { return QelAddShaderMaterialFromFiles(v.c_str(), p.c_str(), video::EMT_SOLID); }},
-		    {"high-level text", [](const std::string&, const std::string&)
-		     { return glsl(colourVertex, colourPixel); }},
+		    {"assembly text",
+		     [](const std::string&, const std::string&) {
+			     return QelAddShaderMaterial(arbVertex, twoRegisterPixel, video::EMT_SOLID);
+		     }},
+		    {"assembly files",
+		     [](const std::string& v, const std::string& p) {
+			     return QelAddShaderMaterialFromFiles(v.c_str(), p.c_str(), video::EMT_SOLID);
+		     }},
+		    {"high-level text", [](const std::string&,
+		                           const std::string&) { return glsl(colourVertex, colourPixel); }},
 		    {"high-level files",
-		     [](const std::string& v, const std::string& p)
-		     {
+		     [](const std::string& v, const std::string& p) {
 			     return QelAddHighLevelShaderMaterialFromFiles(v.c_str(), "main", EVST_VS_1_1,
 			                                                   p.c_str(), "main", EPST_PS_1_1,
 			                                                   video::EMT_SOLID);

@@ -128,8 +128,7 @@ namespace
 		                                   255, 0, 4, ETPS_17);
 		ASSERT_NE(0u, t);
 		// The engine scales the buffer it draws from, not the mesh of full detail.
-		auto span = [&](bool second)
-		{
+		auto span = [&](bool second) {
 			scene::IMeshBuffer* drawn = node(t)->getRenderBuffer();
 			const u32 count = drawn->getVertexCount();
 			const auto* v = static_cast<const video::S3DVertex2TCoords*>(drawn->getVertices());

@@ -76,8 +76,7 @@ namespace
 
 	PixelFn grey(const GreyFn& fn)
 	{
-		return [fn](int face, int px, int py)
-		{
+		return [fn](int face, int px, int py) {
 			const u32 g = static_cast<u32>(fn(face, px, py));
 			return video::SColor(255, g, g, g);
 		};
@@ -448,10 +447,10 @@ namespace
 					    << face << " " << a << " " << b;
 		// A bump is spread out over its neighbours along the vertex array.
 		SphereProbe* bumped = new SphereProbe(4, scene::ETPS_9);
-		ASSERT_TRUE(load(
-		    bumped,
-		    writeFaces(17, grey([](int, int px, int py) { return px == 8 && py == 8 ? 240 : 0; })),
-		    1));
+		ASSERT_TRUE(load(bumped, writeFaces(17, grey([](int, int px, int py) {
+			                                    return px == 8 && py == 8 ? 240 : 0;
+		                                    })),
+		                 1));
 		EXPECT_LT(bumped->full(5, 8, 8).Pos.getLength(), 16 + 240.f / 40);
 		EXPECT_GT(bumped->full(5, 8, 9).Pos.getLength(), 16.001f);
 	}
@@ -508,8 +507,7 @@ namespace
 		    17, [](int face, int px, int py) { return (px * 13 + py * 29 + face * 7) % 200; }, 4,
 		    scene::ETPS_9, {10, 20, 30}, {0, 45, 0}, {2, 1, 3});
 		const int m = 16;
-		auto at = [&](int face, f32 x, f32 z)
-		{
+		auto at = [&](int face, f32 x, f32 z) {
 			core::vector3df out(-1, -1, -1);
 			s->getSurfacePosition(face, x, z, out);
 			return out;

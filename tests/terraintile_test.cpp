@@ -297,8 +297,7 @@ namespace
 	TEST_F(TerrainTile, RawSamples)
 	{
 		const std::string path = qeltest::outputPath("tile-raw.bin");
-		auto write = [&](const std::vector<unsigned char>& bytes)
-		{
+		auto write = [&](const std::vector<unsigned char>& bytes) {
 			FILE* f = fopen(path.c_str(), "wb");
 			fwrite(bytes.data(), 1, bytes.size(), f);
 			fclose(f);
@@ -429,8 +428,7 @@ namespace
 		// Heights: a = 0 at (2, 3), b = 40 at (3, 3), c = 80 at (2, 4), d = 200 at (3, 4).
 		TileProbe* t = tile(
 		    9,
-		    [](int x, int z)
-		    {
+		    [](int x, int z) {
 			    if (x == 3 && z == 3)
 				    return 40;
 			    if (x == 2 && z == 4)
@@ -491,8 +489,7 @@ namespace
 		                                       0, 0, 1, 1, 1, 0, 4, ETPS_17);
 		QelScaleTexture(a, 1, 1);
 		QelScaleTileTexture(b, 1, 1);
-		auto drawn = [](QEL_HANDLE h)
-		{
+		auto drawn = [](QEL_HANDLE h) {
 			return static_cast<video::S3DVertex2TCoords*>(
 			    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(h))
 			        ->getRenderBuffer()
@@ -703,8 +700,7 @@ namespace
 	{
 		// A cut at 0 and its neighbour cut 16 samples further along X.
 		video::IImage* map = image(80, [](int x, int z) { return (x * 7 + z * 3) % 50; });
-		auto cut = [&](int ox)
-		{
+		auto cut = [&](int ox) {
 			TileProbe* t = new TileProbe(4, scene::ETPS_17, {static_cast<f32>(ox), 0, 0});
 			EXPECT_TRUE(t->loadHeightMap(map, {ox, 0}, 33, video::SColor(255, 255, 255, 255), 0));
 			return t;
@@ -987,9 +983,9 @@ namespace
 	TEST_F(TerrainTileDrawn, TilesShowTheirColourMapsWithoutCracks)
 	{
 		// Two hilly tiles side by side along X, stitched both ways, coloured green and red.
-		video::IImage* map =
-		    image(65, [](int x, int z)
-		          { return static_cast<int>(60 + 50 * std::sin(x * 0.3) * std::cos(z * 0.25)); });
+		video::IImage* map = image(65, [](int x, int z) {
+			return static_cast<int>(60 + 50 * std::sin(x * 0.3) * std::cos(z * 0.25));
+		});
 		video::IImage* green = driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(33, 33));
 		green->fill(video::SColor(255, 0, 200, 0));
 		video::IImage* red = driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(33, 33));

@@ -95,8 +95,7 @@ namespace
 			EXPECT_FALSE(driver->getTextureCreationFlag(f.engine)) << f.flag;
 		}
 		// Numbers outside the enumeration, engine bit values among them, change nothing.
-		auto all = []
-		{
+		auto all = [] {
 			u32 bits = 0;
 			for (u32 bit = 1; bit <= 0x80; bit <<= 1)
 				if (driver->getTextureCreationFlag(

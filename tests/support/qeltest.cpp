@@ -28,8 +28,7 @@ namespace qeltest
 		// Mesa unloads its GL driver with the display, and LeakSanitizer then reports the
 		// driver's one-time allocations from a module without a name, which no suppression by
 		// library name can match. Loaded here for good, the driver keeps its name.
-		const std::string glDriver = []
-		{
+		const std::string glDriver = [] {
 			for (const char* dir : {"/usr/lib/x86_64-linux-gnu/dri",
 			                        "/usr/lib/aarch64-linux-gnu/dri", "/usr/lib/dri"})
 			{

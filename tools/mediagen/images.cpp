@@ -162,8 +162,7 @@ namespace
 			return false;
 		}
 		const u32 pitch = texture->getPitch() / 2;
-		auto glyphRect = [&](wchar_t c)
-		{
+		auto glyphRect = [&](wchar_t c) {
 			const u32 sprite = static_cast<gui::IGUIFontBitmap*>(font)->getSpriteNoFromChar(&c);
 			return bank->getPositions()[bank->getSprites()[sprite].Frames[0].rectNumber];
 		};

@@ -73,8 +73,9 @@ namespace
 	video::SColor mix(video::SColor a, video::SColor b, float t)
 	{
 		t = t < 0.f ? 0.f : (t > 1.f ? 1.f : t);
-		auto lerp = [t](u32 from, u32 to)
-		{ return (u32)std::lround((int)from + ((int)to - (int)from) * t); };
+		auto lerp = [t](u32 from, u32 to) {
+			return (u32)std::lround((int)from + ((int)to - (int)from) * t);
+		};
 		return video::SColor(255, lerp(a.getRed(), b.getRed()), lerp(a.getGreen(), b.getGreen()),
 		                     lerp(a.getBlue(), b.getBlue()));
 	}
@@ -202,8 +203,7 @@ namespace
 	{
 		Vec p = {unit.x * part.radii.x, unit.y * part.radii.y, unit.z * part.radii.z};
 		p = rotX(p, part.tilt) + part.centre;
-		auto turnAbout = [](Vec q, Vec pivot, float pitch, float roll, bool left)
-		{
+		auto turnAbout = [](Vec q, Vec pivot, float pitch, float roll, bool left) {
 			Vec d = q - pivot;
 			d = rotX(d, left ? roll : -roll);
 			d = rotY(d, -pitch);
@@ -400,18 +400,17 @@ namespace
 				for (int a = 0; a <= Around; ++a)
 					m.texcoords.push_back({(int16_t)(r.left + (r.width - 1) * a / Around),
 					                       (int16_t)(r.top + (r.height - 1) * ring / Rings)});
-			auto vertex = [&](int ring, int a)
-			{
+			auto vertex = [&](int ring, int a) {
 				if (ring == 0)
 					return firstVertex;
 				if (ring == Rings)
 					return firstVertex + 1 + (Rings - 1) * Around;
 				return firstVertex + 1 + (ring - 1) * Around + a % Around;
 			};
-			auto texcoord = [&](int ring, int a)
-			{ return firstTexcoord + ring * (Around + 1) + a; };
-			auto triangle = [&](int r0, int a0, int r1, int a1, int r2, int a2)
-			{
+			auto texcoord = [&](int ring, int a) {
+				return firstTexcoord + ring * (Around + 1) + a;
+			};
+			auto triangle = [&](int r0, int a0, int r1, int a1, int r2, int a2) {
 				Md2Triangle t;
 				const int rs[3] = {r0, r1, r2}, as[3] = {a0, a1, a2};
 				for (int i = 0; i < 3; ++i)
@@ -465,8 +464,9 @@ namespace
 		h.offsetEnd = h.offsetGlCommands + 4;
 
 		std::vector<char> file;
-		auto put = [&file](const void* data, size_t size)
-		{ file.insert(file.end(), (const char*)data, (const char*)data + size); };
+		auto put = [&file](const void* data, size_t size) {
+			file.insert(file.end(), (const char*)data, (const char*)data + size);
+		};
 		put(&h, sizeof h);
 		char skinName[64] = "zumlin.pcx";
 		put(skinName, sizeof skinName);
