@@ -406,15 +406,24 @@ namespace
 			qeltest::frames(1, [] { QelDrawScene(); });
 			std::this_thread::sleep_for(std::chrono::milliseconds(5));
 		}
+		std::vector<Key> keys = readKeys();
 		xdo("keyup Up");
-		qeltest::frames(3, [] { QelDrawScene(); });
+		// A loaded machine may deliver the release a few frames late: wait for it.
+		for (int i = 0; i < 300 && (keys.empty() || keys.back().direction != 0); ++i)
+		{
+			qeltest::frames(1, [] { QelDrawScene(); });
+			const std::vector<Key> more = readKeys();
+			keys.insert(keys.end(), more.begin(), more.end());
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		qeltest::frames(1, [] { QelDrawScene(); });
 
 		const irr::core::vector3df moved = camera->getPosition();
 		EXPECT_GT(moved.Z, start.Z + 10) << "the camera did not walk forward";
 		EXPECT_NEAR(start.X, moved.X, 0.5f);
 		EXPECT_NEAR(start.Y, moved.Y, 0.5f);
 		// And the caller saw the keys too.
-		EXPECT_EQ((std::vector<Key>{{0x26, 1, 0}, {0x26, 0, 0}}), readKeys());
+		EXPECT_EQ((std::vector<Key>{{0x26, 1, 0}, {0x26, 0, 0}}), keys);
 
 		// Released: it stands still.
 		qeltest::frames(10, [] { QelDrawScene(); });
