@@ -75,9 +75,7 @@ QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff)
 
 QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type)
 {
-	// The engine's setter writes the same field and refits the node's bounds to the kind.
-	qel::object<scene::ILightSceneNode>(light)->setLightType(
-	    static_cast<video::E_LIGHT_TYPE>(type));
+	lightData(light).Type = static_cast<video::E_LIGHT_TYPE>(type);
 }
 
 QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast)
