@@ -503,21 +503,8 @@ namespace irr
 		void CTerrainSphereNode::preRenderLODCalculations()
 		{
 			SceneManager->registerNodeForRendering(this);
-			ICameraSceneNode* camera = SceneManager->getActiveCamera();
-			if (!camera)
-				return;
-			// The camera's place in the world, also when it rides on another node: the patch
-			// centres it is measured against are world positions.
-			const core::vector3df position = camera->getAbsolutePosition();
-			const core::vector3df angles = (camera->getTarget() - position).getHorizontalAngle();
-			if (!ForceLODUpdate &&
-			    terrain::cameraStill(LastCameraPosition, LastCameraAngles, position, angles,
-			                         CameraMovementDelta, CameraRotationDelta))
-				return;
-			LastCameraPosition = position;
-			LastCameraAngles = angles;
-			terrain::choosePatchLODs(Terrain, Terrain.Patches.pointer(), Terrain.Patches.size(),
-			                         position, camera->getViewFrustum()->getBoundingBox());
+			terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
+			                         LastCameraAngles, CameraMovementDelta, CameraRotationDelta);
 		}
 
 		s32 CTerrainSphereNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
@@ -648,14 +635,12 @@ namespace irr
 
 		void CTerrainSphereNode::setCurrentLODOfPatches(s32 lod)
 		{
-			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				Terrain.Patches[i].CurrentLOD = lod;
+			terrain::setCurrentLODs(Terrain, lod);
 		}
 
 		void CTerrainSphereNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
 		{
-			for (u32 i = 0; i < Terrain.Patches.size() && i < lodarray.size(); ++i)
-				Terrain.Patches[i].CurrentLOD = lodarray[i];
+			terrain::setCurrentLODs(Terrain, lodarray);
 		}
 
 		void CTerrainSphereNode::setCameraMovementDelta(f32 delta)
@@ -672,14 +657,7 @@ namespace irr
 
 		bool CTerrainSphereNode::overrideLODDistance(s32 LOD, f64 newDistance)
 		{
-			// Before the first load there are no thresholds yet: start from the computed ones.
-			if (static_cast<s32>(Terrain.LODDistanceSq.size()) < Terrain.MaxLOD)
-				calculateDistanceThresholds();
-			LODDistanceOverridden = true;
-			if (LOD < 0 || LOD > Terrain.MaxLOD - 1)
-				return false;
-			Terrain.LODDistanceSq[LOD] = newDistance * newDistance;
-			return true;
+			return terrain::overrideLODDistance(Terrain, LODDistanceOverridden, LOD, newDistance);
 		}
 
 		// ---- queries ----------------------------------------------------------------------
@@ -907,17 +885,8 @@ namespace irr
 		{
 			if (!in)
 				return;
-			// The sphere keeps its geometry: the file name is read for the format's sake only.
-			const core::stringc heightmap = in->getAttributeAsString("Heightmap");
-			(void)heightmap;
-			f32 scale1 = in->getAttributeAsFloat("TextureScale1");
-			f32 scale2 = in->getAttributeAsFloat("TextureScale2");
-			if (core::equals(scale1, 0.0f, 0.000001f))
-				scale1 = 1.0f;
-			if (core::equals(scale2, 0.0f, 0.000001f))
-				scale2 = 1.0f;
-			if (fabsf(scale1 - TextureScale1) > 0.000001f ||
-			    fabsf(scale2 - TextureScale2) > 0.000001f)
+			f32 scale1, scale2;
+			if (terrain::readTextureScales(in, TextureScale1, TextureScale2, scale1, scale2))
 				scaleTexture(scale1, scale2);
 			ISceneNode::deserializeAttributes(in, options);
 		}

@@ -192,6 +192,72 @@ namespace irr
 				}
 			}
 
+			//! The camera step of both terrains: levels are chosen again only when the active
+			//! camera moved or turned past its deltas since the last update, or when forced.
+			inline void updatePatchLODs(STerrainInfo& t, ISceneManager* manager, bool force,
+			                            core::vector3df& lastPosition, core::vector3df& lastAngles,
+			                            f32 movementDelta, f32 rotationDelta)
+			{
+				ICameraSceneNode* camera = manager->getActiveCamera();
+				if (!camera)
+					return;
+				// The camera's place in the world, also when it rides on another node: the
+				// patch centres it is measured against are world positions.
+				const core::vector3df position = camera->getAbsolutePosition();
+				const core::vector3df angles =
+				    (camera->getTarget() - position).getHorizontalAngle();
+				if (!force && cameraStill(lastPosition, lastAngles, position, angles, movementDelta,
+				                          rotationDelta))
+					return;
+				lastPosition = position;
+				lastAngles = angles;
+				choosePatchLODs(t, t.Patches.pointer(), t.Patches.size(), position,
+				                camera->getViewFrustum()->getBoundingBox());
+			}
+
+			//! Sets one level's distance and stops its recomputation; before the first load the
+			//! computed thresholds are made first. False for a level the terrain does not have.
+			inline bool overrideLODDistance(STerrainInfo& t, bool& overridden, s32 lod,
+			                                f64 distance)
+			{
+				if (static_cast<s32>(t.LODDistanceSq.size()) < t.MaxLOD && !overridden)
+					calculateDistanceThresholds(t);
+				overridden = true;
+				if (lod < 0 || lod > t.MaxLOD - 1)
+					return false;
+				t.LODDistanceSq[lod] = distance * distance;
+				return true;
+			}
+
+			inline void setCurrentLODs(STerrainInfo& t, s32 lod)
+			{
+				for (u32 i = 0; i < t.Patches.size(); ++i)
+					t.Patches[i].CurrentLOD = lod;
+			}
+
+			inline void setCurrentLODs(STerrainInfo& t, const core::array<s32>& lods)
+			{
+				for (u32 i = 0; i < t.Patches.size() && i < lods.size(); ++i)
+					t.Patches[i].CurrentLOD = lods[i];
+			}
+
+			//! Reads "TextureScale1" and "TextureScale2" (0 counts as 1); true when they differ
+			//! from the current scales, so the caller rescales. The heightmap name is read for
+			//! the format's sake only: the node keeps its geometry.
+			inline bool readTextureScales(io::IAttributes* in, f32 current1, f32 current2,
+			                              f32& scale1, f32& scale2)
+			{
+				const core::stringc heightmap = in->getAttributeAsString("Heightmap");
+				(void)heightmap;
+				scale1 = in->getAttributeAsFloat("TextureScale1");
+				scale2 = in->getAttributeAsFloat("TextureScale2");
+				if (core::equals(scale1, 0.0f, 0.000001f))
+					scale1 = 1.0f;
+				if (core::equals(scale2, 0.0f, 0.000001f))
+					scale2 = 1.0f;
+				return fabsf(scale1 - current1) > 0.000001f || fabsf(scale2 - current2) > 0.000001f;
+			}
+
 			//! Moves a border sample of a patch onto the grid of a coarser neighbour (u along Z,
 			//! v along X inside the patch), so that the shared edge has no cracks.
 			inline void snapToNeighbours(const SPatchInfo& patch, s32 patchQuads, s32 patchSize,
