@@ -1,10 +1,10 @@
-// Meshes and their buffer-0 data, the engine's standard scene nodes, scene files, 3D lines.
-#include "CCloudSceneNode.h"
-#include "CTerrainTileSceneNode.h"
-#include "CZoneSceneNode.h"
+// Meshes and their buffer-0 data, the engine's standard scene nodes, scene files, 3D lines and
+// the wind generator.
+#include "IWindGenerator.h"
 #include "qelglobals.h"
 #include "qelglue.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -63,12 +63,6 @@ void dropCreatedMeshes()
 		createdMeshes[i]->drop();
 	createdMeshes.clear();
 }
-
-// Wind and grass: the wind generator lives here, the grass patch node in its own file.
-#include "CGrassPatchSceneNode.h"
-#include "IWindGenerator.h"
-
-#include <cmath>
 
 namespace irr
 {
@@ -154,14 +148,6 @@ namespace irr
 		}
 	} // namespace scene
 } // namespace irr
-
-namespace
-{
-	scene::CGrassPatchSceneNode* grass(QEL_HANDLE handle)
-	{
-		return static_cast<scene::CGrassPatchSceneNode*>(qel::object<scene::ISceneNode>(handle));
-	}
-} // namespace
 
 extern "C" {
 // ---- meshes -------------------------------------------------------------------------
@@ -416,201 +402,5 @@ QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, fl
 	driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 	driver->draw3DLine(core::vector3df(startX, startY, startZ), core::vector3df(endX, endY, endZ),
 	                   qel::color(0, red, green, blue));
-}
-
-// ---- clouds --------------------------------------------------------------------------------
-
-QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int maxDepth,
-                                         int count)
-{
-	scene::CCloudSceneNode* clouds = new scene::CCloudSceneNode(
-	    smgr->getRootSceneNode(), smgr, device->getTimer(), -1, core::vector3df(0, 0, 0),
-	    core::vector3df(0, 0, 0), core::vector3df(1, 1, 1));
-	clouds->setLOD(static_cast<f32>(lod));
-	clouds->setMaxDepth(static_cast<s16>(maxDepth));
-	clouds->makeRandomCloud(static_cast<s16>(count));
-	for (u32 i = 0; i < clouds->getMaterialCount(); ++i)
-		clouds->getMaterial(i).setTexture(0, qel::object<video::ITexture>(texture));
-	clouds->getMaterial(0).Lighting = false;
-	clouds->getMaterial(0).MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
-	// The creation reference is the library's, released by QelStop.
-	keepUntilStop(clouds);
-	return nodeHandle(clouds);
-}
-
-// ---- wind and grass ------------------------------------------------------------------------
-
-QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
-                                        float grassScale, unsigned int maxDensity, int offsetX,
-                                        int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
-                                        QEL_HANDLE grassMap, QEL_HANDLE texture)
-{
-	scene::IWindGenerator* wind = scene::createWindGenerator(30, 3);
-	scene::CGrassPatchSceneNode* node = new scene::CGrassPatchSceneNode(
-	    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain)), smgr, -1,
-	    core::vector3d<s32>(gridX, 0, gridZ), patchSize, grassScale, maxDensity,
-	    core::position2d<s32>(offsetX, offsetY), "grass", qel::object<video::IImage>(heightMap),
-	    qel::object<video::IImage>(colorMap), qel::object<video::IImage>(grassMap), wind);
-	node->setMaterialFlag(video::EMF_LIGHTING, false);
-	node->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
-	node->setMaterialTexture(0, qel::object<video::ITexture>(texture));
-	// The library keeps the creation references of the node and of the wind made for it;
-	// the node goes first, as it reads its wind while it lives.
-	keepUntilStop(node);
-	keepUntilStop(wind);
-	return nodeHandle(node);
-}
-
-QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grassPatch, unsigned int density,
-                                         float distance)
-{
-	grass(grassPatch)->setMaxDensity(density);
-	grass(grassPatch)->setDrawDistance(distance);
-}
-
-QEL_API void QEL_CALL QelSetGrassWind(QEL_HANDLE grassPatch, float strength, float regularity)
-{
-	scene::IWindGenerator* wind = grass(grassPatch)->getWindGenerator();
-	wind->setStrength(strength);
-	wind->setRegularity(regularity);
-}
-
-QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grassPatch)
-{
-	return grass(grassPatch)->getDrawCount();
-}
-
-// ---- coloured sky dome ---------------------------------------------------------------------
-
-extern "C++" {
-#include "CSkyDomeColorSceneNode.h"
-}
-
-//! The dome to paint, or null after printing why it cannot be painted.
-static scene::CSkyDomeColorSceneNode* skyDomeToPaint(QEL_HANDLE dome)
-{
-	scene::CSkyDomeColorSceneNode* node =
-	    static_cast<scene::CSkyDomeColorSceneNode*>(qel::object<scene::ISceneNode>(dome));
-	if (!node)
-	{
-		std::printf("Skydome: No node\n");
-		return nullptr;
-	}
-	scene::IMeshBuffer* buffer = node->getMeshBuffer();
-	if (!buffer)
-	{
-		std::printf("Skydome: No mesh\n");
-		return nullptr;
-	}
-	if (buffer->getVertexCount() == 0)
-	{
-		std::printf("Skydome: No verts\n");
-		return nullptr;
-	}
-	if (!buffer->getVertices())
-	{
-		std::printf("Skydome: No vert data\n");
-		return nullptr;
-	}
-	return node;
-}
-
-QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned int horizontalRes,
-                                                 unsigned int verticalRes, double texturePercentage,
-                                                 double spherePercentage, double radius)
-{
-	scene::CSkyDomeColorSceneNode* dome = new scene::CSkyDomeColorSceneNode(
-	    qel::object<video::ITexture>(texture), horizontalRes, verticalRes, texturePercentage,
-	    spherePercentage, radius, smgr->getRootSceneNode(), smgr, 666);
-	dome->drop();
-	return nodeHandle(dome);
-}
-
-QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen,
-                                         int horizonBlue, int zenithRed, int zenithGreen,
-                                         int zenithBlue)
-{
-	if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
-		node->paintGradient(qel::color(255, horizonRed, horizonGreen, horizonBlue),
-		                    qel::color(255, zenithRed, zenithGreen, zenithBlue));
-}
-
-QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue, int row,
-                                             float strength, int additive)
-{
-	if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
-		node->paintBand(qel::color(255, red, green, blue), row, strength, qel::flag(additive));
-}
-
-QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue,
-                                              float x, float y, float z, float radius,
-                                              float strength, int additive)
-{
-	if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
-		node->paintPoint(qel::color(255, red, green, blue), core::vector3df(x, y, z), radius,
-		                 strength, qel::flag(additive));
-}
-
-// ---- lens flare ----------------------------------------------------------------------------
-
-extern "C++" {
-#include "CLensFlareSceneNode.h"
-}
-
-QEL_API QEL_HANDLE QEL_CALL QelAddLensFlare(QEL_HANDLE texture)
-{
-	scene::CLensFlareSceneNode* flare = new scene::CLensFlareSceneNode(
-	    smgr->getRootSceneNode(), smgr, -1, core::vector3df(300, 100, 1000));
-	flare->setMaterialTexture(0, qel::object<video::ITexture>(texture));
-	// The library keeps its creation reference beside the scene graph's; it is released
-	// with the device.
-	keepUntilStop(flare);
-	return nodeHandle(flare);
-}
-
-QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float flareScale)
-{
-	static_cast<scene::CLensFlareSceneNode*>(qel::object<scene::ISceneNode>(flare))
-	    ->setScale(lightScale, flareScale);
-}
-
-// ---- zone manager --------------------------------------------------------------------------
-
-//! Zone handles, like every node handle, are the ISceneNode address.
-static scene::CZoneSceneNode* zoneNode(QEL_HANDLE zone)
-{
-	return static_cast<scene::CZoneSceneNode*>(qel::object<scene::ISceneNode>(zone));
-}
-
-QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance)
-{
-	scene::CZoneSceneNode* zone =
-	    new scene::CZoneSceneNode(nearDistance, farDistance, smgr->getRootSceneNode(), smgr, -1);
-	// The creation reference is the library's, released by QelStop.
-	keepUntilStop(zone);
-	return nodeHandle(zone);
-}
-
-QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
-                                                  float farDistance, int growBox)
-{
-	zoneNode(zone)->SetDrawProperties(nearDistance, farDistance, qel::flag(growBox));
-}
-
-QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
-                                                   float width, float height, float depth)
-{
-	zoneNode(zone)->SetBoundingBox(x, y, z, width, height, depth);
-}
-
-QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
-                                                     const char* structureFile,
-                                                     const char* textureFile1,
-                                                     const char* textureFile2, int originX,
-                                                     int originY, int step)
-{
-	zoneNode(zone)->attachTerrain(
-	    static_cast<scene::CTerrainTileSceneNode*>(qel::object<scene::ISceneNode>(tile)),
-	    structureFile, textureFile1, textureFile2, core::position2d<s32>(originX, originY), step);
 }
 }
