@@ -2,8 +2,7 @@
 // screenshots.
 #include "qelglobals.h"
 #include "qelglue.h"
-
-#include <GL/gl.h>
+#include "qelplatform.h"
 
 using namespace irr;
 
@@ -52,52 +51,6 @@ namespace
 	bool packed(const video::ITexture* texture)
 	{
 		return texture->getPitch() == texture->getSize().Width * 4;
-	}
-
-	//! The OpenGL driver's own screenshot reads the front buffer, which Mesa under Xvfb gives
-	//! back black; the back buffer holds the frame the window shows (or is being drawn).
-	video::IImage* readOpenGLBackBuffer()
-	{
-		const core::dimension2d<u32> size = driver->getScreenSize();
-		if (!size.Width || !size.Height)
-			return nullptr;
-		video::IImage* image = driver->createImage(video::ECF_R8G8B8, size);
-		if (!image)
-			return nullptr;
-		u8* pixels = static_cast<u8*>(image->lock());
-		const u32 pitch = image->getPitch();
-		while (glGetError() != GL_NO_ERROR)
-		{
-		}
-		GLint readBuffer = GL_BACK, alignment = 4, rowLength = 0;
-		glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-		glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-		glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-		glReadPixels(0, 0, static_cast<GLsizei>(size.Width), static_cast<GLsizei>(size.Height),
-		             GL_RGB, GL_UNSIGNED_BYTE, pixels);
-		const bool ok = glGetError() == GL_NO_ERROR;
-		glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
-		glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-		glReadBuffer(static_cast<GLenum>(readBuffer));
-		// OpenGL's rows run bottom to top.
-		core::array<u8> row(pitch);
-		row.set_used(pitch);
-		for (u32 top = 0, bottom = size.Height - 1; top < bottom; ++top, --bottom)
-		{
-			memcpy(row.pointer(), pixels + top * pitch, pitch);
-			memcpy(pixels + top * pitch, pixels + bottom * pitch, pitch);
-			memcpy(pixels + bottom * pitch, row.pointer(), pitch);
-		}
-		image->unlock();
-		if (!ok)
-		{
-			image->drop();
-			return nullptr;
-		}
-		return image;
 	}
 } // namespace
 
@@ -258,11 +211,18 @@ QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int 
 QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
 {
 	video::IImage* image = driver->getDriverType() == video::EDT_OPENGL
-	                           ? readOpenGLBackBuffer()
+	                           ? qel::readBackBuffer(driver)
 	                           : driver->createScreenShot();
 	if (!image)
 		return;
-	driver->writeImageToFile(image, filename);
+	// A file holds what the window shows: opaque pixels, whatever alpha the back buffer kept.
+	video::IImage* opaque = driver->createImage(video::ECF_R8G8B8, image->getDimension());
+	if (opaque)
+	{
+		image->copyTo(opaque);
+		driver->writeImageToFile(opaque, filename);
+		opaque->drop();
+	}
 	image->drop();
 }
 }

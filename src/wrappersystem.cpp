@@ -1,9 +1,7 @@
 #include "qelglobals.h"
 #include "qelglue.h"
 
-#if defined(__linux__)
-#include <X11/Xlib.h>
-#endif
+#include "qelplatform.h"
 
 using namespace irr;
 
@@ -38,40 +36,6 @@ namespace
 	                                                      video::EVDF_TEXTURE_NPOT,
 	                                                      video::EVDF_FRAMEBUFFER_OBJECT};
 
-#if defined(__linux__)
-	// Vertical sync is a hint. Where the X server cannot do swap control (Xvfb), the engine's
-	// swap-interval request fails with GLXBadContextTag and Xlib's default handler would end
-	// the process; that one error is ignored, every other goes to the previous handler.
-	int glxOpcode = -1;
-	int glxFirstError = 0;
-	XErrorHandler previousHandler = nullptr;
-	const int GLXBadContextTag = 4;
-
-	int ignoreSwapControlError(Display* display, XErrorEvent* error)
-	{
-		if (error->request_code == glxOpcode &&
-		    error->error_code == glxFirstError + GLXBadContextTag)
-			return 0;
-		return previousHandler ? previousHandler(display, error) : 0;
-	}
-
-	//! Returns the probe connection, which must stay open until the device has its own:
-	//! closing the last client makes Xvfb reset.
-	Display* tolerateMissingSwapControl()
-	{
-		Display* probe = XOpenDisplay(nullptr);
-		if (!probe)
-			return nullptr;
-		int firstEvent = 0;
-		if (XQueryExtension(probe, "GLX", &glxOpcode, &firstEvent, &glxFirstError))
-		{
-			XErrorHandler old = XSetErrorHandler(ignoreSwapControlError);
-			if (old != ignoreSwapControlError)
-				previousHandler = old;
-		}
-		return probe;
-	}
-#endif
 } // namespace
 
 extern "C" {
@@ -81,19 +45,16 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 	if (driverType < 0 || driverType > 5)
 		return 0;
 	const video::E_DRIVER_TYPE type = driverTable[driverType];
-#if defined(__linux__)
-	Display* probe = nullptr;
-	if (type == video::EDT_OPENGL && qel::flag(vsync))
-		probe = tolerateMissingSwapControl();
-#endif
-	device = createDevice(type,
-	                      core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)),
-	                      static_cast<u32>(bits), qel::flag(fullscreen), qel::flag(stencil),
-	                      qel::flag(vsync), qel::flag(captureEvents) ? &receiver : nullptr);
-#if defined(__linux__)
-	if (probe)
-		XCloseDisplay(probe);
-#endif
+	SIrrlichtCreationParameters parameters;
+	parameters.DriverType = type;
+	parameters.WindowSize =
+	    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height));
+	parameters.Bits = static_cast<u8>(bits);
+	parameters.Fullscreen = qel::flag(fullscreen);
+	parameters.Stencilbuffer = qel::flag(stencil);
+	parameters.Vsync = qel::flag(vsync);
+	parameters.EventReceiver = qel::flag(captureEvents) ? &receiver : nullptr;
+	device = qel::createDevice(parameters);
 	if (!device)
 		return 0;
 	driver = device->getVideoDriver();

@@ -239,11 +239,15 @@ namespace
 			video::IImage* saved = driver->createImageFromFile(file.c_str());
 			ASSERT_NE(nullptr, saved) << file;
 			ASSERT_EQ(core::dimension2d<u32>(Width, Height), saved->getDimension()) << file;
-			int differing = 0;
+			int differing = 0, transparent = 0;
 			for (int y = 0; y < shot.height; ++y)
 				for (int x = 0; x < shot.width; ++x)
+				{
 					differing += !near(rgb(saved->getPixel(x, y)), shot.at(x, y), tolerance());
+					transparent += saved->getPixel(x, y).getAlpha() != 255;
+				}
 			EXPECT_EQ(0, differing) << file;
+			EXPECT_EQ(0, transparent) << file << ": a file holds opaque pixels, as the window";
 			saved->drop();
 		}
 	}
