@@ -10,8 +10,9 @@ using namespace irr;
 //! The dome to paint, or null after printing why it cannot be painted.
 static scene::CSkyDomeColorSceneNode* skyDomeToPaint(QEL_HANDLE dome)
 {
+	// 0 has a message of its own, which callers know.
 	scene::CSkyDomeColorSceneNode* node =
-	    static_cast<scene::CSkyDomeColorSceneNode*>(qel::object<scene::ISceneNode>(dome));
+	    qel::node<scene::CSkyDomeColorSceneNode>(dome, qel::OPTIONAL);
 	if (!node)
 	{
 		std::printf("Skydome: No node\n");
@@ -41,35 +42,51 @@ QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned in
                                                  unsigned int verticalRes, double texturePercentage,
                                                  double spherePercentage, double radius)
 {
-	scene::CSkyDomeColorSceneNode* dome = new scene::CSkyDomeColorSceneNode(
-	    qel::object<video::ITexture>(texture), horizontalRes, verticalRes, texturePercentage,
-	    spherePercentage, radius, smgr->getRootSceneNode(), smgr, 666);
-	dome->drop();
-	return qel::handle<scene::ISceneNode>(dome);
+	return qel::guard(__func__, [&] {
+		video::ITexture* sky = qel::texture(texture, qel::OPTIONAL); // 0: vertex colours only
+		// Checked before the dome exists, as it joins the scene while it is being built: its
+		// one buffer has 16-bit indices.
+		if (horizontalRes == 0 || verticalRes == 0)
+			qel::refuse("resolution %u x %u has no faces", horizontalRes, verticalRes);
+		if ((static_cast<u64>(horizontalRes) + 1) * (static_cast<u64>(verticalRes) + 1) > 65536)
+			qel::refuse("resolution %u x %u is beyond a buffer's 65536 vertices", horizontalRes,
+			            verticalRes);
+		scene::CSkyDomeColorSceneNode* dome = new scene::CSkyDomeColorSceneNode(
+		    sky, horizontalRes, verticalRes, texturePercentage, spherePercentage, radius,
+		    smgr->getRootSceneNode(), smgr, 666);
+		dome->drop();
+		return qel::handle(dome);
+	});
 }
 
 QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen,
                                          int horizonBlue, int zenithRed, int zenithGreen,
                                          int zenithBlue)
 {
-	if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
-		node->paintGradient(qel::color(255, horizonRed, horizonGreen, horizonBlue),
-		                    qel::color(255, zenithRed, zenithGreen, zenithBlue));
+	qel::guard(__func__, [&] {
+		if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
+			node->paintGradient(qel::color(255, horizonRed, horizonGreen, horizonBlue),
+			                    qel::color(255, zenithRed, zenithGreen, zenithBlue));
+	});
 }
 
 QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue, int row,
                                              float strength, int additive)
 {
-	if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
-		node->paintBand(qel::color(255, red, green, blue), row, strength, qel::flag(additive));
+	qel::guard(__func__, [&] {
+		if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
+			node->paintBand(qel::color(255, red, green, blue), row, strength, qel::flag(additive));
+	});
 }
 
 QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue,
                                               float x, float y, float z, float radius,
                                               float strength, int additive)
 {
-	if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
-		node->paintPoint(qel::color(255, red, green, blue), core::vector3df(x, y, z), radius,
-		                 strength, qel::flag(additive));
+	qel::guard(__func__, [&] {
+		if (scene::CSkyDomeColorSceneNode* node = skyDomeToPaint(dome))
+			node->paintPoint(qel::color(255, red, green, blue), core::vector3df(x, y, z), radius,
+			                 strength, qel::flag(additive));
+	});
 }
 }

@@ -6,32 +6,33 @@
 
 using namespace irr;
 
-//! Zone handles, like every node handle, are the ISceneNode address.
-static scene::CZoneSceneNode* zoneNode(QEL_HANDLE zone)
-{
-	return static_cast<scene::CZoneSceneNode*>(qel::object<scene::ISceneNode>(zone));
-}
-
 extern "C" {
 QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance)
 {
-	scene::CZoneSceneNode* zone =
-	    new scene::CZoneSceneNode(nearDistance, farDistance, smgr->getRootSceneNode(), smgr, -1);
-	// The creation reference is the library's, released by QelStop.
-	keepUntilStop(zone);
-	return qel::handle<scene::ISceneNode>(zone);
+	return qel::guard(__func__, [&] {
+		scene::CZoneSceneNode* zone = new scene::CZoneSceneNode(nearDistance, farDistance,
+		                                                        smgr->getRootSceneNode(), smgr, -1);
+		// The creation reference is the library's, released by QelStop.
+		keepUntilStop(zone);
+		return qel::handle(zone);
+	});
 }
 
 QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
                                                   float farDistance, int growBox)
 {
-	zoneNode(zone)->SetDrawProperties(nearDistance, farDistance, qel::flag(growBox));
+	qel::guard(__func__, [&] {
+		qel::node<scene::CZoneSceneNode>(zone)->SetDrawProperties(nearDistance, farDistance,
+		                                                          qel::flag(growBox));
+	});
 }
 
 QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
                                                    float width, float height, float depth)
 {
-	zoneNode(zone)->SetBoundingBox(x, y, z, width, height, depth);
+	qel::guard(__func__, [&] {
+		qel::node<scene::CZoneSceneNode>(zone)->SetBoundingBox(x, y, z, width, height, depth);
+	});
 }
 
 QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
@@ -40,8 +41,16 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
                                                      const char* textureFile2, int originX,
                                                      int originY, int step)
 {
-	zoneNode(zone)->attachTerrain(
-	    static_cast<scene::CTerrainTileSceneNode*>(qel::object<scene::ISceneNode>(tile)),
-	    structureFile, textureFile1, textureFile2, core::position2d<s32>(originX, originY), step);
+	qel::guard(__func__, [&] {
+		scene::CZoneSceneNode* z = qel::node<scene::CZoneSceneNode>(zone);
+		scene::CTerrainTileSceneNode* t = qel::node<scene::CTerrainTileSceneNode>(tile);
+		qel::file(structureFile, "structure map");
+		// Texture names are optional (0 for none).
+		for (const char* name : {textureFile1, textureFile2})
+			if (name)
+				qel::file(name, "texture file");
+		z->attachTerrain(t, structureFile, textureFile1, textureFile2,
+		                 core::position2d<s32>(originX, originY), step);
+	});
 }
 }

@@ -165,7 +165,6 @@ namespace
 		ASSERT_NE(nullptr, fromImage);
 		qeltest::frames(2, [&] { QelDraw2DImage(qel::handle(fromImage), 0, 0); });
 		EXPECT_TRUE(near(qeltest::grabWindow().at(4, 4), 0x0000ff));
-		qel::object<video::IImage>(image)->drop(); // the caller's image: no flat call frees it
 	}
 
 	TEST_P(Draw2D, FontTextStartsAtTheCornerAndIsNotClipped)
