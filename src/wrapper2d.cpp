@@ -120,7 +120,7 @@ QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 
 QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
 {
-	if (!driver->findTexture(filename) && !qel::fileLoadable(device, filename, "QelGetTexture"))
+	if (!qel::fileLoadable(device, filename, "QelGetTexture"))
 		return 0;
 	return qel::handle(driver->getTexture(filename));
 }

@@ -169,8 +169,7 @@ extern "C" {
 
 QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file)
 {
-	if (!smgr->getMeshCache()->getMeshByName(file) &&
-	    !qel::fileLoadable(device, file, "QelGetMesh"))
+	if (!qel::fileLoadable(device, file, "QelGetMesh"))
 		return 0;
 	return qel::handle(smgr->getMesh(file));
 }
