@@ -480,9 +480,12 @@ QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
 /* Mesh file format for QelWriteMesh. */
 typedef enum QEL_MESH_FILE_FORMAT
 {
-	QEL_EMWT_IRR_MESH = 0, /* the engine's own XML mesh format */
-	QEL_EMWT_COLLADA = 1,
-	QEL_EMWT_STL = 2
+	EMWT_IRR_MESH = 0, /* the engine's own XML mesh format */
+	EMWT_COLLADA = 1,
+	EMWT_STL = 2,
+	QEL_EMWT_IRR_MESH = EMWT_IRR_MESH, /* prefixed aliases of the three names */
+	QEL_EMWT_COLLADA = EMWT_COLLADA,
+	QEL_EMWT_STL = EMWT_STL
 } QEL_MESH_FILE_FORMAT;
 
 /* Meshes. The data functions see only mesh buffer 0 of the given frame. */
