@@ -1366,6 +1366,49 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
                                                      const char* textureFile2, int originX,
                                                      int originY, int step);
 
+/* ======================================================================
+ * Billboard groups
+ * ==================================================================== */
+/** \defgroup billboards Billboard groups
+ * Many camera-facing quads in one node, drawn in one call. The group is a node: the node
+ * functions (texture, material flags, remove) take its handle. Positions are in the group's
+ * space, sizes in world units, roll in degrees, colours low-byte 0 to 255.
+ * \{ */
+/* Add an empty group under parent (0: root), rotation in degrees. Returns it, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillboardGroup(QEL_HANDLE parent, int id, float posX, float posY,
+                                                 float posZ, float rotX, float rotY, float rotZ,
+                                                 float scaleX, float scaleY, float scaleZ);
+/* Add a billboard facing the camera fully. Returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelAddBillboardToGroup(QEL_HANDLE group, float x, float y, float z,
+                                            float width, float height, float roll, int alpha,
+                                            int red, int green, int blue);
+/* Add a billboard turning about the axis only, its height along it. Returns its index, -1 on
+ * failure. */
+QEL_API int QEL_CALL QelAddAxisBillboardToGroup(QEL_HANDLE group, float x, float y, float z,
+                                                float width, float height, float axisX, float axisY,
+                                                float axisZ, float roll, int alpha, int red,
+                                                int green, int blue);
+/* Remove one billboard; later ones move down one index. Returns 1 removed, 0 no such billboard. */
+QEL_API int QEL_CALL QelRemoveBillboardFromGroup(QEL_HANDLE group, int index);
+/* Returns the number of billboards, 0 for no group. */
+QEL_API int QEL_CALL QelGetBillboardGroupCount(QEL_HANDLE group);
+/* Recolour one billboard. Returns 1 done, 0 failure (no group, no such billboard). */
+QEL_API int QEL_CALL QelSetBillboardGroupColor(QEL_HANDLE group, int index, int alpha, int red,
+                                               int green, int blue);
+/* Remove every billboard. */
+QEL_API void QEL_CALL QelClearBillboardGroup(QEL_HANDLE group);
+/* Rebuild the corners for the active camera now (each drawing does it too). */
+QEL_API void QEL_CALL QelUpdateBillboardGroup(QEL_HANDLE group);
+/* Shade each billboard by its direction n from the group's origin: ambient - dot(n, light) x
+ * intensity, clamped to 0 to 1; billboards added or recoloured later are shaded too. */
+QEL_API void QEL_CALL QelSetBillboardGroupShadows(QEL_HANDLE group, float lightX, float lightY,
+                                                  float lightZ, float intensity, float ambient);
+/* Give every billboard its own colour back and stop the shading. */
+QEL_API void QEL_CALL QelResetBillboardGroupShadows(QEL_HANDLE group);
+/* Set the margin beyond the radius (default 256) from which all billboards face one way. */
+QEL_API void QEL_CALL QelSetBillboardGroupFarDistance(QEL_HANDLE group, float distance);
+/** \} */
+
 #ifdef __cplusplus
 }
 #endif

@@ -96,7 +96,7 @@ namespace
 		Group->addBillboard({1, 2, 3}, {2, 2}, 0, red);
 		Group->addBillboardWithAxis({4, 5, 6}, {2, 2}, {0, 1, 0}, 30, blue);
 
-		const scene::SMeshBuffer& buffer = Group->getMeshBuffer();
+		const scene::IMeshBuffer& buffer = Group->getMeshBuffer();
 		ASSERT_EQ(8u, buffer.getVertexCount());
 		ASSERT_EQ(12u, buffer.getIndexCount());
 		EXPECT_EQ(video::EIT_16BIT, buffer.getIndexType());
