@@ -13,6 +13,33 @@ namespace irr
 			//! corners.
 			const f32 FarUpdateDistanceSq = 1000.f;
 			const f32 DegToRad = 0.017453292f;
+			//! Squared sine of the angle below which two unit directions count as parallel.
+			const f32 ParallelSineSq = 1e-12f;
+
+			//! Unit direction of a view ray; a camera standing on the point looks ahead.
+			core::vector3df viewTo(core::vector3df ray, const core::vector3df& forward)
+			{
+				return ray.getLengthSQ() > 0.f ? ray.normalize() : forward;
+			}
+
+			//! Unit direction a x view. When a runs along the view, a is tipped towards a
+			//! horizontal direction first, as the engine's camera tips its up vector, so that
+			//! the quad stays whole.
+			core::vector3df across(const core::vector3df& a, const core::vector3df& view,
+			                       const core::vector3df& up)
+			{
+				const core::vector3df tips[3] = {core::vector3df(0, 0, 0),
+				                                 core::vector3df(0.5f, 0, 0),
+				                                 core::vector3df(0, 0, 0.5f)};
+				for (const core::vector3df& tip : tips)
+				{
+					core::vector3df h = (a + tip).crossProduct(view);
+					if (h.getLengthSQ() > ParallelSineSq)
+						return h.normalize();
+				}
+				// Only reached for a degenerate axis: fall back to the camera's up.
+				return up.crossProduct(view).normalize();
+			}
 		} // namespace
 
 		CBillboardGroupSceneNode::CBillboardGroupSceneNode(ISceneNode* parent, ISceneManager* mgr,
@@ -169,6 +196,9 @@ namespace irr
 			const core::vector3df camPos = camera->getAbsolutePosition();
 			core::vector3df up(0, 1, 0);
 			camera->getAbsoluteTransformation().rotateVect(up);
+			up.normalize();
+			core::vector3df forward = camera->getTarget() - camPos;
+			forward.normalize();
 
 			core::vector3df center = BoundingBox.getCenter();
 			m.transformVect(center);
@@ -179,9 +209,8 @@ namespace irr
 			core::vector3df farW, farH, farV;
 			if (farMode)
 			{
-				farW = center - camPos;
-				farW.normalize();
-				farH = up.crossProduct(farW);
+				farW = viewTo(center - camPos, forward);
+				farH = across(up, farW, up);
 				farV = farW.crossProduct(farH);
 			}
 
@@ -203,19 +232,16 @@ namespace irr
 				core::vector3df pos = b.Position;
 				m.transformVect(pos);
 
-				core::vector3df view = farW;
-				if (!farMode)
-				{
-					view = pos - camPos;
-					view.normalize();
-				}
+				const core::vector3df view = farMode ? farW : viewTo(pos - camPos, forward);
 
 				core::vector3df h, vert;
 				if (b.HasAxis)
 				{
 					core::vector3df axis = b.Axis;
 					m.rotateVect(axis);
-					h = axis.crossProduct(view);
+					axis.normalize();
+					// Seen along its axis, the billboard shows its edge; any side will do.
+					h = across(axis, view, up);
 					vert = axis;
 				}
 				else if (farMode)
@@ -225,7 +251,7 @@ namespace irr
 				}
 				else
 				{
-					h = up.crossProduct(view);
+					h = across(up, view, up);
 					vert = view.crossProduct(h);
 				}
 
