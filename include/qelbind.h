@@ -1144,9 +1144,10 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 /** \} */
 
 /** \defgroup billboards Billboard groups
- * Many camera-facing quads in one node, drawn in one call. The group is a node: the node functions (texture,
- * material flags, remove) take its handle. Positions are in the group's space, sizes in world units, roll in
- * degrees, colours low-byte 0 to 255. The library keeps a reference on each group until QelStop.
+ * Many camera-facing quads in one node, drawn in one call. The group is a node: the node functions
+ * (texture, material flags, remove) take its handle. Positions are in the group's space, sizes in
+ * world units, roll in degrees, colours low-byte 0 to 255. The library keeps a reference on each
+ * group until QelStop.
  * \{ */
 /* clang-format off */
 QEL_API QEL_HANDLE QEL_CALL QelAddBillboardGroup(QEL_HANDLE parent, int id, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ); /**< Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. */
