@@ -1,0 +1,105 @@
+"""The interface description: current, complete against the library, and read alike from either
+of the header's comment forms."""
+import os
+import re
+import subprocess
+import sys
+
+import apigen
+from conftest import HEADER, LIBRARY, SOURCE, description
+
+
+def test_committed_files_are_what_the_header_gives():
+    result = subprocess.run([sys.executable, os.path.join(SOURCE, "tools", "apigen.py"), "--check"],
+                            capture_output=True, text=True)
+    assert result.returncode == 0, result.stderr
+
+
+def test_functions_are_exactly_the_library_exports():
+    nm = subprocess.run(["nm", "-D", "--defined-only", LIBRARY], check=True, capture_output=True,
+                        text=True).stdout
+    exported = {line.split()[2] for line in nm.split("\n")
+                if len(line.split()) == 3 and line.split()[1] == "T"}
+    described = {f["name"] for f in description()["functions"] if not f["inline"]}
+    assert described - exported == set(), "described but not exported"
+    assert exported - described == set(), "exported but not described"
+    assert "rotateVectorAroundAxis" in described
+
+
+def test_every_function_has_a_family_and_a_description():
+    desc = description()
+    families = {f["id"] for f in desc["families"]}
+    for fn in desc["functions"]:
+        assert fn["family"] in families, fn["name"]
+        assert fn["comment"], fn["name"]
+        assert all(p["name"] and p["type"] for p in fn["params"]), fn["name"]
+
+
+def test_header_side_functions_are_marked_inline_with_their_body():
+    inline = {f["name"]: f for f in description()["functions"] if f["inline"]}
+    assert set(inline) >= {"QelHideMouse", "QelShowMouse"}
+    assert inline["QelHideMouse"]["body"] == "QelDisplayMouse(0);"
+
+
+def test_types_are_spelled_as_in_the_header():
+    fns = {f["name"]: f for f in description()["functions"]}
+    params = lambda name: [p["type"] for p in fns[name]["params"]]  # noqa: E731
+    assert fns["QelAddStaticText"]["returns"] == "QEL_HANDLE"
+    assert params("QelAddStaticText")[0] == "const QEL_WCHAR*"
+    assert params("QelGetTexture") == ["const char*"]
+    assert params("QelGetNodePosition") == ["QEL_HANDLE", "float*", "float*", "float*"]
+    assert params("QelAddParticleEmitter") == ["QEL_HANDLE", "QEL_PARTICLE_EMITTER"]
+    assert fns["QelReadKeyEvent"]["returns"] == "const QEL_KEY_EVENT*"
+    assert params("QelSetLightType")[1] == "E_LIGHT_TYPE"
+
+
+def doxygen_form(text):
+    """The header rewritten as a cheat sheet: groups instead of banners, one-line declarations
+    each with a trailing description, other descriptions kept on the lines before."""
+    titles = {}
+
+    def group(m):
+        title, section = m.group(1).strip(), m.group(2)
+        titles[section] = title
+        return "/** \\} */\n/** \\defgroup %s %s\n * Functions of the family.\n * \\{ */" % (
+            section, title)
+
+    text = re.sub(r"/\* =+\n \* (.*?)\n \* =+ \*/\n/\* @section (\w+) \*/", group, text)
+    text = re.sub(r"/\* =+\n \* (.*?)\n \* =+ \*/",
+                  lambda m: "/** \\defgroup device %s \\{ */" % m.group(1), text, count=1)
+    text = text.replace("\n#ifdef __cplusplus\n}", "\n/** \\} */\n#ifdef __cplusplus\n}")
+
+    def one_line(m):
+        decl = " ".join(m.group(2).split()).replace("( ", "(")
+        return "/* clang-format off */\n%s /**< %s */\n/* clang-format on */" % (decl, m.group(1))
+
+    text = re.sub(r"^/\* ([^\n]*?) \*/\n(QEL_API [^;]*;)", one_line, text, flags=re.M)
+    return text
+
+
+def test_both_comment_forms_give_the_same_description(tmp_path):
+    with open(HEADER, encoding="utf-8") as f:
+        original = f.read()
+    rewritten = doxygen_form(original)
+    assert "\\defgroup" in rewritten and "/**<" in rewritten and "@section" not in rewritten
+    copy = tmp_path / "qelbind.h"
+    copy.write_text(rewritten)
+    before, after = apigen.describe(HEADER), apigen.describe(str(copy))
+    assert after["families"] == before["families"]
+    assert after["functions"] == before["functions"]
+    assert after["records"] == before["records"] and after["enums"] == before["enums"]
+
+
+def test_constant_macros_are_read(tmp_path):
+    with open(HEADER, encoding="utf-8") as f:
+        text = f.read()
+    text = text.replace("#ifdef __cplusplus\nextern", '#define QEL_TEST_MAJOR 7\n'
+                        '#define QEL_TEST_STRING "7.1.0"\n#define QEL_TEST_HEX (0x10u)\n'
+                        "#ifdef __cplusplus\nextern", 1)
+    copy = tmp_path / "qelbind.h"
+    copy.write_text(text)
+    constants = {c["name"]: c["value"] for c in apigen.describe(str(copy))["constants"]}
+    assert constants["QEL_TEST_MAJOR"] == 7
+    assert constants["QEL_TEST_STRING"] == "7.1.0"
+    assert constants["QEL_TEST_HEX"] == 16
+    assert "QEL_API" not in constants and "QELBIND_H" not in constants
