@@ -148,6 +148,7 @@ SECTION = re.compile(r"@section\s+(\w+)")
 DEFGROUP = re.compile(r"\\defgroup\s+(\w+)\s+(.*?)\s*(\\\{|\*/|$)")
 GROUP_END = re.compile(r"^\s*/\*\*?\s*\\\}\s*\*/")
 TRAILING = re.compile(r"/\*\*<(.*?)\*/")
+CLANG_FORMAT = re.compile(r"^\s*/\*\s*clang-format (on|off)\s*\*/\s*$")
 DEFINE = re.compile(r"^\s*#\s*define\s+([A-Za-z_]\w*)\s+(.+?)\s*$")
 
 
@@ -230,7 +231,11 @@ def find_comment(lines, start, end):
         if m:
             return " ".join(m.group(1).replace("*", " ").split())
     k = start - 1
-    if k < 0 or not lines[k].rstrip().endswith("*/"):
+    while k >= 0 and CLANG_FORMAT.match(lines[k]):
+        k -= 1
+    # Only a comment standing alone: a trailing one belongs to the declaration it ends.
+    if k < 0 or not lines[k].rstrip().endswith("*/") or \
+            not lines[k].lstrip().startswith(("/*", "*")):
         return ""
     if "/*" in lines[k]:
         block = [lines[k][lines[k].index("/*"):]]

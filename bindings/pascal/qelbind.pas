@@ -544,7 +544,7 @@ function QelWriteMesh(mesh: QEL_HANDLE; format: cint; &file: PAnsiChar): cint; c
 procedure QelClearUnusedMeshes; cdecl; external QelLibrary;
 { Remove the mesh from the mesh cache. }
 procedure QelRemoveMesh(mesh: QEL_HANDLE); cdecl; external QelLibrary;
-{ Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh. }
+{ Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh, 0 on failure. }
 function QelAddHillPlaneMesh(name: PAnsiChar; tileWidth: cfloat; tileHeight: cfloat; tileCountX: cint; tileCountY: cint; material: QEL_HANDLE; hillHeight: cfloat; hillCountX: cfloat; hillCountY: cfloat; textureRepeatX: cfloat; textureRepeatY: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Number of indices of buffer 0. }
 function QelGetMeshIndexCount(mesh: QEL_HANDLE; frame: cint): cint; cdecl; external QelLibrary;
@@ -558,15 +558,15 @@ function QelGetMeshVertexCount(mesh: QEL_HANDLE; frame: cint): cint; cdecl; exte
 procedure QelGetMeshVertices(mesh: QEL_HANDLE; frame: cint; vertices: PQEL_VERT); cdecl; external QelLibrary;
 { Copy the array over the vertices of buffer 0 and recompute the buffer's box. }
 procedure QelSetMeshVertices(mesh: QEL_HANDLE; frame: cint; vertices: PQEL_VERT); cdecl; external QelLibrary;
-{ Build a one-buffer mesh registered under the name; prints two progress lines. The library keeps the mesh: clearing or removing it from the cache leaves the handle valid. }
+{ Build a one-buffer mesh registered under the name; prints two progress lines. Returns the mesh (never 0), which the library keeps until QelStop: clearing or removing it from the cache leaves the handle valid. }
 function QelCreateMesh(name: PAnsiChar; vertexCount: cint; vertices: PQEL_VERT; indexCount: cint; indices: pcuint16): QEL_HANDLE; cdecl; external QelLibrary;
-{ The scene's root node. }
+{ The scene's root node (never 0). }
 function QelGetRootSceneNode: QEL_HANDLE; cdecl; external QelLibrary;
 { Show an animated mesh. Returns the node, 0 when the mesh is 0. }
 function QelAddMeshToScene(mesh: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Show a mesh partitioned into an octree. Returns the node, 0 when the mesh is 0. }
 function QelAddMeshToSceneAsOcttree(mesh: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
-{ Show a tangent copy of frame 0 for normal mapping. Returns the node (mesh must be valid). }
+{ Show a tangent copy of frame 0 for normal mapping. Returns the node, 0 on failure; mesh must not be 0. }
 function QelAddStaticMeshForNormalMappingToScene(mesh: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Add the nodes of a scene file (engine .irr format); a missing file adds nothing. }
 procedure QelLoadScene(&file: PAnsiChar); cdecl; external QelLibrary;
@@ -576,19 +576,19 @@ procedure QelSaveScene(&file: PAnsiChar); cdecl; external QelLibrary;
 function QelGetSceneNodeFromId(id: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { The first node with the name. Returns 0 when none. }
 function QelGetSceneNodeFromName(name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a white billboard of the size at the position. Returns the node. }
+{ Add a white billboard of the size at the position. Returns the node, 0 on failure. }
 function QelAddBillBoardToScene(width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a skybox of six textures. Returns the node. }
+{ Add a skybox of six textures. Returns the node, 0 on failure. }
 function QelAddSkyBoxToScene(top: QEL_HANDLE; bottom: QEL_HANDLE; left: QEL_HANDLE; right: QEL_HANDLE; front: QEL_HANDLE; back: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a test cube of size 10. Returns the node. }
+{ Add a test cube of size 10. Returns the node, 0 on failure. }
 function QelAddTestSceneNode: QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a cube of the size. Returns the node. }
+{ Add a cube of the size. Returns the node, 0 on failure. }
 function QelAddCubeSceneNode(size: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a sphere. Returns the node. }
+{ Add a sphere. Returns the node, 0 on failure. }
 function QelAddSphereSceneNode(radius: cfloat; polyCount: cint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Build a sphere mesh registered under the name. Returns the mesh. }
+{ Build a sphere mesh registered under the name. Returns the mesh, 0 on failure. }
 function QelAddSphereSceneMesh(name: PAnsiChar; radius: cfloat; polyCount: cint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a water surface showing frame 0 of the mesh (parent 0: root). Returns the node. }
+{ Add a water surface showing frame 0 of the mesh (parent 0: root; mesh must not be 0). Returns the node, 0 on failure. }
 function QelAddWaterSurfaceSceneNode(mesh: QEL_HANDLE; waveHeight: cfloat; waveSpeed: cfloat; waveLength: cfloat; parent: QEL_HANDLE; id: cint; px: cfloat; py: cfloat; pz: cfloat; rx: cfloat; ry: cfloat; rz: cfloat; sx: cfloat; sy: cfloat; sz: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Draw an unlit line in world coordinates into the current frame. }
 procedure QelDraw3DLine(startX: cfloat; startY: cfloat; startZ: cfloat; endX: cfloat; endY: cfloat; endZ: cfloat; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
@@ -611,7 +611,7 @@ procedure QelSetNodeName(node: QEL_HANDLE; name: PAnsiChar); cdecl; external Qel
 procedure QelDebugDataVisible(node: QEL_HANDLE; state: cint); cdecl; external QelLibrary;
 { Number of materials of the node. }
 function QelGetMaterialCount(node: QEL_HANDLE): cint; cdecl; external QelLibrary;
-{ Handle of the node's material (index below the count). }
+{ Handle of the node's material (never 0; index below the count). }
 function QelGetMaterial(node: QEL_HANDLE; index: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Set texture layer 0 to 3 of every material; other layers change nothing. }
 procedure QelSetNodeMaterialTexture(node: QEL_HANDLE; texture: QEL_HANDLE; layer: cint); cdecl; external QelLibrary;
@@ -637,7 +637,7 @@ function QelGetJointNode(node: QEL_HANDLE; joint: PAnsiChar): QEL_HANDLE; cdecl;
 function QelGetMS3DJointNode(node: QEL_HANDLE; joint: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
 { As QelGetJointNode (for DirectX meshes). Returns 0 when none. }
 function QelGetDirectXJointNode(node: QEL_HANDLE; joint: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
-{ Give an animated mesh node a stencil shadow volume. Returns the shadow node. }
+{ Give an animated mesh node a stencil shadow volume. Returns the shadow node, 0 without a stencil buffer. }
 function QelAddNodeShadow(node: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Show or hide the node and its children. }
 procedure QelSetNodeVisibility(node: QEL_HANDLE; visible: cint); cdecl; external QelLibrary;
@@ -776,9 +776,9 @@ procedure QelSetupQelSceneCollision(camera: QEL_HANDLE); cdecl; external QelLibr
 function QelAddParticleSystemToScene(addDefaultEmitter: cint; parent: QEL_HANDLE; id: cint; x: cfloat; y: cfloat; z: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Set the size of the system's particles, for its emitter now and for emitters added later. }
 procedure QelSetParticleSize(ps: QEL_HANDLE; width: cfloat; height: cfloat); cdecl; external QelLibrary;
-{ Give the system a box emitter, replacing (and invalidating) its previous one. Returns the emitter handle. }
+{ Give the system a box emitter, replacing (and invalidating) its previous one. Returns the emitter (never 0). }
 function QelAddParticleEmitter(ps: QEL_HANDLE; emitter: QEL_PARTICLE_EMITTER): QEL_HANDLE; cdecl; external QelLibrary;
-{ Give the system an emitter on the vertices of an animated mesh node, replacing its previous one; the record's box is not read. Returns the emitter handle. }
+{ Give the system an emitter on the vertices of an animated mesh node, replacing its previous one; the record's box is not read. Returns the emitter (never 0). }
 function QelAddAnimatedMeshSceneNodeEmitter(ps: QEL_HANDLE; node: QEL_HANDLE; useNormalDirection: cint; normalDirectionModifier: cfloat; everyMeshVertex: cint; emitter: QEL_PARTICLE_EMITTER): QEL_HANDLE; cdecl; external QelLibrary;
 { Set an emitter's start direction and speed. }
 procedure QelSetParticleEmitterDirection(emitter: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
@@ -790,13 +790,13 @@ procedure QelSetParticleEmitterMaxParticlesPerSecond(emitter: QEL_HANDLE; rate: 
 procedure QelSetParticleEmitterMinStartColor(emitter: QEL_HANDLE; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
 { Set an emitter's brightest start colour (alpha 0). }
 procedure QelSetParticleEmitterMaxStartColor(emitter: QEL_HANDLE; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
-{ Add a fade-out affector towards the colour (alpha 0). Returns the affector handle. }
+{ Add a fade-out affector towards the colour (alpha 0). Returns the affector (never 0). }
 function QelAddFadeOutParticleAffector(ps: QEL_HANDLE; fadeOutTime: cuint; red: cint; green: cint; blue: cint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a gravity affector. Returns the affector handle. }
+{ Add a gravity affector. Returns the affector (never 0). }
 function QelAddGravityParticleAffector(ps: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; timeForceLost: cuint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add an attraction affector (attract 0 pushes away). Returns the affector handle. }
+{ Add an attraction affector (attract 0 pushes away). Returns the affector (never 0). }
 function QelAddParticleAttractionAffector(ps: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; speed: cfloat; attract: cint; affectX: cint; affectY: cint; affectZ: cint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a rotation affector: speed about each axis, then the pivot. Returns the affector handle. }
+{ Add a rotation affector: speed about each axis, then the pivot. Returns the affector (never 0). }
 function QelAddRotationAffector(ps: QEL_HANDLE; speedX: cfloat; speedY: cfloat; speedZ: cfloat; pivotX: cfloat; pivotY: cfloat; pivotZ: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Remove and release every affector of the system; their handles become invalid. }
 procedure QelRemoveAffectors(ps: QEL_HANDLE); cdecl; external QelLibrary;
@@ -822,7 +822,7 @@ procedure QelSetParticleAttractionAffectorAttract(affector: QEL_HANDLE; attract:
 procedure QelSetParticleAttractionAffectorPoint(affector: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
 { Set a rotation affector's pivot point. }
 procedure QelSetRotationAffectorPivotPoint(affector: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
-{ Add a push affector: particles in the shell [nearest, furthest) around the centre move by strength per second, fading across the shell; column 0 switches the column falloff off; radial pushes away from the centre. Returns the affector handle. }
+{ Add a push affector: particles in the shell [nearest, furthest) around the centre move by strength per second, fading across the shell; column 0 switches the column falloff off; radial pushes away from the centre. Returns the affector (never 0). }
 function QelAddParticlePushAffector(ps: QEL_HANDLE; centerX: cfloat; centerY: cfloat; centerZ: cfloat; strengthX: cfloat; strengthY: cfloat; strengthZ: cfloat; furthest: cfloat; nearest: cfloat; column: cfloat; radial: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Set a push affector's shell width directly (the shell then runs from nearest to nearest + value). }
 procedure QelSetFurthestDistanceOfEffect(affector: QEL_HANDLE; value: cfloat); cdecl; external QelLibrary;
@@ -834,11 +834,11 @@ procedure QelSetColumnDistanceOfEffect(affector: QEL_HANDLE; value: cfloat); cde
 procedure QelSetCenterOfEffect(affector: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
 { Set a push affector's strength per second. }
 procedure QelSetStrengthOfEffect(affector: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
-{ Add a colour-morph affector: count packed ARGB colours, spread over the lifetime (times 0) or each ending at its age in milliseconds; smooth blends. The arrays are copied. Returns the affector handle. }
+{ Add a colour-morph affector: count packed ARGB colours, spread over the lifetime (times 0) or each ending at its age in milliseconds; smooth blends. The arrays are copied. Returns the affector (never 0). }
 function QelAddColorMorphAffector(ps: QEL_HANDLE; count: cuint; colors: pcuint32; times: pcuint32; smooth: cint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a spline affector pulling particles along the closed spline through the positions of count vertices; deleteAtEnd removes particles near the last point. Returns the affector handle. }
+{ Add a spline affector pulling particles along the closed spline through the positions of count vertices; deleteAtEnd removes particles near the last point. Returns the affector (never 0). }
 function QelAddSplineAffector(ps: QEL_HANDLE; count: cuint; points: PQEL_VERT; speed: cfloat; tightness: cfloat; attraction: cfloat; deleteAtEnd: cint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add a stop affector: switches the emitter off emissionTime ms (0: 1000) after its first run. Returns the affector handle. }
+{ Add a stop affector: switches the emitter off emissionTime ms (0: 1000) after its first run. Returns the affector (never 0). }
 function QelAddStopParticleAffector(ps: QEL_HANDLE; emissionTime: cuint; emitter: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Shader materials and material colours }
 { Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure. }
@@ -877,7 +877,7 @@ procedure QelScaleTexture(terrain: QEL_HANDLE; scale1: cfloat; scale2: cfloat); 
 { The terrain's height under the world point (x, z). }
 function QelGetTerrainHeight(terrain: QEL_HANDLE; x: cfloat; z: cfloat): cfloat; cdecl; external QelLibrary;
 { Tiled terrain }
-{ A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin pixel, tileSize samples per side (2 to 256); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile; its height queries answer 0 until a heightmap was loaded. }
+{ A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin pixel, tileSize samples per side (2 to 256); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile (never 0); its height queries answer 0 until a heightmap was loaded. }
 function QelAddTerrainTile(image: QEL_HANDLE; tileSize: cint; originX: cint; originY: cint; posX: cfloat; posY: cfloat; posZ: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat; reserved: cint; maxLOD: cint; patchSize: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. }
 function QelGetTerrainTileHeight(tile: QEL_HANDLE; x: cfloat; z: cfloat): cfloat; cdecl; external QelLibrary;
@@ -890,7 +890,7 @@ procedure QelSetTileStructure(tile: QEL_HANDLE; image: QEL_HANDLE; originX: cint
 { The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. }
 procedure QelSetTileColor(tile: QEL_HANDLE; image: QEL_HANDLE; originX: cint; originY: cint); cdecl; external QelLibrary;
 { Spherical terrain }
-{ A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that order (square images of one size, 2 to 256 pixels; a height of h pushes the surface out by h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node, which stays empty when a face file is missing or not an image. }
+{ A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that order (square images of one size, 2 to 256 pixels; a height of h pushes the surface out by h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node (never 0), which stays empty when a face file is missing or not an image. }
 function QelAddSphericalTerrain(face0: PAnsiChar; face1: PAnsiChar; face2: PAnsiChar; face3: PAnsiChar; face4: PAnsiChar; face5: PAnsiChar; posX: cfloat; posY: cfloat; posZ: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat; reserved1: cint; reserved2: cint; reserved3: cint; reserved4: cint; reserved5: cint; reserved6: cint; maxLOD: cint; patchSize: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; other layers do nothing). }
 procedure QelSetSphericalTerrainTexture(terrain: QEL_HANDLE; face0: QEL_HANDLE; face1: QEL_HANDLE; face2: QEL_HANDLE; face3: QEL_HANDLE; face4: QEL_HANDLE; face5: QEL_HANDLE; layer: cint); cdecl; external QelLibrary;
@@ -905,10 +905,10 @@ procedure QelGetSphericalTerrainSurfacePositionAndAngle(terrain: QEL_HANDLE; fac
 { The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are map positions) under the world point's direction from the terrain's centre. }
 procedure QelGetSphericalTerrainLogicalSurfacePosition(terrain: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; face: pcint; u: pcfloat; v: pcfloat); cdecl; external QelLibrary;
 { Clouds }
-{ Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (the library keeps a reference until QelStop). }
+{ Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop). }
 function QelAddClouds(texture: QEL_HANDLE; lod: cuint; max_depth: cint; count: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Wind-bent grass }
-{ Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX, offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass handle (a node). }
+{ Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX, offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass node (never 0). }
 function QelAddGrass(terrain: QEL_HANDLE; gridX: cint; gridZ: cint; patchSize: cint; grassScale: cfloat; maxDensity: cuint; offsetX: cint; offsetY: cint; heightMap: QEL_HANDLE; colorMap: QEL_HANDLE; grassMap: QEL_HANDLE; texture: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. }
 procedure QelSetGrassDensity(grass: QEL_HANDLE; density: cuint; distance: cfloat); cdecl; external QelLibrary;
@@ -917,7 +917,7 @@ procedure QelSetGrassWind(grass: QEL_HANDLE; strength: cfloat; regularity: cfloa
 { Returns the number of blades drawn by the last rebuild (0 when none were). }
 function QelGetGrassDrawCount(grass: QEL_HANDLE): cuint; cdecl; external QelLibrary;
 { Coloured sky dome }
-{ Add a textured dome around the camera (H segments, V rings, texture share, sphere share 0 to 2, radius), its vertices white. Needs H >= 1, V >= 1, (H + 1)(V + 1) <= 65536. Returns the dome handle (owned by the scene). }
+{ Add a textured dome around the camera (H segments, V rings, texture share, sphere share 0 to 2, radius), its vertices white. Needs H >= 1, V >= 1, (H + 1)(V + 1) <= 65536. Returns the dome (never 0; owned by the scene). }
 function QelAddSkyDomeToScene(texture: QEL_HANDLE; horizontalRes: cuint; verticalRes: cuint; texturePercentage: cdouble; spherePercentage: cdouble; radius: cdouble): QEL_HANDLE; cdecl; external QelLibrary;
 { Paint a cosine gradient from the zenith colour (top ring) to the horizon colour (last ring). Prints "Skydome: No node" (etc.) and changes nothing without a dome. }
 procedure QelSetSkyDomeColor(dome: QEL_HANDLE; horizonRed: cint; horizonGreen: cint; horizonBlue: cint; zenithRed: cint; zenithGreen: cint; zenithBlue: cint); cdecl; external QelLibrary;
@@ -926,12 +926,12 @@ procedure QelSetSkyDomeColorBand(dome: QEL_HANDLE; red: cint; green: cint; blue:
 { Paint a soft spot around a point in the dome's coordinates (centre (0, 50, 0)), fading out at radius; strength and additive as for the band. }
 procedure QelSetSkyDomeColorPoint(dome: QEL_HANDLE; red: cint; green: cint; blue: cint; x: cfloat; y: cfloat; z: cfloat; radius: cfloat; strength: cfloat; additive: cint); cdecl; external QelLibrary;
 { Lens flare }
-{ Add a lens flare at the origin (move it with the node functions) drawn from a strip of square pictures: the glow at the light, then discs across the screen centre. Returns the flare handle; without a texture it draws nothing. }
+{ Add a lens flare at the origin (move it with the node functions) drawn from a strip of square pictures: the glow at the light, then discs across the screen centre. Returns the flare (never 0); without a texture it draws nothing. }
 function QelAddLensFlare(texture: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Size the glow (times the texture height, default 0.5) and the discs (times 4 units, default 0.5). }
 procedure QelSetFlareScale(flare: QEL_HANDLE; lightScale: cfloat; flareScale: cfloat); cdecl; external QelLibrary;
 { Zone manager }
-{ Add an invisible zone under the root that shows its children while the camera is between the near and far distances. Returns its handle. }
+{ Add an invisible zone under the root that shows its children while the camera is between the near and far distances. Returns its handle (never 0). }
 function QelAddZoneManager(nearDistance: cfloat; farDistance: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Set the zone's show distances and whether new children grow its box (low byte). }
 procedure QelSetZoneManagerProperties(zone: QEL_HANDLE; nearDistance: cfloat; farDistance: cfloat; growBox: cint); cdecl; external QelLibrary;

@@ -53,35 +53,36 @@ def test_types_are_spelled_as_in_the_header():
     assert params("QelSetLightType")[1] == "E_LIGHT_TYPE"
 
 
-def doxygen_form(text):
-    """The header rewritten as a cheat sheet: groups instead of banners, one-line declarations
-    each with a trailing description, other descriptions kept on the lines before."""
-    titles = {}
+def banner_form(text):
+    """The header rewritten in its earlier layout: banners with section markers instead of
+    groups (none on the first), descriptions on the lines before wrapped declarations."""
+    first = [True]
 
-    def group(m):
-        title, section = m.group(1).strip(), m.group(2)
-        titles[section] = title
-        return "/** \\} */\n/** \\defgroup %s %s\n * Functions of the family.\n * \\{ */" % (
-            section, title)
+    def banner(m):
+        rule = "/* " + "=" * 70 + "\n * %s\n * " + "=" * 68 + " */\n"
+        marker = "" if first[0] else "/* @section %s */\n" % m.group(1)
+        first[0] = False
+        return rule % m.group(2).strip() + marker
 
-    text = re.sub(r"/\* =+\n \* (.*?)\n \* =+ \*/\n/\* @section (\w+) \*/", group, text)
-    text = re.sub(r"/\* =+\n \* (.*?)\n \* =+ \*/",
-                  lambda m: "/** \\defgroup device %s \\{ */" % m.group(1), text, count=1)
-    text = text.replace("\n#ifdef __cplusplus\n}", "\n/** \\} */\n#ifdef __cplusplus\n}")
+    text = re.sub(r"/\*\* \\defgroup (\w+) ([^\n]*?)\s*(?:\n[^{]*?)?\\\{ \*/\n", banner, text)
+    text = re.sub(r"^/\*\* \\\} \*/\n|^/\* clang-format (?:on|off) \*/\n", "", text, flags=re.M)
 
-    def one_line(m):
-        decl = " ".join(m.group(2).split()).replace("( ", "(")
-        return "/* clang-format off */\n%s /**< %s */\n/* clang-format on */" % (decl, m.group(1))
+    def before(m):
+        decl = m.group(1).replace(", ", ",\n    ", 2)
+        return "/* %s */\n%s" % (m.group(2).strip(), decl)
 
-    text = re.sub(r"^/\* ([^\n]*?) \*/\n(QEL_API [^;]*;)", one_line, text, flags=re.M)
-    return text
+    return re.sub(r"^((?:QEL_API|QEL_INLINE) [^\n]*?;|QEL_INLINE [^\n]*?\}) /\*\*<(.*?)\*/$",
+                  before, text, flags=re.M)
 
 
 def test_both_comment_forms_give_the_same_description(tmp_path):
     with open(HEADER, encoding="utf-8") as f:
         original = f.read()
-    rewritten = doxygen_form(original)
-    assert "\\defgroup" in rewritten and "/**<" in rewritten and "@section" not in rewritten
+    assert "\\defgroup" in original, "the header is expected in its Doxygen-group form"
+    rewritten = banner_form(original)
+    assert "\\defgroup" not in rewritten and "@section input" in rewritten
+    assert not [line for line in rewritten.split("\n")
+                if line.startswith(("QEL_API", "QEL_INLINE")) and "/**<" in line]
     copy = tmp_path / "qelbind.h"
     copy.write_text(rewritten)
     before, after = apigen.describe(HEADER), apigen.describe(str(copy))
