@@ -176,7 +176,13 @@ def scan_text(header_text):
         m = DEFGROUP.search(line)
         if m:
             current = m.group(1)
-            families.append({"id": current, "title": m.group(2).rstrip(" */")})
+            group = {"id": current, "title": m.group(2).rstrip(" */")}
+            # A group just under a banner names the banner's family.
+            if pending_banner is not None:
+                families[pending_banner] = group
+            elif current not in [f["id"] for f in families]:
+                families.append(group)
+            pending_banner = None
         elif BANNER_RULE.match(line) and i + 2 < len(lines) and BANNER_RULE.match(lines[i + 2]):
             title = lines[i + 1].strip().lstrip("*").strip()
             # A banner opens a family at once (the first family has no marker); a marker just
@@ -208,18 +214,10 @@ def scan_text(header_text):
     constants = []
     for line in lines:
         m = DEFINE.match(line)
-        if not m:
-            continue
-        name, value = m.group(1), re.sub(r"/\*.*?\*/|//.*$", "", m.group(2)).strip()
-        value = value.strip()
-        while value.startswith("(") and value.endswith(")"):
-            value = value[1:-1].strip()
-        if re.fullmatch(r"-?(0[xX][0-9a-fA-F]+|\d+)[uUlL]*", value):
-            constants.append({"name": name, "value": int(value.rstrip("uUlL"), 0)})
-        elif re.fullmatch(r'"([^"\\]|\\.)*"', value):
-            constants.append({"name": name, "value": json.loads(value)})
-        elif re.fullmatch(r"-?\d+\.\d*([eE][-+]?\d+)?[fF]?", value):
-            constants.append({"name": name, "value": float(value.rstrip("fF"))})
+        if m and m.group(1) not in [c["name"] for c in constants]:
+            trailing = TRAILING.search(line)
+            constants.append({"name": m.group(1), "comment": " ".join(
+                trailing.group(1).replace("*", " ").split()) if trailing else ""})
     return families, line_family, constants
 
 
@@ -254,6 +252,7 @@ def describe(header=HEADER):
     lines = text.split("\n")
     functions, records, enums = parse_declarations(header)
     families, line_family, constants = scan_text(text)
+    constants = evaluate_constants(constants, os.path.dirname(header))
 
     for fn in functions:
         pat = re.compile(r"^\s*(QEL_API|QEL_INLINE)\b[^;{]*?\b%s\s*\(" % re.escape(fn["name"]),
@@ -288,6 +287,49 @@ def describe(header=HEADER):
         "constants": constants,
         "families": families,
     }
+
+
+CONSTANT_PROGRAM = """#include <stdio.h>
+#include "qelbind.h"
+static void put_s(const char* v) { printf("s%%s\\n", v); }
+static void put_i(long long v) { printf("i%%lld\\n", v); }
+static void put_u(unsigned long long v) { printf("i%%llu\\n", v); }
+static void put_f(double v) { printf("f%%.9g\\n", v); }
+#define PUT(x) _Generic((x), char*: put_s, const char*: put_s, float: put_f, double: put_f, \\
+    unsigned int: put_u, unsigned long: put_u, unsigned long long: put_u, default: put_i)(x)
+int main(void) {
+%s
+return 0; }
+"""
+
+
+def evaluate_constants(candidates, include_dir):
+    """The header's object-like macros that are values (numbers or strings), as the C compiler
+    evaluates them; the others (QEL_API and the like) do not compile as values and drop out."""
+
+    def run(names):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, exe = os.path.join(tmp, "constants.c"), os.path.join(tmp, "constants")
+            with open(src, "w") as f:
+                f.write(CONSTANT_PROGRAM % "\n".join("PUT(%s);" % n for n in names))
+            built = subprocess.run([cc(), "-std=c11", "-w", "-I", include_dir, src, "-o", exe],
+                                   capture_output=True)
+            if built.returncode != 0:
+                return None
+            return subprocess.run([exe], check=True, capture_output=True,
+                                  text=True).stdout.split("\n")[:len(names)]
+
+    names = [c["name"] for c in candidates]
+    out = run(names)
+    if out is None:
+        names = [n for n in names if run([n]) is not None]
+        out = run(names) if names else []
+    values = {}
+    for name, line in zip(names, out):
+        kind, text = line[0], line[1:]
+        values[name] = text if kind == "s" else float(text) if kind == "f" else int(text)
+    return [{"name": c["name"], "value": values[c["name"]], "comment": c["comment"]}
+            for c in candidates if c["name"] in values]
 
 
 def measure_records(records, include_dir):

@@ -91,16 +91,27 @@ def test_both_comment_forms_give_the_same_description(tmp_path):
     assert after["records"] == before["records"] and after["enums"] == before["enums"]
 
 
-def test_constant_macros_are_read(tmp_path):
+def test_constant_macros_and_a_group_under_a_banner_are_read(tmp_path):
     with open(HEADER, encoding="utf-8") as f:
         text = f.read()
-    text = text.replace("#ifdef __cplusplus\nextern", '#define QEL_TEST_MAJOR 7\n'
-                        '#define QEL_TEST_STRING "7.1.0"\n#define QEL_TEST_HEX (0x10u)\n'
-                        "#ifdef __cplusplus\nextern", 1)
+    group = "\n".join([
+        "/* " + "=" * 70, " * Version", " * " + "=" * 68 + " */",
+        "/** \\defgroup version Version", " * What release this is.", " * \\{ */",
+        "#define QEL_TEST_MAJOR 7 /**< Grows on breaking releases. */",
+        '#define QEL_TEST_STRING "7.1.0"', "#define QEL_TEST_HEX (0x10u)",
+        "#define QEL_TEST_SUM (QEL_TEST_MAJOR * 100 + QEL_TEST_HEX)",
+        "QEL_API int QEL_CALL QelTestVersion(void); /**< The library's version. */",
+        "/** \\} */", ""])
+    text = text.replace("#ifdef __cplusplus\n}", group + "#ifdef __cplusplus\n}", 1)
     copy = tmp_path / "qelbind.h"
     copy.write_text(text)
-    constants = {c["name"]: c["value"] for c in apigen.describe(str(copy))["constants"]}
-    assert constants["QEL_TEST_MAJOR"] == 7
-    assert constants["QEL_TEST_STRING"] == "7.1.0"
-    assert constants["QEL_TEST_HEX"] == 16
-    assert "QEL_API" not in constants and "QELBIND_H" not in constants
+    desc = apigen.describe(str(copy))
+    constants = {c["name"]: c for c in desc["constants"]}
+    assert {k: c["value"] for k, c in constants.items()} == {
+        "QEL_TEST_MAJOR": 7, "QEL_TEST_STRING": "7.1.0", "QEL_TEST_HEX": 16, "QEL_TEST_SUM": 716}
+    assert constants["QEL_TEST_MAJOR"]["comment"] == "Grows on breaking releases."
+    ids = [f["id"] for f in desc["families"]]
+    assert len(ids) == len(set(ids)) and desc["families"][-1] == {"id": "version",
+                                                                   "title": "Version"}
+    version = [f for f in desc["functions"] if f["name"] == "QelTestVersion"]
+    assert version[0]["family"] == "version" and version[0]["comment"] == "The library's version."
