@@ -17,6 +17,7 @@ import argparse
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -462,6 +463,17 @@ def pascal_unit(desc):
             w("    %s: %s;" % (pascal_name(f["name"], taken), t))
         w("  end;")
         w("")
+    # The compiler refuses the unit where its layout is not the C compiler's. Records that hold
+    # addresses were measured for this machine's pointer width only.
+    bits = "CPU%d" % (8 * struct.calcsize("P"))
+    for r in desc["records"]:
+        check = "{$if sizeof(%s) <> %d}{$error %s is not laid out as in C}{$endif}" % (
+            r["name"], r["size"], r["name"])
+        if any("*" in f["type"] or f["type"] in ("QEL_HANDLE", "uintptr_t", "size_t")
+               for f in r["fields"]):
+            check = "{$ifdef %s}%s{$endif}" % (bits, check)
+        w(check)
+    w("")
     w("const")
     for e in desc["enums"]:
         w("  { %s }" % e["name"])

@@ -113,6 +113,14 @@ type
     next: PQEL_SHADER;
   end;
 
+{$if sizeof(QEL_VECTOR) <> 12}{$error QEL_VECTOR is not laid out as in C}{$endif}
+{$if sizeof(QEL_KEY_EVENT) <> 12}{$error QEL_KEY_EVENT is not laid out as in C}{$endif}
+{$if sizeof(QEL_MOUSE_EVENT) <> 16}{$error QEL_MOUSE_EVENT is not laid out as in C}{$endif}
+{$if sizeof(QEL_VERT) <> 36}{$error QEL_VERT is not laid out as in C}{$endif}
+{$if sizeof(SKeyMap) <> 8}{$error SKeyMap is not laid out as in C}{$endif}
+{$if sizeof(QEL_PARTICLE_EMITTER) <> 80}{$error QEL_PARTICLE_EMITTER is not laid out as in C}{$endif}
+{$ifdef CPU64}{$if sizeof(QEL_SHADER) <> 24}{$error QEL_SHADER is not laid out as in C}{$endif}{$endif}
+
 const
   { QEL_DEVICE_TYPES }
   QEL_EDT_NULL = 0;

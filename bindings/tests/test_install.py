@@ -1,5 +1,6 @@
 """The package installs offline into a fresh virtual environment and finds the built library."""
 import os
+import shutil
 import subprocess
 import sys
 
@@ -27,3 +28,16 @@ def test_offline_install_into_a_new_venv_then_import(tmp_path):
     assert result.returncode == 0, result.stderr
     assert int(result.stdout.split()[-1]) == len(
         __import__("conftest").description()["functions"])
+
+    # Without the variable, a library placed next to the installed package is the one taken.
+    del env["QELBIND_LIBRARY"]
+    where = subprocess.run([str(venv / "bin" / "python"), "-c",
+                            "import qelbind, os; print(os.path.dirname(qelbind.__file__))"],
+                           env={**env, "LD_LIBRARY_PATH": os.path.dirname(LIBRARY)},
+                           capture_output=True, text=True, cwd=tmp_path).stdout.split()[-1]
+    shutil.copy(LIBRARY, os.path.join(where, "libqelbind.so.1"))
+    result = subprocess.run([str(venv / "bin" / "python"), "-c",
+                             "import qelbind; print(qelbind.library_path)"],
+                            env=env, capture_output=True, text=True, cwd=tmp_path)
+    assert result.returncode == 0, result.stderr
+    assert result.stdout.split()[-1] == os.path.join(where, "libqelbind.so.1")
