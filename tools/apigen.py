@@ -166,11 +166,12 @@ def family_id(title):
 
 
 def scan_text(header_text):
-    """Returns (families, family of each line, comment before or after each line, constants)."""
+    """Returns the families in header order, the family id of each line (None outside one) and
+    the object-like macros, each with its trailing description."""
     lines = header_text.split("\n")
     families, line_family = [], []
     current = None
-    pending_banner = None  # title of a banner whose @section marker may follow
+    pending_banner = None  # index of the family a banner just opened, which a marker may rename
     i = 0
     while i < len(lines):
         line = lines[i]
@@ -276,9 +277,6 @@ def describe(header=HEADER):
         fn.update(fn_sorted)
 
     measure_records(records, os.path.dirname(header))
-    used = {fn["family"] for fn in functions}
-    families = [f for f in families if f["id"] in used] + \
-        [{"id": "", "title": ""} for _ in ([1] if "" in used else [])]
     return {
         "library": "qelbind",
         "soname": "libqelbind.so.1",
