@@ -102,15 +102,24 @@ WRONG = [
     ("QelGetNodePosition", lambda n: (n, 1.0)),
     ("QelGetCollisionPoint", lambda n: (object(), (0, 0, 0), n)),
     ("QelStart", lambda n: ()),
+    ("QelGetNodeID", lambda n: (-n,)),
+    ("QelRemoveNode", lambda n: (2**64,)),
+    ("QelGetNodeParent", lambda n: (True,)),
 ]
 
 
 @pytest.mark.parametrize("name,args", WRONG, ids=[w[0] for w in WRONG])
 def test_a_wrong_argument_raises_instead_of_crashing(device, name, args):
+    # Each would crash or act on the wrong object if it reached the library.
     node = q.QelAddCubeSceneNode(1.0)
     with pytest.raises((TypeError, ctypes.ArgumentError)):
         getattr(q, name)(*args(node))
     assert q.QelGetNodeID(node) == -1  # still alive
+
+
+def test_none_is_the_null_handle(device):
+    light = q.QelAddLight(None, 0, 10, 0, 1, 1, 1, 100)
+    assert light and q.QelGetNodeParent(light) == q.QelGetRootSceneNode()
 
 
 def test_results_through_pointers_come_back_as_a_tuple(device):

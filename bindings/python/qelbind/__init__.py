@@ -3,7 +3,8 @@
 Everything here is built at import from the interface description that ships inside the package
 (qelbind.json, written by the project's tools/apigen.py), so nothing is copied by hand:
 
-* each C function with its argument and result types (handles as wide as a pointer);
+* each C function with its argument and result types (handles as wide as a pointer, ``None``
+  taken for 0);
 * each enumeration as an ``IntEnum`` named as in C, and each of its values and each constant
   macro at module level under its C name;
 * each record as a ``ctypes.Structure`` with the C field names, checked against the size and
@@ -79,6 +80,23 @@ class WideText:
         if isinstance(value, _ct.Array) and value._type_ is _ct.c_uint16:
             return value
         raise TypeError("expected str, got " + type(value).__name__)
+
+
+class Handle:
+    """A ``QEL_HANDLE`` argument: an ``int`` from 0 to the largest address, or ``None`` for 0."""
+
+    _limit = 1 << (8 * _ct.sizeof(_ct.c_void_p))
+
+    @classmethod
+    def from_param(cls, value):
+        if value is None:
+            return _ct.c_size_t(0)
+        if isinstance(value, int) and not isinstance(value, bool) and 0 <= value < cls._limit:
+            return _ct.c_size_t(value)
+        if isinstance(value, _ct.c_size_t):
+            return value
+        raise TypeError("expected a handle (int from 0 to 2**%d - 1 or None), got %r"
+                        % (8 * _ct.sizeof(_ct.c_void_p), value))
 
 
 def wide_string(address):
@@ -180,6 +198,8 @@ def _argtype(ctype):
         return Text
     if base == "QEL_WCHAR*":
         return WideText
+    if base == "QEL_HANDLE":
+        return Handle
     return ctype_of(ctype)
 
 
