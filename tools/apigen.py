@@ -280,6 +280,8 @@ def describe(header=HEADER):
     return {
         "library": "qelbind",
         "soname": "libqelbind.so.1",
+        # Record sizes and offsets hold for this pointer width (QEL_SHADER holds addresses).
+        "pointer_size": struct.calcsize("P"),
         "functions": functions,
         "records": records,
         "enums": enums,

@@ -172,8 +172,11 @@ for _r in API["records"]:
     _cls = records[_r["name"]]
     _cls._fields_ = [(f["name"], ctype_of(f["type"]) if f["count"] == 1
                       else ctype_of(f["type"]) * f["count"]) for f in _r["fields"]]
-    if _ct.sizeof(_cls) != _r["size"] or any(
-            getattr(_cls, f["name"]).offset != f["offset"] for f in _r["fields"]):
+    # Records holding addresses were measured for the description's pointer width only.
+    _measured = API.get("pointer_size") == _ct.sizeof(_ct.c_void_p) or not any(
+        "*" in f["type"] or f["type"] == "QEL_HANDLE" for f in _r["fields"])
+    if _measured and (_ct.sizeof(_cls) != _r["size"] or any(
+            getattr(_cls, f["name"]).offset != f["offset"] for f in _r["fields"])):
         raise ImportError("qelbind: %s is laid out differently from the description"
                           % _r["name"])
     _export(_r["name"], _cls)
