@@ -1,6 +1,7 @@
 // Textures and images, the library's per-pixel texture blend, 2D drawing, bitmap fonts and
 // screenshots.
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 #include "qelplatform.h"
 
@@ -96,8 +97,10 @@ QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
 
 QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 {
-	return qel::guard(__func__, [&] {
-		video::IImage* image = driver->createImageFromFile(qel::file(filename));
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(device, qel::file(filename), "QelGetImage"))
+			return 0;
+		video::IImage* image = driver->createImageFromFile(filename);
 		// The library keeps the creation reference, released by QelStop.
 		qel::imageMade(image);
 		return qel::handle(image);
@@ -106,8 +109,11 @@ QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 
 QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
 {
-	return qel::guard(__func__,
-	                  [&] { return qel::handle(driver->getTexture(qel::file(filename))); });
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(device, qel::file(filename), "QelGetTexture"))
+			return 0;
+		return qel::handle(driver->getTexture(filename));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height)
@@ -261,7 +267,11 @@ QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, in
 
 QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
 {
-	return qel::guard(__func__, [&] { return qel::handle(guienv->getFont(qel::file(filename))); });
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(device, qel::file(filename), "QelGetFont"))
+			return 0;
+		return qel::handle(guienv->getFont(filename));
+	});
 }
 
 QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,

@@ -2,6 +2,7 @@
 // the wind generator.
 #include "IWindGenerator.h"
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 #include <cmath>
@@ -149,7 +150,11 @@ extern "C" {
 
 QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file)
 {
-	return qel::guard(__func__, [&] { return qel::handle(smgr->getMesh(qel::file(file))); });
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(device, qel::file(file), "QelGetMesh"))
+			return 0;
+		return qel::handle(smgr->getMesh(file));
+	});
 }
 
 QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file)
@@ -370,7 +375,10 @@ QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE m
 
 QEL_API void QEL_CALL QelLoadScene(const char* file)
 {
-	qel::guard(__func__, [&] { smgr->loadScene(qel::file(file), nullptr); });
+	qel::guard(__func__, [&] {
+		if (qel::fileLoadable(device, qel::file(file), "QelLoadScene"))
+			smgr->loadScene(file, nullptr);
+	});
 }
 
 QEL_API void QEL_CALL QelSaveScene(const char* file)

@@ -1,4 +1,5 @@
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 #include "qelplatform.h"
@@ -74,6 +75,7 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 		driver = device->getVideoDriver();
 		smgr = device->getSceneManager();
 		guienv = device->getGUIEnvironment();
+		qel::installFileChecks(device);
 		const char* check = std::getenv("QEL_CHECK_HANDLES");
 		qel::checkHandles = check && std::strcmp(check, "1") == 0;
 		video::SMaterial material;

@@ -1,6 +1,7 @@
 #include "CTerrainSphereNode.h"
 #include "CTerrainTileSceneNode.h"
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 using namespace irr;
@@ -31,9 +32,11 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, flo
                                           float scaleY, float scaleZ, int alpha, int red, int green,
                                           int blue, int smoothing, int maxLOD, int patchSize)
 {
-	return qel::guard(__func__, [&] {
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(device, qel::file(heightmap, "height map"), "QelAddTerrain"))
+			return 0;
 		return qel::handle(smgr->addTerrainSceneNode(
-		    qel::file(heightmap, "height map"), nullptr, -1, core::vector3df(posX, posY, posZ),
+		    heightmap, nullptr, -1, core::vector3df(posX, posY, posZ),
 		    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ),
 		    qel::color(alpha, red, green, blue), maxLOD, patchSizeOf(patchSize), smoothing, false));
 	});
