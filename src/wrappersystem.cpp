@@ -89,6 +89,8 @@ QEL_API void QEL_CALL QelStop(void)
 {
 	qel::guard(__func__, [&] {
 		qel::forgetAll();
+		// Groups a caller still holds must not read nodes that end with the device.
+		qel::nodesLeaving(nullptr);
 		// Nodes whose creation reference the library kept go first, while their scene lives:
 		// the graph's own reference then ends them with the device.
 		dropKept();
