@@ -62,7 +62,7 @@ typedef uint_least16_t QEL_WCHAR;
 /** Three floats, the engine's vector3df. */
 typedef struct QEL_VECTOR
 {
-	float x, y, z;
+	float x, y, z; /**< components */
 } QEL_VECTOR;
 QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
 
@@ -152,8 +152,8 @@ typedef struct QEL_MOUSE_EVENT
 {
 	uint32_t action; /**< QEL_MOUSE_EVENTS */
 	float delta;     /**< wheel movement of a QEL_EMIE_MOUSE_WHEEL event */
-	int32_t x;       /**< cursor in window pixels */
-	int32_t y;
+	int32_t x;       /**< cursor column in window pixels */
+	int32_t y;       /**< cursor row in window pixels, 0 at the top */
 } QEL_MOUSE_EVENT;
 QEL_STATIC_ASSERT(sizeof(QEL_MOUSE_EVENT) == 16, "QEL_MOUSE_EVENT is 16 bytes");
 
@@ -815,16 +815,13 @@ typedef struct QEL_PARTICLE_EMITTER
 	float min_box_x, min_box_y, min_box_z;       /**< emission box, minimum corner */
 	float max_box_x, max_box_y, max_box_z;       /**< emission box, maximum corner */
 	float direction_x, direction_y, direction_z; /**< start direction and speed */
-	uint32_t min_particles_per_second;
-	uint32_t max_particles_per_second;
-	/** start colours, each component 0 to 255 */
-	int32_t min_start_color_red, min_start_color_green, min_start_color_blue;
-	int32_t max_start_color_red, max_start_color_green, max_start_color_blue;
-	/** particle lifetimes in milliseconds */
-	uint32_t min_lifetime;
-	uint32_t max_lifetime;
-	/** largest random deviation of a particle's direction from the emitter's, in degrees */
-	int32_t max_angle_degrees;
+	uint32_t min_particles_per_second;           /**< lowest emission rate, particles per second */
+	uint32_t max_particles_per_second;           /**< highest emission rate, particles per second */
+	int32_t min_start_color_red, min_start_color_green, min_start_color_blue; /**< darkest start colour, components 0 to 255 */
+	int32_t max_start_color_red, max_start_color_green, max_start_color_blue; /**< brightest start colour, components 0 to 255 */
+	uint32_t min_lifetime;                       /**< shortest particle life in milliseconds */
+	uint32_t max_lifetime;                       /**< longest particle life in milliseconds */
+	int32_t max_angle_degrees;                   /**< largest random turn of a particle's direction from the emitter's, in degrees */
 } QEL_PARTICLE_EMITTER;
 QEL_STATIC_ASSERT(sizeof(QEL_PARTICLE_EMITTER) == 80, "QEL_PARTICLE_EMITTER is 80 bytes");
 
@@ -911,7 +908,7 @@ typedef struct QEL_SHADER
 {
 	int material_type; /**< the material type to give nodes */
 	void* callback;    /**< the record's constant-setting callback */
-	struct QEL_SHADER* next;
+	struct QEL_SHADER* next; /**< the next record of the library's list; not for the caller */
 } QEL_SHADER;
 QEL_STATIC_ASSERT(sizeof(void*) != 4 || sizeof(QEL_SHADER) == 12, "QEL_SHADER is 12 bytes");
 
