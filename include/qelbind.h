@@ -111,7 +111,8 @@ typedef enum QEL_VIDEO_FEATURE_QUERY
 	QEL_EVDF_FRAMEBUFFER_OBJECT
 } QEL_VIDEO_FEATURE_QUERY;
 
-/** Create the device and window. Returns 1 when ready, 0 on failure. */
+/** Create the device and window: driver (QEL_DEVICE_TYPES), size in pixels, colour bits, then flags for full screen,
+ * stencil buffer, event capture (1: input reaches the queues) and vsync. Returns 1 when ready, 0 on failure. */
 QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen, int stencil, int captureEvents, int vsync);
 QEL_API void QEL_CALL QelStop(void); /**< Release the device and everything the library made with it. */
 QEL_API int QEL_CALL QelRunning(void); /**< Process window events. Returns 1 while the window is open, else 0. */
@@ -704,7 +705,8 @@ typedef struct SKeyMap
 } SKeyMap;
 QEL_STATIC_ASSERT(sizeof(SKeyMap) == 8, "SKeyMap is 8 bytes");
 
-/** Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. */
+/** Add a camera at the position looking at the target; it becomes active (near 1, far 3000, field of view PI / 2.5).
+ * Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY, float targetZ);
 /** Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed, int id, const SKeyMap* keyMap, int keyMapSize, int noVerticalMovement, float jumpSpeed);
@@ -717,8 +719,8 @@ QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE camera, float* x, float* y, 
 QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z); /**< Set the camera's up vector (kept as given, not normalised). */
 /** Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). */
 QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up, QEL_VECTOR* forward, QEL_VECTOR* side);
-QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance); /**< Set the far clipping distance. */
-QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov); /**< Set the field of view in radians. */
+QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance); /**< Set the far clipping distance (default 3000). */
+QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov); /**< Set the field of view in radians (default PI / 2.5). */
 /** Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. */
 QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE camera);
 /** Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
@@ -752,8 +754,8 @@ QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, floa
 /** Set the light's constant, linear and quadratic attenuation. */
 QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear, float quadratic);
 QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius); /**< Set the light's radius (the attenuation stays as it is). */
-QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle); /**< Set a spot light's outer cone angle. */
-QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle); /**< Set a spot light's inner cone angle. */
+QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle); /**< Set a spot light's outer cone angle in degrees (default 45). */
+QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle); /**< Set a spot light's inner cone angle in degrees (default 0). */
 QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff); /**< Set a spot light's falloff between its cones. */
 QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type); /**< Set the light's kind (E_LIGHT_TYPE). */
 QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast); /**< Set whether the light casts stencil shadows (low byte). */
