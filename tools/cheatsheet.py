@@ -28,7 +28,8 @@ def from_json(path):
         params = [(p.get("type", ""), p.get("name", "")) for p in fn.get("params", [])]
         functions.append({"name": fn["name"], "family": fn.get("family", ""),
                           "returns": fn.get("returns", "void"), "params": params,
-                          "brief": first_sentence(fn.get("comment", "")), "inline": False})
+                          "brief": first_sentence(fn.get("comment", "")),
+                          "inline": bool(fn.get("inline", False))})
     known = {fid for fid, _ in families}
     for fn in functions:  # a family the list lacks still gets a section
         if fn["family"] not in known:

@@ -21,8 +21,11 @@ FLAGS = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-
 def exports(library):
     out = subprocess.run(["nm", "-D", "--defined-only", library], check=True,
                          capture_output=True, text=True).stdout
+    # The flat functions have C linkage; the own classes' C++ symbols (mangled, _Z...) that the
+    # library also exports for C++ users are documented as classes, not listed here.
     names = sorted({line.split()[-1] for line in out.splitlines()
-                    if len(line.split()) == 3 and line.split()[1] == "T"})
+                    if len(line.split()) == 3 and line.split()[1] == "T"
+                    and not line.split()[-1].startswith("_Z")})
     if not names:
         raise SystemExit("no exported functions in %s" % library)
     return names
