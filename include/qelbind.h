@@ -12,8 +12,8 @@
  * Valid only between a successful QelStart and QelStop; handles are not
  * validated.
  *
- * This header is self-contained: it includes no engine header.
- */
+ * This header is self-contained: it includes no engine header. The reference (docs/reference,
+ * target "reference") adds each parameter's unit, range and default, and ownership. */
 #ifndef QELBIND_H
 #define QELBIND_H
 
