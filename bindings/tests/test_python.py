@@ -24,6 +24,16 @@ def test_the_library_is_the_one_named_by_the_environment():
     assert q.library_path == os.environ["QELBIND_LIBRARY"]
 
 
+def test_development_mode_asks_for_checked_handles():
+    env = dict(os.environ, PYTHONPATH=os.path.join(SOURCE, "bindings", "python"))
+    env.pop("QEL_CHECK_HANDLES", None)
+    show = "import os, qelbind; print(os.environ.get('QEL_CHECK_HANDLES'))"
+    for flags, expected in (([], "None"), (["-X", "dev"], "1")):
+        result = subprocess.run([sys.executable, *flags, "-c", show], env=env,
+                                capture_output=True, text=True, timeout=60)
+        assert result.stdout.split()[-1] == expected, result.stderr
+
+
 def test_every_function_is_there_with_its_signature():
     for fn in description()["functions"]:
         f = getattr(q, fn["name"])

@@ -16,7 +16,8 @@ record or a tuple of its fields. Results returned through pointers: leave those 
 and the call returns them (see the package README for the rule).
 
 The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` next to this file, else
-whatever the system's loader finds under that name.
+whatever the system's loader finds under that name. ``QEL_CHECK_HANDLES=1`` in the environment
+(the default under ``python -X dev``) turns on the library's checked handles.
 """
 import ast as _ast
 import ctypes as _ct
@@ -24,6 +25,7 @@ import enum as _enum
 import json as _json
 import os as _os
 import re as _re
+import sys as _sys
 
 __all__ = []
 
@@ -40,6 +42,10 @@ def _library_path():
     return beside if _os.path.exists(beside) else API["soname"]
 
 
+# Python's development mode (python -X dev) also asks for the library's checked handles, which
+# refuse stale or wrong handles with a log line instead of crashing.
+if _sys.flags.dev_mode:
+    _os.environ.setdefault("QEL_CHECK_HANDLES", "1")
 library_path = _library_path()
 lib = _ct.CDLL(library_path)
 
