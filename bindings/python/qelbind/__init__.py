@@ -12,8 +12,9 @@ Everything here is built at import from the interface description that ships ins
 
 Arguments: wide strings (``const QEL_WCHAR*``) take a ``str``; 8-bit strings (file and node
 names, shader sources) take ``str``, ``bytes`` or ``os.PathLike``; records by address take a
-record or a tuple of its fields; arrays of numbers or records take a list. Results returned through pointers: leave those arguments out
-and the call returns them (see the package README for the rule).
+record or a tuple of its fields; arrays of numbers or records take a list. Results returned
+through pointers: leave those arguments out and the call returns them (see the package README
+for the rule).
 
 The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` next to this file, else
 whatever the system's loader finds under that name. ``QEL_CHECK_HANDLES=1`` in the environment
