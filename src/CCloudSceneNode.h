@@ -67,7 +67,11 @@ namespace irr
 			//! returns how many it wrote. The parent is a copy: the list may grow meanwhile.
 			s16 makeChildClouds(SCloudParticle parent, s16 start, const core::matrix4& rotation,
 			                    const core::vector3df& camPos);
+			//! Back to front, farthest first; equal keys keep the order of a shell sort with the
+			//! gaps 3 and 1.
 			void sortParticles();
+			//! Sorts entries ascending by their upper 32 bits, stably.
+			static void sortKeys(u64* keys, u64* scratch, u32 count);
 
 			core::array<SCloudParticle> Particles;
 			core::array<video::S3DVertex> Vertices;
@@ -89,6 +93,9 @@ namespace irr
 			core::aabbox3d<f32> Box;
 			core::array<SCloudParticle*> SortPointers;
 			core::array<SCloudParticle> SortBuffer;
+			//! Work arrays of the sort: key and index packed in one word.
+			core::array<u64> SortKeys;
+			core::array<u64> SortScratch;
 		};
 	} // namespace scene
 } // namespace irr
