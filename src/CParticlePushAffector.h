@@ -41,6 +41,10 @@ namespace irr
 			//! The shell width.
 			virtual f32 getFurthestDistanceOfEffect() const;
 
+			//! Caps the vector width of the particle loop, in bits (128, 256 or 512; by default
+			//! the widest the processor has), so that each variant can be checked.
+			static void limitVectorBits(u32 bits);
+
 		private:
 			core::vector3df CenterOfEffect;
 			core::vector3df StrengthOfEffect;

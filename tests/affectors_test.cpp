@@ -289,34 +289,39 @@ namespace
 		    {"inside out", {0, 0, 0}, {0, 20, 0}, 10, 40, 5, true, 0xebc8e9c6acfbc177ull},
 		};
 		const u32 steps[] = {16, 16, 17, 33, 1, 250, 16};
-		for (const PushShape& s : shapes)
-		{
-			SCOPED_TRACE(s.name);
-			scene::CParticlePushAffector push(s.centre, s.strength, s.furthest, s.nearest, s.column,
-			                                  s.radial);
-			const f32 outer = std::max(s.furthest, s.nearest);
-			std::vector<SParticle> particles = shellCloud(s.centre, s.nearest, outer, s.column);
-			std::vector<SParticle> model = particles;
-			u32 now = 1000;
-			push.affect(now, particles.data(), static_cast<u32>(particles.size()));
-			for (u32 step : steps)
+		// Every vector width the loop has (a width the processor lacks falls back narrower).
+		for (const u32 bits : {128u, 256u, 512u})
+			for (const PushShape& s : shapes)
 			{
-				now += step;
+				SCOPED_TRACE(s.name);
+				SCOPED_TRACE(bits);
+				scene::CParticlePushAffector::limitVectorBits(bits);
+				scene::CParticlePushAffector push(s.centre, s.strength, s.furthest, s.nearest,
+				                                  s.column, s.radial);
+				const f32 outer = std::max(s.furthest, s.nearest);
+				std::vector<SParticle> particles = shellCloud(s.centre, s.nearest, outer, s.column);
+				std::vector<SParticle> model = particles;
+				u32 now = 1000;
 				push.affect(now, particles.data(), static_cast<u32>(particles.size()));
-				modelStep(s, step / 1000.0f, model);
+				for (u32 step : steps)
+				{
+					now += step;
+					push.affect(now, particles.data(), static_cast<u32>(particles.size()));
+					modelStep(s, step / 1000.0f, model);
+				}
+				for (size_t i = 0; i < particles.size(); ++i)
+					ASSERT_EQ(0, std::memcmp(&model[i], &particles[i], sizeof(SParticle)))
+					    << "particle " << i << " at " << particles[i].pos.X << ","
+					    << particles[i].pos.Y << "," << particles[i].pos.Z << " want "
+					    << model[i].pos.X << "," << model[i].pos.Y << "," << model[i].pos.Z;
+				const std::vector<SParticle> start =
+				    shellCloud(s.centre, s.nearest, outer, s.column);
+				size_t moved = 0;
+				for (size_t i = 0; i < particles.size(); ++i)
+					moved += particles[i].pos != start[i].pos;
+				EXPECT_EQ(s.furthest > s.nearest, moved > 100) << moved << " moved";
+				EXPECT_EQ(s.pinned, checksum(particles));
 			}
-			for (size_t i = 0; i < particles.size(); ++i)
-				ASSERT_EQ(0, std::memcmp(&model[i], &particles[i], sizeof(SParticle)))
-				    << "particle " << i << " at " << particles[i].pos.X << "," << particles[i].pos.Y
-				    << "," << particles[i].pos.Z << " want " << model[i].pos.X << ","
-				    << model[i].pos.Y << "," << model[i].pos.Z;
-			const std::vector<SParticle> start = shellCloud(s.centre, s.nearest, outer, s.column);
-			size_t moved = 0;
-			for (size_t i = 0; i < particles.size(); ++i)
-				moved += particles[i].pos != start[i].pos;
-			EXPECT_EQ(s.furthest > s.nearest, moved > 100) << moved << " moved";
-			EXPECT_EQ(s.pinned, checksum(particles));
-		}
 	}
 
 	// ---------------------------------------------------------- colour morph
