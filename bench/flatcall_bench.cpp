@@ -28,6 +28,7 @@ namespace
 		return reinterpret_cast<gui::IGUIStaticText*>(text)->getActiveFont();
 	}
 
+#ifndef QEL_BENCH_LIKE_LIBRARY
 	void BM_FontDraw_Qel(benchmark::State& state)
 	{
 		const QEL_HANDLE font = reinterpret_cast<QEL_HANDLE>(start());
@@ -35,6 +36,8 @@ namespace
 			Qel2DFontDraw(font, QelText, 10, 10, 300, 40);
 		QelStop();
 	}
+
+#endif
 
 	void QEL_BENCH_ENGINE_NAME(FontDraw)(benchmark::State& state)
 	{
@@ -45,6 +48,7 @@ namespace
 		QelStop();
 	}
 
+#ifndef QEL_BENCH_LIKE_LIBRARY
 	void BM_NodePosition_Qel(benchmark::State& state)
 	{
 		start();
@@ -58,6 +62,8 @@ namespace
 		}
 		QelStop();
 	}
+
+#endif
 
 	void QEL_BENCH_ENGINE_NAME(NodePosition)(benchmark::State& state)
 	{

@@ -21,9 +21,13 @@ namespace irr
 
 			//! One block of at most BlockSize particles. Inlined into each instruction-set
 			//! variant of the loop below, so that each gets vectorised for its own width.
+#ifdef __GNUC__
+#define QEL_PUSH_INLINE inline __attribute__((always_inline))
+#else
+#define QEL_PUSH_INLINE __forceinline
+#endif
 			template <bool Tent, bool Column, bool Radial>
-			inline __attribute__((always_inline)) void pushBlock(const SShell& shell,
-			                                                     SParticle* particles, u32 count)
+			QEL_PUSH_INLINE void pushBlock(const SShell& shell, SParticle* particles, u32 count)
 			{
 				// Positions are copied out of the particle records into plain arrays, so that the
 				// loop between runs over whole vectors of particles. Every particle takes every
@@ -121,6 +125,7 @@ namespace irr
 #undef QEL_PUSH_AVX512
 #endif
 #undef QEL_PUSH_ALL
+#undef QEL_PUSH_INLINE
 
 			//! The widest vectors the loop may use, in bits.
 			u32 VectorBits = 512;
