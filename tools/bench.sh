@@ -27,6 +27,7 @@ while getopts "r:f:j:t:n" option; do
 done
 
 if [ "$compile" = 1 ]; then
+  "$root/tools/install-deps.sh"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQEL_BUILD_TESTS=OFF \
         -DQEL_BUILD_DEMOS=OFF -DQEL_BUILD_BENCHMARKS=ON >/dev/null
   cmake --build "$build" -j"$jobs" >"$build/bench-build.log" 2>&1 || {
