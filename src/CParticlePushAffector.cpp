@@ -19,13 +19,13 @@ namespace irr
 			//! Particles handled together, their positions held in plain arrays meanwhile.
 			const u32 BlockSize = 64;
 
-			//! One block of at most BlockSize particles. Inlined into each instruction-set
-			//! variant of the loop below, so that each gets vectorised for its own width.
 #ifdef __GNUC__
 #define QEL_PUSH_INLINE inline __attribute__((always_inline))
 #else
 #define QEL_PUSH_INLINE __forceinline
 #endif
+			//! One block of at most BlockSize particles. Inlined into each instruction-set
+			//! variant of the loop below, so that each gets vectorised for its own width.
 			template <bool Tent, bool Column, bool Radial>
 			QEL_PUSH_INLINE void pushBlock(const SShell& shell, SParticle* particles, u32 count)
 			{
