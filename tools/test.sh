@@ -30,4 +30,4 @@ done
 rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 "${ctest_options[@]}"
+cd "$build" && ctest -j"$jobs" --output-on-failure --timeout 300 "${ctest_options[@]}"
