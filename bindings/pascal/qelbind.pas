@@ -334,6 +334,9 @@ const
   BLEND_MULTIPLY = 3;
   BLEND_DIVIDE = 4;
   { QEL_MESH_FILE_FORMAT }
+  EMWT_IRR_MESH = 0;
+  EMWT_COLLADA = 1;
+  EMWT_STL = 2;
   QEL_EMWT_IRR_MESH = 0;
   QEL_EMWT_COLLADA = 1;
   QEL_EMWT_STL = 2;
@@ -448,6 +451,12 @@ const
   ETPS_33 = 33;
   ETPS_65 = 65;
   ETPS_129 = 129;
+  { constants }
+  QEL_VERSION_MAJOR = 1;
+  QEL_VERSION_MINOR = 1;
+  QEL_VERSION_PATCH = 0;
+  QEL_VERSION_STRING = '1.1.0';
+  QEL_VERSION = 10100;
 
 { Device, frame loop, statistics, GUI text }
 { Create the device and window. Returns 1 when ready, 0 on failure. }
@@ -947,6 +956,32 @@ procedure QelSetZoneManagerProperties(zone: QEL_HANDLE; nearDistance: cfloat; fa
 procedure QelSetZoneManagerBoundingBox(zone: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; width: cfloat; height: cfloat; depth: cfloat); cdecl; external QelLibrary;
 { Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied. }
 procedure QelSetZoneManagerAttachTerrain(zone: QEL_HANDLE; tile: QEL_HANDLE; structureFile: PAnsiChar; textureFile1: PAnsiChar; textureFile2: PAnsiChar; originX: cint; originY: cint; step: cint); cdecl; external QelLibrary;
+{ Billboard groups }
+{ Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. }
+function QelAddBillboardGroup(parent: QEL_HANDLE; id: cint; posX: cfloat; posY: cfloat; posZ: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a billboard facing the camera fully. Returns its index, -1 on failure. }
+function QelAddBillboardToGroup(group: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; width: cfloat; height: cfloat; roll: cfloat; alpha: cint; red: cint; green: cint; blue: cint): cint; cdecl; external QelLibrary;
+{ Add a billboard that turns about the axis only, its height along it. Returns its index, -1 on failure. }
+function QelAddAxisBillboardToGroup(group: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; width: cfloat; height: cfloat; axisX: cfloat; axisY: cfloat; axisZ: cfloat; roll: cfloat; alpha: cint; red: cint; green: cint; blue: cint): cint; cdecl; external QelLibrary;
+{ Remove one billboard; later ones move down one index. Returns 1 removed, 0 no such billboard. }
+function QelRemoveBillboardFromGroup(group: QEL_HANDLE; index: cint): cint; cdecl; external QelLibrary;
+{ Returns the number of billboards, 0 for no group. }
+function QelGetBillboardGroupCount(group: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Recolour one billboard. Returns 1 done, 0 failure (no group, no such billboard). }
+function QelSetBillboardGroupColor(group: QEL_HANDLE; index: cint; alpha: cint; red: cint; green: cint; blue: cint): cint; cdecl; external QelLibrary;
+{ Remove every billboard. }
+procedure QelClearBillboardGroup(group: QEL_HANDLE); cdecl; external QelLibrary;
+{ Rebuild the corners for the active camera now (each drawing does it too). }
+procedure QelUpdateBillboardGroup(group: QEL_HANDLE); cdecl; external QelLibrary;
+{ Shade each billboard by its direction n from the group's origin: ambient - dot(n, light) x intensity, clamped to 0 to 1; later billboards too. }
+procedure QelSetBillboardGroupShadows(group: QEL_HANDLE; lightX: cfloat; lightY: cfloat; lightZ: cfloat; intensity: cfloat; ambient: cfloat); cdecl; external QelLibrary;
+{ Give every billboard its own colour back and stop the shading. }
+procedure QelResetBillboardGroupShadows(group: QEL_HANDLE); cdecl; external QelLibrary;
+{ Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. }
+procedure QelSetBillboardGroupFarDistance(group: QEL_HANDLE; distance: cfloat); cdecl; external QelLibrary;
+{ Version }
+{ The library's version, major × 10000 + minor × 100 + patch; never fails. }
+function QelGetVersion: cint; cdecl; external QelLibrary;
 
 implementation
 
