@@ -16,6 +16,13 @@ if(SANITIZE)
   set(cflags -fsanitize=address,undefined)
 endif()
 
+# An install rule without a component would be left out of every package.
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK}/unspecified --component Unspecified)
+file(GLOB_RECURSE stray ${WORK}/unspecified/*)
+if(stray)
+  message(FATAL_ERROR "installed by no package (give their install rules a COMPONENT): ${stray}")
+endif()
+
 run(cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK}/debs)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 
