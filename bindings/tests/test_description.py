@@ -18,9 +18,11 @@ def test_committed_files_are_what_the_header_gives():
 def test_functions_are_exactly_the_library_exports():
     nm = subprocess.run(["nm", "-D", "--defined-only", LIBRARY], check=True, capture_output=True,
                         text=True).stdout
+    # C++ symbols of the library's own classes are exported too; the description covers the
+    # flat functions, whose names are not mangled.
     exported = {line.split()[2] for line in nm.split("\n")
                 if len(line.split()) == 3 and line.split()[1] == "T"
-                and not line.split()[2].startswith("_Z")}  # the own C++ classes
+                and not line.split()[2].startswith("_Z")}
     described = {f["name"] for f in description()["functions"] if not f["inline"]}
     assert described - exported == set(), "described but not exported"
     assert exported - described == set(), "exported but not described"
@@ -96,8 +98,8 @@ def test_constant_macros_and_a_group_under_a_banner_are_read(tmp_path):
     with open(HEADER, encoding="utf-8") as f:
         text = f.read()
     group = "\n".join([
-        "/* " + "=" * 70, " * Probe", " * " + "=" * 68 + " */",
-        "/** \\defgroup probe Probe", " * What release this is.", " * \\{ */",
+        "/* " + "=" * 70, " * Version", " * " + "=" * 68 + " */",
+        "/** \\defgroup testversion Test version", " * What release this is.", " * \\{ */",
         "#define QEL_TEST_MAJOR 7 /**< Grows on breaking releases. */",
         '#define QEL_TEST_STRING "7.1.0"', "#define QEL_TEST_HEX (0x10u)",
         "#define QEL_TEST_SUM (QEL_TEST_MAJOR * 100 + QEL_TEST_HEX)",
@@ -112,7 +114,7 @@ def test_constant_macros_and_a_group_under_a_banner_are_read(tmp_path):
         "QEL_TEST_MAJOR": 7, "QEL_TEST_STRING": "7.1.0", "QEL_TEST_HEX": 16, "QEL_TEST_SUM": 716}
     assert constants["QEL_TEST_MAJOR"]["comment"] == "Grows on breaking releases."
     ids = [f["id"] for f in desc["families"]]
-    assert len(ids) == len(set(ids)) and desc["families"][-1] == {"id": "probe",
-                                                                   "title": "Probe"}
+    assert len(ids) == len(set(ids)) and desc["families"][-1] == {"id": "testversion",
+                                                                   "title": "Test version"}
     version = [f for f in desc["functions"] if f["name"] == "QelTestVersion"]
-    assert version[0]["family"] == "probe" and version[0]["comment"] == "The library's version."
+    assert version[0]["family"] == "testversion" and version[0]["comment"] == "The library's version."
