@@ -77,6 +77,11 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 run(c++ -std=c++17 ${cflags} -o ${WORK}/classes ${SOURCE}/classes.cpp ${flags})
 
 set(ENV{LD_LIBRARY_PATH} ${libdir})
+if(SANITIZE)
+  # Mesa's GL driver leaves allocations behind after it is unloaded, where no suppression can
+  # name it; the suite's own tests judge the library's leaks.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0:verify_asan_link_order=0")
+endif()
 run(${WORK}/classes)
 # The example loops until its window is closed: close it as a window manager would, after a
 # picture of it. Then the same for a demo, run from its installed folder.
