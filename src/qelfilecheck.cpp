@@ -735,6 +735,7 @@ namespace qel
 			const Bytes& b;
 			const char* error = nullptr;
 			std::uint32_t textures = 0;
+			std::uint32_t brushes = 0;
 			//! Vertices read so far and where the last mesh's begin: weights count from there.
 			std::uint64_t allVertices = 0, meshStart = 0;
 
@@ -742,6 +743,13 @@ namespace qel
 			{
 				error = why;
 				return false;
+			}
+			//! Meshes and triangles name a brush by its index, -1 for none.
+			bool brush(std::int32_t id)
+			{
+				if (id < -1 || (id >= 0 && std::uint32_t(id) >= brushes))
+					return fail("names a brush that does not exist");
+				return true;
 			}
 			static bool tag(const Bytes& b, std::size_t at, const char* name)
 			{
@@ -812,6 +820,7 @@ namespace qel
 								return fail("brush names a texture that does not exist");
 						}
 						at += 28 + 4 * std::size_t(count);
+						++brushes;
 					}
 					return true;
 				}
@@ -828,6 +837,8 @@ namespace qel
 				{
 					if (size < 4)
 						return fail("mesh chunk cut off");
+					if (!brush(b.s32(at)))
+						return false;
 					std::uint64_t own = 0;
 					meshStart = allVertices;
 					if (!children(at + 4, end, depth + 1, own))
@@ -855,6 +866,8 @@ namespace qel
 				{
 					if (size < 4 || (size - 4) % 12 != 0)
 						return fail("triangle data is not a whole number of triangles");
+					if (!brush(b.s32(at)))
+						return false;
 					for (std::size_t i = at + 4; i < end; i += 4)
 					{
 						const std::int32_t index = b.s32(i);

@@ -8,25 +8,78 @@
 
 namespace qel
 {
-	namespace
-	{
-		//! Files beyond this are not read whole for a check; none of the checked kinds needs it.
-		constexpr long maxCheckedSize = 256L << 20;
-	} // namespace
-
 	irr::core::array<irr::u8> readAll(irr::io::IReadFile* file)
 	{
 		// The engine's array, not std::vector: the standard library's templates would leave
 		// the shared object with default visibility.
 		irr::core::array<irr::u8> bytes;
 		const long size = file ? file->getSize() : 0;
-		if (size <= 0 || size > maxCheckedSize || !file->seek(0))
+		if (size <= 0 || size > maxCheckedFileSize || !file->seek(0))
 			return bytes;
 		bytes.set_used(static_cast<irr::u32>(size));
 		const irr::s32 read = file->read(bytes.pointer(), static_cast<irr::u32>(size));
 		bytes.set_used(read > 0 ? static_cast<irr::u32>(read) : 0);
 		file->seek(0);
 		return bytes;
+	}
+
+	namespace
+	{
+		bool isDirectory(const irr::io::path& name)
+		{
+			std::error_code error;
+			return !name.empty() && std::filesystem::is_directory(name.c_str(), error);
+		}
+
+		//! The OBJ reader takes every line starting with 'm' for a material library and opens
+		//! the word after its first, as named, beside the OBJ file or by its bare name; a
+		//! directory there (the OBJ file's own, for a line without a name) is read as a file
+		//! of absurd size.
+		const char* objLibraryRefusal(irr::io::IFileSystem* files,
+		                              const irr::core::array<irr::u8>& bytes,
+		                              const irr::io::path& name)
+		{
+			const irr::u8* p = bytes.const_pointer();
+			const irr::u8* const end = p + bytes.size();
+			auto blank = [](irr::u8 c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+			bool first = true;
+			while (p < end)
+			{
+				while (!first && p < end && blank(*p))
+					++p;
+				first = false;
+				if (p < end && *p == 'm')
+				{
+					const irr::u8* word = p;
+					while (word < end && !blank(*word))
+						++word;
+					// The reader looks for the name on the same line only.
+					while (word < end && blank(*word) && *word != '\n')
+						++word;
+					const irr::u8* wordEnd = word;
+					while (wordEnd < end && !blank(*wordEnd) && wordEnd - word < 511)
+						++wordEnd;
+					const irr::io::path library(reinterpret_cast<const char*>(word),
+					                            static_cast<irr::u32>(wordEnd - word));
+					if (isDirectory(library) ||
+					    isDirectory(files->getFileDir(name) + "/" + library) ||
+					    isDirectory(files->getFileBasename(library)))
+						return "a material library it names is a directory";
+				}
+				while (p < end && *p != '\n' && *p != '\r')
+					++p;
+			}
+			return nullptr;
+		}
+	} // namespace
+
+	const char* bytesRefusal(irr::io::IFileSystem* files, FileKind kind,
+	                         const irr::core::array<irr::u8>& bytes, const irr::io::path& name)
+	{
+		const char* reason = checkFileBytes(kind, bytes.const_pointer(), bytes.size());
+		if (!reason && kind == FileKind::Obj)
+			reason = objLibraryRefusal(files, bytes, name);
+		return reason;
 	}
 
 	const char* fileRefusal(irr::io::IFileSystem* files, const char* name)
@@ -45,12 +98,11 @@ namespace qel
 		const char* reason = nullptr;
 		if (kind != FileKind::Other)
 		{
-			if (file->getSize() > maxCheckedSize)
+			if (file->getSize() > maxCheckedFileSize)
 				reason = "too large to check";
 			else
 			{
-				const irr::core::array<irr::u8> bytes = readAll(file);
-				reason = checkFileBytes(kind, bytes.const_pointer(), bytes.size());
+				reason = bytesRefusal(files, kind, readAll(file), file->getFileName());
 			}
 		}
 		file->drop();
@@ -74,7 +126,8 @@ namespace qel
 		    new irr::video::CCheckedImageLoader(device->getVideoDriver(), device->getLogger());
 		device->getVideoDriver()->addExternalImageLoader(images);
 		images->drop();
-		irr::scene::IMeshLoader* meshes = new irr::scene::CCheckedMeshLoader(device->getLogger());
+		irr::scene::IMeshLoader* meshes =
+		    new irr::scene::CCheckedMeshLoader(device->getFileSystem(), device->getLogger());
 		device->getSceneManager()->addExternalMeshLoader(meshes);
 		meshes->drop();
 	}
