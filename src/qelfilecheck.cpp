@@ -90,8 +90,10 @@ namespace qel
 
 			if (compression == 0)
 			{
-				if (std::uint64_t(lineData) * height > available)
-					return "pixel rows run past the end of the file";
+				// The rows are read from a buffer of the declared data size.
+				if (std::uint64_t(lineData) * height > available ||
+				    std::uint64_t(lineData) * height > dataSize)
+					return "pixel rows run past the end of the file or the declared data";
 				if (bpp == 4 || bpp == 8)
 					for (std::int32_t y = 0; y < height; ++y)
 					{

@@ -61,9 +61,12 @@ namespace qel
 						++wordEnd;
 					const irr::io::path library(reinterpret_cast<const char*>(word),
 					                            static_cast<irr::u32>(wordEnd - word));
-					if (isDirectory(library) ||
-					    isDirectory(files->getFileDir(name) + "/" + library) ||
-					    isDirectory(files->getFileBasename(library)))
+					// Its last try opens the bare name beside the OBJ file without asking
+					// whether it exists: a name ending in a slash opens the folder itself.
+					const irr::io::path beside = files->getFileDir(name) + "/";
+					if (isDirectory(library) || isDirectory(beside + library) ||
+					    isDirectory(files->getFileBasename(library)) ||
+					    isDirectory(beside + files->getFileBasename(library)))
 						return "a material library it names is a directory";
 				}
 				while (p < end && *p != '\n' && *p != '\r')
