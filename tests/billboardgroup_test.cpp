@@ -443,7 +443,7 @@ namespace
 		Group->updateAbsolutePosition();
 		std::srand(5);
 		auto unit = [] { return f32(std::rand() % 2001 - 1000) / 1000.f; };
-		for (u32 i = 0; i < 500; ++i)
+		for (u32 i = 0; i < 503; ++i)
 		{
 			const core::vector3df p(unit() * 60, unit() * 40, unit() * 60);
 			const core::dimension2df size(1 + std::rand() % 8, 1 + std::rand() % 8);
