@@ -172,6 +172,19 @@ namespace
 		                     1e-5f));
 	}
 
+	TEST_F(BillboardGroup, FarModeFollowsAGroupThatMoved)
+	{
+		Group->addBillboard({0, 0, 0}, {2, 2});
+		cameraAt({0, 0, -500});
+		Group->updateBillboards();
+		// 10 units: far below the camera's 31.6, yet the quad must go with its node.
+		Group->setPosition({10, 0, 0});
+		Group->updateAbsolutePosition();
+		Group->updateBillboards();
+		const video::S3DVertex* v = corners(Group, 0);
+		EXPECT_TRUE(((v[0].Pos + v[2].Pos) * 0.5f).equals({10, 0, 0}, 1e-4f));
+	}
+
 	TEST_F(BillboardGroup, NearModeRecomputesEveryTime)
 	{
 		Group->addBillboard({0, 0, 0}, {1, 1});
