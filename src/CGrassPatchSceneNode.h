@@ -40,6 +40,7 @@ namespace irr
 
 			void OnRegisterSceneNode() override;
 			void OnAnimate(u32 timeMs) override;
+			void updateAbsolutePosition() override;
 			void render() override;
 			const core::aabbox3d<f32>& getBoundingBox() const override;
 			video::SMaterial& getMaterial(u32 i) override;
@@ -79,6 +80,9 @@ namespace irr
 			const core::array<u16>& getIndices() const { return Indices; }
 
 		private:
+			//! The terrain's frame as drawn (axes, height 0, no scale) into Frame.
+			void findTerrainFrame(const IMeshBuffer* surface, s32 size);
+
 			s32 PatchSize;
 			f32 GrassScale;
 			core::array<SGrassParticle> Particles;
@@ -106,6 +110,11 @@ namespace irr
 			core::array<f32> TexBottom;
 			core::array<f32> TexTop;
 			core::array<f32> TexRight;
+			//! Node space of grid cell (0, 0) in the world at creation, and the terrain's
+			//! transformation then (inverted), to follow it when it moves.
+			core::matrix4 Frame;
+			core::matrix4 TerrainAtCreation;
+			bool HasFrame;
 		};
 	} // namespace scene
 } // namespace irr
