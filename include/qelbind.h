@@ -1164,6 +1164,21 @@ QEL_API void QEL_CALL QelSetBillboardGroupFarDistance(QEL_HANDLE group, float di
 /* clang-format on */
 /** \} */
 
+/** \defgroup version Version
+ * The release this header belongs to, and the library's own at run time: a caller compares
+ * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build
+ * reads these numbers; they are the one place the version is written.
+ * \{ */
+/* clang-format off */
+#define QEL_VERSION_MAJOR  1       /**< Grows when a release breaks callers; the SONAME's number. */
+#define QEL_VERSION_MINOR  1       /**< Grows when a release adds functions; reset by a major step. */
+#define QEL_VERSION_PATCH  0       /**< Grows for fixes only; reset by a minor step. */
+#define QEL_VERSION_STRING "1.1.0" /**< The three numbers as text, "major.minor.patch". */
+#define QEL_VERSION (QEL_VERSION_MAJOR * 10000 + QEL_VERSION_MINOR * 100 + QEL_VERSION_PATCH) /**< This header's version as one integer. */
+QEL_API int QEL_CALL QelGetVersion(void); /**< The library's version, major × 10000 + minor × 100 + patch; never fails. */
+/* clang-format on */
+/** \} */
+
 #ifdef __cplusplus
 }
 #endif
