@@ -19,6 +19,8 @@ namespace irr
 			//! corners.
 			const f32 FarUpdateDistanceSq = 1000.f;
 			const f32 DegToRad = 0.017453292f;
+			//! Quads that 16-bit indices reach.
+			const u32 QuadsPerRun = 65536 / 4;
 			//! Squared sine of the angle below which two unit directions count as parallel.
 			const f32 ParallelSineSq = 1e-12f;
 
@@ -93,6 +95,31 @@ namespace irr
 			updateBillboards();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Material);
+			// The engine's software driver refuses 32-bit indices: it gets the quads in runs
+			// that 16-bit ones reach, all sharing one run's indices (the pattern repeats).
+			if (Buffer->getIndexType() == video::EIT_32BIT &&
+			    driver->getDriverType() == video::EDT_SOFTWARE)
+			{
+				if (RunIndices.empty())
+				{
+					const u16 pattern[6] = {0, 1, 2, 2, 3, 0};
+					RunIndices.reallocate(6 * QuadsPerRun);
+					for (u32 q = 0; q < QuadsPerRun; ++q)
+						for (u32 k = 0; k < 6; ++k)
+							RunIndices.push_back(static_cast<u16>(4 * q + pattern[k]));
+				}
+				const video::S3DVertex* v =
+				    static_cast<const video::S3DVertex*>(Buffer->getVertexBuffer().getData());
+				const u32 count = Billboards.size();
+				for (u32 first = 0; first < count; first += QuadsPerRun)
+				{
+					const u32 n = core::min_(QuadsPerRun, count - first);
+					driver->drawVertexPrimitiveList(
+					    v + 4 * first, 4 * n, RunIndices.const_pointer(), 2 * n,
+					    video::EVT_STANDARD, EPT_TRIANGLES, video::EIT_16BIT);
+				}
+				return;
+			}
 			driver->drawMeshBuffer(Buffer);
 		}
 

@@ -172,6 +172,8 @@ namespace irr
 			bool PreparedValid;
 			core::array<SBlock> Blocks;
 			bool BlocksValid;
+			//! One run's 16-bit indices, for drivers without 32-bit ones.
+			core::array<u16> RunIndices;
 			//! The camera of the last rebuild.
 			core::vector3df LastViewPos, LastViewUp, LastViewForward;
 		};

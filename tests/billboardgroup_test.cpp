@@ -587,4 +587,35 @@ namespace
 		group->remove();
 		group->drop();
 	}
+
+	class BillboardGroupSoftware : public qeltest::SoftwareDeviceTest
+	{
+	};
+
+	TEST_F(BillboardGroupSoftware, PastSixteenBitIndicesOnADriverWithout32BitOnes)
+	{
+		CBillboardGroupSceneNode* group =
+		    new CBillboardGroupSceneNode(smgr->getRootSceneNode(), smgr, -1);
+		group->getMaterial(0).Lighting = false;
+		group->getMaterial(0).BackfaceCulling = false;
+		for (u32 i = 0; i < 16384; ++i)
+			group->addBillboard({0, -1000, 0}, {1, 1}, 0, video::SColor(255, 255, 255, 255));
+		group->addBillboard({-20, 0, 0}, {16, 16}, 0, video::SColor(255, 255, 0, 0));
+		group->addBillboard({20, 0, 0}, {16, 16}, 0, video::SColor(255, 0, 255, 0));
+		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(0, {0, 0, -100}, {0, 0, 0});
+		qeltest::frames(
+		    2, [] { smgr->drawAll(); }, 40, 40, 40);
+		const xwin::Image shot = qeltest::grabWindow("billboardgroup_software.png");
+		ASSERT_FALSE(shot.empty());
+		scene::ISceneCollisionManager* coll = smgr->getSceneCollisionManager();
+		auto pixelAt = [&](const core::vector3df& p) {
+			const core::position2di s = coll->getScreenCoordinatesFrom3DPosition(p, camera);
+			return shot.at(s.X, s.Y);
+		};
+		EXPECT_TRUE(qeltest::near(pixelAt({-20, 0, 0}), 0xff0000, 24));
+		EXPECT_TRUE(qeltest::near(pixelAt({20, 0, 0}), 0x00ff00, 24));
+		EXPECT_TRUE(qeltest::near(pixelAt({0, 0, 0}), 0x282828, 24));
+		group->remove();
+		group->drop();
+	}
 } // namespace
