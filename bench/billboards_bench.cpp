@@ -1,7 +1,7 @@
 // Billboards drawn as one group beside as many engine billboard nodes (1,000 and 10,000), on the
 // null driver in one process. The moving pair circles the camera inside the cloud so that every
 // frame turns every quad anew; the still pair keeps the camera where it is.
-// Compare with --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true.
+// tools/bench.sh prints the ratios (bench/goals.tsv).
 #include "CBillboardGroupSceneNode.h"
 #include "qelbind.h"
 #include "qelglobals.h"
@@ -58,9 +58,8 @@ namespace
 		start();
 		scene::CBillboardGroupSceneNode* group =
 		    new scene::CBillboardGroupSceneNode(smgr->getRootSceneNode(), smgr);
-		cloud(state.range(0), [&](const core::vector3df& p) {
-			group->addBillboard(p, core::dimension2df(4, 4));
-		});
+		cloud(state.range(0),
+		      [&](const core::vector3df& p) { group->addBillboard(p, core::dimension2df(4, 4)); });
 		group->drop(); // the scene graph holds it
 		run(state, moving);
 		QelStop();
@@ -76,25 +75,25 @@ namespace
 		QelStop();
 	}
 
-	void BillboardGroup(benchmark::State& state)
+	void BM_Billboards_Qel(benchmark::State& state)
 	{
 		group(state, true);
 	}
-	void EngineBillboards(benchmark::State& state)
+	void BM_Billboards_Engine(benchmark::State& state)
 	{
 		engine(state, true);
 	}
-	void BillboardGroupStill(benchmark::State& state)
+	void BM_BillboardsStill_Qel(benchmark::State& state)
 	{
 		group(state, false);
 	}
-	void EngineBillboardsStill(benchmark::State& state)
+	void BM_BillboardsStill_Engine(benchmark::State& state)
 	{
 		engine(state, false);
 	}
 } // namespace
 
-BENCHMARK(BillboardGroup)->Arg(1000)->Arg(10000);
-BENCHMARK(EngineBillboards)->Arg(1000)->Arg(10000);
-BENCHMARK(BillboardGroupStill)->Arg(1000)->Arg(10000);
-BENCHMARK(EngineBillboardsStill)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_Billboards_Qel)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_Billboards_Engine)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_BillboardsStill_Qel)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_BillboardsStill_Engine)->Arg(1000)->Arg(10000);
