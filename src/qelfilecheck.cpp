@@ -766,8 +766,10 @@ namespace qel
 				at = static_cast<const std::uint8_t*>(zero) - b.data + 1;
 				return true;
 			}
-			//! Walks the child chunks in [at, end); vertices counts the current mesh's vertices.
-			bool children(std::size_t at, std::size_t end, int depth, std::uint64_t& vertices)
+			//! Walks the child chunks in [at, end) of a chunk of the parent kind; vertices counts
+			//! the current mesh's vertices.
+			bool children(const char* parent, std::size_t at, std::size_t end, int depth,
+			              std::uint64_t& vertices)
 			{
 				if (depth > 64)
 					return fail("chunks nested too deep");
@@ -778,15 +780,29 @@ namespace qel
 					const std::int32_t size = b.s32(at + 4);
 					if (size < 0 || std::uint64_t(size) > end - at - 8)
 						return fail("chunk length outside its parent");
-					if (!chunk(at, at + 8, at + 8 + size, depth, vertices))
+					if (!chunk(parent, at, at + 8, at + 8 + size, depth, vertices))
 						return false;
 					at += 8 + std::size_t(size);
 				}
 				return true;
 			}
-			bool chunk(std::size_t head, std::size_t at, std::size_t end, int depth,
-			           std::uint64_t& vertices)
+			//! The reader only reads a chunk where its parent may hold it and skips it elsewhere.
+			static bool readIn(const Bytes& b, const char* parent, std::size_t head)
 			{
+				static const char* const places[][2] = {
+				    {"BB3D", "TEXS"}, {"BB3D", "BRUS"}, {"BB3D", "NODE"}, {"NODE", "NODE"},
+				    {"NODE", "MESH"}, {"NODE", "BONE"}, {"NODE", "KEYS"}, {"NODE", "ANIM"},
+				    {"MESH", "VRTS"}, {"MESH", "TRIS"}};
+				for (const auto& place : places)
+					if (std::strcmp(parent, place[0]) == 0 && tag(b, head, place[1]))
+						return true;
+				return false;
+			}
+			bool chunk(const char* parent, std::size_t head, std::size_t at, std::size_t end,
+			           int depth, std::uint64_t& vertices)
+			{
+				if (!readIn(b, parent, head))
+					return true;
 				const std::size_t size = end - at;
 				if (tag(b, head, "TEXS"))
 				{
@@ -833,7 +849,7 @@ namespace qel
 					if (end - at < 40)
 						return fail("node chunk cut off");
 					std::uint64_t own = 0;
-					return children(at + 40, end, depth + 1, own);
+					return children("NODE", at + 40, end, depth + 1, own);
 				}
 				if (tag(b, head, "MESH"))
 				{
@@ -843,7 +859,7 @@ namespace qel
 						return false;
 					std::uint64_t own = 0;
 					meshStart = allVertices;
-					if (!children(at + 4, end, depth + 1, own))
+					if (!children("MESH", at + 4, end, depth + 1, own))
 						return false;
 					vertices += own;
 					return true;
@@ -899,7 +915,8 @@ namespace qel
 					return true;
 				}
 				if (tag(b, head, "ANIM"))
-					return size >= 12 ? true : fail("animation chunk cut off");
+					// Read as three words, with no seek past whatever else the chunk holds.
+					return size == 12 ? true : fail("animation chunk is not three words");
 				return true;
 			}
 		};
@@ -913,7 +930,7 @@ namespace qel
 				return "file chunk runs past the end of the file";
 			B3dWalker walker{b};
 			std::uint64_t vertices = 0;
-			walker.children(12, 8 + std::size_t(size), 0, vertices);
+			walker.children("BB3D", 12, 8 + std::size_t(size), 0, vertices);
 			return walker.error;
 		}
 

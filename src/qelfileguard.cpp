@@ -56,8 +56,9 @@ namespace qel
 					// The reader looks for the name on the same line only.
 					while (word < end && blank(*word) && *word != '\n')
 						++word;
+					// The name is a C string: it ends at a zero byte too.
 					const irr::u8* wordEnd = word;
-					while (wordEnd < end && !blank(*wordEnd) && wordEnd - word < 511)
+					while (wordEnd < end && !blank(*wordEnd) && *wordEnd && wordEnd - word < 511)
 						++wordEnd;
 					const irr::io::path library(reinterpret_cast<const char*>(word),
 					                            static_cast<irr::u32>(wordEnd - word));
