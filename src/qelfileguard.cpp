@@ -31,49 +31,33 @@ namespace qel
 			return !name.empty() && std::filesystem::is_directory(name.c_str(), error);
 		}
 
-		//! The OBJ reader takes every line starting with 'm' for a material library and opens
-		//! the word after its first, as named, beside the OBJ file or by its bare name; a
-		//! directory there (the OBJ file's own, for a line without a name) is read as a file
-		//! of absurd size.
+		struct ObjPlace
+		{
+			irr::io::IFileSystem* files;
+			irr::io::path beside;
+		};
+
+		//! The OBJ reader opens a material library as named, beside the OBJ file or by its bare
+		//! name, and last beside the OBJ file by its bare name without asking whether it
+		//! exists; a directory there (the OBJ file's own, for a missing name or one ending in a
+		//! slash) is read as a file of absurd size.
+		const char* libraryRefusal(const char* name, std::size_t length, void* context)
+		{
+			const ObjPlace& place = *static_cast<const ObjPlace*>(context);
+			const irr::io::path library(name, static_cast<irr::u32>(length));
+			const irr::io::path bare = place.files->getFileBasename(library);
+			if (isDirectory(library) || isDirectory(place.beside + library) || isDirectory(bare) ||
+			    isDirectory(place.beside + bare))
+				return "a material library it names is a directory";
+			return nullptr;
+		}
+
 		const char* objLibraryRefusal(irr::io::IFileSystem* files,
 		                              const irr::core::array<irr::u8>& bytes,
 		                              const irr::io::path& name)
 		{
-			const irr::u8* p = bytes.const_pointer();
-			const irr::u8* const end = p + bytes.size();
-			auto blank = [](irr::u8 c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-			bool first = true;
-			while (p < end)
-			{
-				while (!first && p < end && blank(*p))
-					++p;
-				first = false;
-				if (p < end && *p == 'm')
-				{
-					const irr::u8* word = p;
-					while (word < end && !blank(*word))
-						++word;
-					// The reader looks for the name on the same line only.
-					while (word < end && blank(*word) && *word != '\n')
-						++word;
-					// The name is a C string: it ends at a zero byte too.
-					const irr::u8* wordEnd = word;
-					while (wordEnd < end && !blank(*wordEnd) && *wordEnd && wordEnd - word < 511)
-						++wordEnd;
-					const irr::io::path library(reinterpret_cast<const char*>(word),
-					                            static_cast<irr::u32>(wordEnd - word));
-					// Its last try opens the bare name beside the OBJ file without asking
-					// whether it exists: a name ending in a slash opens the folder itself.
-					const irr::io::path beside = files->getFileDir(name) + "/";
-					if (isDirectory(library) || isDirectory(beside + library) ||
-					    isDirectory(files->getFileBasename(library)) ||
-					    isDirectory(beside + files->getFileBasename(library)))
-						return "a material library it names is a directory";
-				}
-				while (p < end && *p != '\n' && *p != '\r')
-					++p;
-			}
-			return nullptr;
+			ObjPlace place{files, files->getFileDir(name) + "/"};
+			return forEachObjLibrary(bytes.const_pointer(), bytes.size(), libraryRefusal, &place);
 		}
 	} // namespace
 
