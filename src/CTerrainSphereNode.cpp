@@ -778,6 +778,11 @@ namespace irr
 			return face >= 0 && face < FaceCount ? DrawIndexCounts[face] : 0;
 		}
 
+		IMeshBuffer* CTerrainSphereNode::getRenderBuffer(s32 face)
+		{
+			return face >= 0 && face < FaceCount ? &DrawBuffers[face] : 0;
+		}
+
 		IMesh* CTerrainSphereNode::getMesh()
 		{
 			return &Mesh;

@@ -48,6 +48,10 @@ namespace irr
 			const core::aabbox3d<f32>& getBoundingBox(s32 patchX, s32 patchZ,
 			                                          s32 face) const override;
 			u32 getIndexCount(s32 face) const override;
+			//! The world-space draw buffer of a face (0 to 5), or null for another face.
+			//! \param face The face whose drawn samples and index list are wanted.
+			//! \return The buffer; its first getIndexCount(face) indices are drawn.
+			IMeshBuffer* getRenderBuffer(s32 face);
 			IMesh* getMesh() override;
 			void getMeshBufferForLOD(IDynamicMeshBuffer& mb, s32 LOD = 0) const override;
 			s32 getIndicesForPatch(core::array<u32>& indices, s32 patchX, s32 patchZ, s32 face,

@@ -4,6 +4,7 @@
 #include "CTerrainTileSceneNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
+#include "meshhash.h"
 #include "qeltest.h"
 
 #include <cmath>
@@ -953,6 +954,144 @@ namespace
 		const QEL_HANDLE coarse = QelGetCollisionGroupFromTerrain(h, 2);
 		EXPECT_EQ(2 * 8 * 8, qel::object<scene::ITriangleSelector>(coarse)->getTriangleCount());
 		qel::object<scene::ITriangleSelector>(coarse)->drop();
+	}
+
+	// A fixed walk past three tiles (one alone, two stitched mid-way), with still frames, small
+	// and large steps, turns, transformations, a hand-set level and a patch refresh: the index
+	// list and vertices handed to the driver each frame, as fingerprints.
+	TEST_F(TerrainTile, FramesOfAFixedWalkAreUnchanged)
+	{
+		const HeightFn hills = [](int x, int z) {
+			return static_cast<int>(120 + 60 * std::sin(x * 0.11) * std::cos(z * 0.07) +
+			                        40 * std::sin((x + z) * 0.05));
+		};
+		TileProbe* a = tile(129, hills, 5, scene::ETPS_17, {-40, 0, 10}, {2, 0.5f, 2});
+		TileProbe* b = tile(65, hills, 4, scene::ETPS_9, {0, 0, 300});
+		TileProbe* c = new TileProbe(4, scene::ETPS_9, {64, 0, 300});
+		ASSERT_TRUE(
+		    c->loadHeightMap(image(129, hills), {64, 0}, 65, video::SColor(255, 255, 255, 255), 0));
+		TileProbe* tiles[] = {a, b, c};
+
+		const struct
+		{
+			core::vector3df position, target;
+		} walk[] = {
+		    {{100, 150, -50}, {128, 0, 128}}, {{100, 150, -50}, {128, 0, 128}},
+		    {{105, 148, -45}, {128, 0, 128}}, {{140, 150, -50}, {128, 0, 128}},
+		    {{140, 150, -50}, {200, 0, 128}}, {{140, 150, -50}, {200, 0, 128}},
+		    {{60, 80, 250}, {64, 0, 330}},    {{60, 80, 250}, {64, 0, 330}},
+		    {{30, 40, 290}, {100, 0, 330}},   {{30, 40, 290}, {100, 0, 330}},
+		    {{30, 40, 290}, {100, 0, 330}},   {{90, 30, 320}, {130, 0, 330}},
+		    {{90, 30, 320}, {130, 0, 330}},   {{90, 30, 320}, {130, 0, 330}},
+		    {{120, 60, 330}, {10, 0, 330}},   {{120, 60, 330}, {10, 0, 330}},
+		    {{200, 300, 100}, {128, 0, 128}}, {{200, 300, 100}, {128, 0, 128}},
+		    {{128, 90, 128}, {0, 0, 0}},      {{128, 90, 128}, {0, 0, 0}},
+		    {{128, 90, 128}, {0, 0, 0}},      {{60, 50, 330}, {120, 0, 330}},
+		    {{60, 50, 330}, {120, 0, 330}},   {{60, 50, 330}, {120, 0, 330}},
+		};
+		const u32 frames = sizeof(walk) / sizeof(walk[0]);
+		std::vector<uint64_t> seen;
+		for (u32 f = 0; f < frames; ++f)
+		{
+			switch (f)
+			{
+			case 5:
+				a->setPosition({-30, 5, 10});
+				break;
+			case 8:
+				b->attachTile(c, 1);
+				c->attachTile(b, 0);
+				break;
+			case 10:
+				b->setLODOfPatch(3, 3, 3);
+				break;
+			case 13:
+				c->setLODOfPatch(0, 1, 2);
+				c->setLODOfPatch(1, 1, 3);
+				break;
+			case 15:
+				a->setRotation({0, 30, 0});
+				break;
+			case 19:
+				c->loadPatches();
+				break;
+			case 20:
+				a->setScale({2, 0.75f, 2});
+				break;
+			case 22:
+				b->setCurrentLODOfPatches(1);
+				break;
+			}
+			camera(walk[f].position, walk[f].target, 2000);
+			driver->beginScene();
+			smgr->drawAll();
+			driver->endScene();
+			for (TileProbe* t : tiles)
+			{
+				seen.push_back(qeltest::indexFingerprint(t->getRenderBuffer(), t->getIndexCount()));
+				seen.push_back(qeltest::vertexFingerprint(t->getRenderBuffer()));
+			}
+		}
+		const uint64_t expected[] = {
+		    0x469ae5e8f621c8b0ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x469ae5e8f621c8b0ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0xbda2455d1a34d96dull, 0xfde31e988e56064eull, 0x87cdffb9e0a33956ull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x0c3ec691598ef616ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x0c3ec691598ef616ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x3cd7a060ffb4bff3ull, 0x087d82a99f2bdfb3ull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x9fe0f94158be50c3ull, 0x087d82a99f2bdfb3ull, 0x85958c5b67dd3252ull,
+		    0x1d6d14aa35e3c591ull, 0xfb7b41874fdce21full, 0x279a639bf446224cull,
+		    0x9fe0f94158be50c3ull, 0x087d82a99f2bdfb3ull, 0x85958c5b67dd3252ull,
+		    0x1d6d14aa35e3c591ull, 0xfb7b41874fdce21full, 0x279a639bf446224cull,
+		    0x693bc0c88969ac5eull, 0x087d82a99f2bdfb3ull, 0x32ba66b9b4a4f8f4ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x693bc0c88969ac5eull, 0x087d82a99f2bdfb3ull, 0x32ba66b9b4a4f8f4ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x693bc0c88969ac5eull, 0x087d82a99f2bdfb3ull, 0xfe408071cb64a1a8ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x8397aaa57838d724ull, 0x087d82a99f2bdfb3ull, 0x4d25767f9dce13f5ull,
+		    0x1d6d14aa35e3c591ull, 0x24f36ade25920665ull, 0xb8557ebac9019e45ull,
+		    0x8397aaa57838d724ull, 0x087d82a99f2bdfb3ull, 0x4d25767f9dce13f5ull,
+		    0x1d6d14aa35e3c591ull, 0x24f36ade25920665ull, 0xb8557ebac9019e45ull,
+		    0x8397aaa57838d724ull, 0x087d82a99f2bdfb3ull, 0x4d25767f9dce13f5ull,
+		    0x1d6d14aa35e3c591ull, 0x5ef17d54d1c082a1ull, 0xb8557ebac9019e45ull,
+		    0xd7e0c2f24dccbc88ull, 0x087d82a99f2bdfb3ull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0x14eebb66a17e8a78ull, 0xb8557ebac9019e45ull,
+		    0xebcb3a401fce6942ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0x14eebb66a17e8a78ull, 0xb8557ebac9019e45ull,
+		    0x0eb02660242646c3ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x0eb02660242646c3ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x87db3ef8303bbcb6ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x87db3ef8303bbcb6ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0xa04d4fe0a798e52bull, 0x319df3dbf600e5a0ull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0x18c3268813a61500ull,
+		    0x1d6d14aa35e3c591ull, 0x4b0c27c079a3aef3ull, 0xb8557ebac9019e45ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0xe575fbc2f51d81edull,
+		    0x1d6d14aa35e3c591ull, 0xa5def374061e4813ull, 0xb8557ebac9019e45ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0xe575fbc2f51d81edull,
+		    0x1d6d14aa35e3c591ull, 0xa5def374061e4813ull, 0xb8557ebac9019e45ull,
+		};
+		if (sizeof(expected) != seen.size() * sizeof(uint64_t))
+		{
+			for (u32 i = 0; i < seen.size(); ++i)
+				std::printf("0x%016llxull,%s", static_cast<unsigned long long>(seen[i]),
+				            i % 3 == 2 ? "\n" : " ");
+			FAIL() << "no table for " << seen.size() << " fingerprints";
+		}
+		for (u32 i = 0; i < seen.size(); ++i)
+			EXPECT_EQ(expected[i], seen[i]) << "frame " << i / 6 << ", tile " << i % 6 / 2
+			                                << (i % 2 ? ", vertices" : ", indices");
 	}
 
 	// ---- drawn ------------------------------------------------------------------------------
