@@ -103,13 +103,19 @@ namespace irr
 		      PivotIsCenter(true), ForceLODUpdate(false),
 		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
 		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
-		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs)
+		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs),
+		      LODGeneration(0), BuiltGeneration(0), IndicesDirty(true)
 		{
 #ifdef _DEBUG
 			setDebugName("CTerrainSphereNode");
 #endif
 			for (s32 i = 0; i < FaceCount; ++i)
+			{
 				DrawIndexCounts[i] = 0;
+				// Samples move only with the planet; the index lists change with the levels.
+				DrawBuffers[i].setHardwareMappingHint(EHM_STATIC, EBT_VERTEX);
+				DrawBuffers[i].setHardwareMappingHint(EHM_DYNAMIC, EBT_INDEX);
+			}
 			if (FileSystem)
 				FileSystem->grab();
 			setAutomaticCulling(EAC_OFF);
@@ -315,6 +321,7 @@ namespace irr
 				for (u32 i = 0; i < DrawBuffers[face].Vertices.size(); ++i)
 					DrawBuffers[face].Vertices[i].Pos =
 					    DrawBuffers[face].Vertices[i].Pos * Terrain.Scale + Terrain.Position;
+				DrawBuffers[face].setDirty(EBT_VERTEX);
 				faces[face]->drop();
 			}
 			Mesh.recalculateBoundingBox();
@@ -326,11 +333,15 @@ namespace irr
 			setRotation(Terrain.Rotation);
 
 			const s32 pc = Terrain.PatchCount, pq = Terrain.PatchQuads;
+			// Room for every patch at its finest, so that refills never allocate.
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
-				DrawBuffers[face].Indices.set_used(pc * pc * pq * pq * 6);
+				DrawBuffers[face].Indices.set_used(0);
+				DrawBuffers[face].Indices.reallocate(pc * pc * pq * pq * 6);
 				DrawIndexCounts[face] = 0;
+				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			IndicesDirty = true;
 			return true;
 		}
 
@@ -371,6 +382,7 @@ namespace irr
 						DrawBuffers[face].Vertices[a * size + b].Color =
 						    images[face]->getPixel(px, py);
 					}
+				DrawBuffers[face].setDirty(EBT_VERTEX);
 			}
 		}
 
@@ -401,6 +413,7 @@ namespace irr
 					terrain::placeSample(drawn.Vertices[i].Pos, full->Vertices[i].Pos, Terrain,
 					                     rotation);
 				calculateNormals(&drawn, face, centre);
+				drawn.setDirty(EBT_VERTEX);
 			}
 			calculateDistanceThresholds();
 			calculatePatchData();
@@ -469,6 +482,8 @@ namespace irr
 			terrain::resetBox(Terrain.Box);
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads;
 			const s32 perFace = count * count;
+			// Every patch starts again at the finest level.
+			++LODGeneration;
 			if (count > 0 && fullBuffer(0))
 				for (s32 face = 0; face < FaceCount; ++face)
 				{
@@ -503,8 +518,10 @@ namespace irr
 		void CTerrainSphereNode::preRenderLODCalculations()
 		{
 			SceneManager->registerNodeForRendering(this);
-			terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
-			                         LastCameraAngles, CameraMovementDelta, CameraRotationDelta);
+			if (terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
+			                             LastCameraAngles, CameraMovementDelta,
+			                             CameraRotationDelta))
+				++LODGeneration;
 		}
 
 		s32 CTerrainSphereNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
@@ -536,7 +553,9 @@ namespace irr
 			{
 				u32& drawn = DrawIndexCounts[face];
 				drawn = 0;
-				u16* indices = DrawBuffers[face].Indices.pointer();
+				core::array<u16>& list = DrawBuffers[face].Indices;
+				list.set_used(list.allocated_size());
+				u16* indices = list.pointer();
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
 					{
@@ -545,7 +564,11 @@ namespace irr
 							emitPatch(face, r, c, terrain::lodStep(lod),
 							          [&](u32 i) { indices[drawn++] = static_cast<u16>(i); });
 					}
+				list.set_used(drawn);
+				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			IndicesDirty = false;
+			BuiltGeneration = LODGeneration;
 		}
 
 		void CTerrainSphereNode::getMeshBufferForLOD(IDynamicMeshBuffer& mb, s32 LOD) const
@@ -631,16 +654,19 @@ namespace irr
 		{
 			const s32 count = Terrain.PatchCount;
 			Terrain.Patches[(face * count + patchX) * count + patchZ].CurrentLOD = LOD;
+			++LODGeneration;
 		}
 
 		void CTerrainSphereNode::setCurrentLODOfPatches(s32 lod)
 		{
 			terrain::setCurrentLODs(Terrain, lod);
+			++LODGeneration;
 		}
 
 		void CTerrainSphereNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
 		{
 			terrain::setCurrentLODs(Terrain, lodarray);
+			++LODGeneration;
 		}
 
 		void CTerrainSphereNode::setCameraMovementDelta(f32 delta)
@@ -830,6 +856,8 @@ namespace irr
 						v.TCoords = faceTexture(face, a, b, k1);
 						v.TCoords2 = scale2 == 0.0f ? v.TCoords : faceTexture(face, a, b, k2);
 					}
+			for (s32 face = 0; face < FaceCount; ++face)
+				DrawBuffers[face].setDirty(EBT_VERTEX);
 		}
 
 		// ---- frame ------------------------------------------------------------------------
@@ -839,7 +867,9 @@ namespace irr
 			if (!IsVisible || !SceneManager->getActiveCamera())
 				return;
 			preRenderLODCalculations();
-			preRenderIndicesCalculations();
+			// Indices follow the levels: unless one changed, last frame's lists still hold.
+			if (IndicesDirty || BuiltGeneration != LODGeneration)
+				preRenderIndicesCalculations();
 			ISceneNode::OnRegisterSceneNode();
 			ForceLODUpdate = false;
 		}
@@ -854,10 +884,7 @@ namespace irr
 			{
 				const CMeshBuffer<video::S3DVertex2TCoords>& drawn = DrawBuffers[face];
 				driver->setMaterial(Mesh.getMeshBuffer(face)->getMaterial());
-				driver->drawVertexPrimitiveList(drawn.getVertices(), drawn.getVertexCount(),
-				                                drawn.getIndices(), DrawIndexCounts[face] / 3,
-				                                video::EVT_2TCOORDS, EPT_TRIANGLES,
-				                                video::EIT_16BIT);
+				driver->drawMeshBuffer(&drawn);
 			}
 			if (!DebugDataVisible)
 				return;

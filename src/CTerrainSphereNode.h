@@ -141,6 +141,11 @@ namespace irr
 			f32 TextureScale2;
 			core::stringc Heightmap;
 			io::IFileSystem* FileSystem;
+			//! Counts changes of the patch levels; the index lists are refilled when it moved
+			//! on since the last fill, or IndicesDirty is set.
+			u32 LODGeneration;
+			u32 BuiltGeneration;
+			bool IndicesDirty;
 		};
 	} // namespace scene
 } // namespace irr

@@ -15,11 +15,13 @@ namespace irr
 		                                             const core::vector3df& rotation,
 		                                             const core::vector3df& scale)
 		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale), EngineLayoutReserve(0),
-		      Terrain(patchSize, maxLOD, position, rotation, scale), DrawIndexCount(0),
+		      Terrain(patchSize, maxLOD, position, rotation, scale),
+		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0),
 		      LODDistanceOverridden(false), PivotIsCenter(true), ForceLODUpdate(false),
 		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
 		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
-		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs)
+		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs),
+		      LODGeneration(0), BuiltGeneration(0), IndicesDirty(true)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -32,7 +34,13 @@ namespace irr
 			setDebugName("CTerrainTileSceneNode");
 #endif
 			for (u32 i = 0; i < 4; ++i)
+			{
 				AttachedTiles[i] = 0;
+				BuiltAttachedGeneration[i] = 0;
+			}
+			// Samples move only with the tile; the index list changes with the levels.
+			DrawBuffer.setHardwareMappingHint(EHM_STATIC, EBT_VERTEX);
+			DrawBuffer.setHardwareMappingHint(EHM_DYNAMIC, EBT_INDEX);
 			if (FileSystem)
 				FileSystem->grab();
 			setAutomaticCulling(EAC_OFF);
@@ -42,6 +50,11 @@ namespace irr
 		{
 			if (FileSystem)
 				FileSystem->drop();
+		}
+
+		video::S3DVertex2TCoords* CTerrainTileSceneNode::drawnVertices() const
+		{
+			return static_cast<video::S3DVertex2TCoords*>(DrawBuffer.getVertexBuffer().pointer());
 		}
 
 		CMeshBuffer<video::S3DVertex2TCoords>* CTerrainTileSceneNode::fullBuffer() const
@@ -62,7 +75,7 @@ namespace irr
 				std::printf("No Heightmap supplied\n");
 				return false;
 			}
-			if (!terrain::drawableSize(tileSize))
+			if (!terrain::drawableSize(tileSize, terrain::MaxTileSize))
 				return false;
 
 			Terrain.Size = tileSize;
@@ -96,7 +109,7 @@ namespace irr
 				return false;
 			const s32 size = static_cast<s32>(
 			    floor(sqrt(static_cast<f64>(file->getSize()) / static_cast<f64>(bytes))));
-			if (!terrain::drawableSize(size))
+			if (!terrain::drawableSize(size, terrain::MaxTileSize))
 				return false;
 
 			const s32 oldSize = Terrain.Size, oldMaxLOD = Terrain.MaxLOD;
@@ -160,7 +173,7 @@ namespace irr
 			    width > 0
 			        ? width
 			        : static_cast<s32>(floor(sqrt(static_cast<f64>(file->getSize()) / bytes)));
-			if (!terrain::drawableSize(size))
+			if (!terrain::drawableSize(size, terrain::MaxTileSize))
 				return false;
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
@@ -220,11 +233,19 @@ namespace irr
 			Mesh.addMeshBuffer(mb);
 			Mesh.recalculateBoundingBox();
 
-			DrawBuffer.Vertices = mb->Vertices;
-			for (u32 i = 0; i < DrawBuffer.Vertices.size(); ++i)
-				DrawBuffer.Vertices[i].Pos =
-				    DrawBuffer.Vertices[i].Pos * Terrain.Scale + Terrain.Position;
+			const u32 count = mb->Vertices.size();
+			IVertexBuffer& drawnBuffer = DrawBuffer.getVertexBuffer();
+			drawnBuffer.set_used(count);
+			video::S3DVertex2TCoords* drawn = drawnVertices();
+			for (u32 i = 0; i < count; ++i)
+			{
+				drawn[i] = mb->Vertices[i];
+				drawn[i].Pos = drawn[i].Pos * Terrain.Scale + Terrain.Position;
+			}
 			mb->drop();
+			// 16 bits address 65536 samples; larger tiles draw with 32-bit indices.
+			DrawBuffer.getIndexBuffer().setType(count > 65536 ? video::EIT_32BIT
+			                                                  : video::EIT_16BIT);
 
 			calculateDistanceThresholds();
 			createPatches();
@@ -232,9 +253,14 @@ namespace irr
 			Terrain.RotationPivot = Terrain.Center;
 			setRotation(Terrain.Rotation);
 
-			DrawBuffer.Indices.set_used(Terrain.PatchCount * Terrain.PatchCount *
-			                            Terrain.PatchQuads * Terrain.PatchQuads * 6);
+			// Room for every patch at its finest, so that refills never allocate.
+			IIndexBuffer& indices = DrawBuffer.getIndexBuffer();
+			indices.set_used(0);
+			indices.reallocate(Terrain.PatchCount * Terrain.PatchCount * Terrain.PatchQuads *
+			                   Terrain.PatchQuads * 6);
 			DrawIndexCount = 0;
+			IndicesDirty = true;
+			DrawBuffer.setDirty(EBT_VERTEX_AND_INDEX);
 			return true;
 		}
 
@@ -256,6 +282,7 @@ namespace irr
 			const f32 w = 1.0f / image->getDimension().Width;
 			if (end > Terrain.Size)
 				end = Terrain.Size;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 x = first; x < end; ++x)
 				for (s32 z = 0; z < Terrain.Size; ++z)
 				{
@@ -263,8 +290,9 @@ namespace irr
 					const video::SColor p = image->getPixel(origin.X + x, origin.Y + z);
 					mb->Vertices[i].Color = p;
 					mb->Vertices[i].Pos.Y = static_cast<f32>(p.getAlpha());
-					DrawBuffer.Vertices[i].TCoords2.set((origin.X + x) * w, (origin.Y + z) * w);
+					drawn[i].TCoords2.set((origin.X + x) * w, (origin.Y + z) * w);
 				}
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::loadColor(video::IImage* image,
@@ -272,10 +300,11 @@ namespace irr
 		{
 			if (!image || !fullBuffer())
 				return;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 x = 0; x < Terrain.Size; ++x)
 				for (s32 z = 0; z < Terrain.Size; ++z)
-					DrawBuffer.Vertices[x * Terrain.Size + z].Color =
-					    image->getPixel(origin.X + x, origin.Y + z);
+					drawn[x * Terrain.Size + z].Color = image->getPixel(origin.X + x, origin.Y + z);
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::loadPosition(const core::vector3df& position, s32 first,
@@ -288,9 +317,10 @@ namespace irr
 			core::matrix4 rotation;
 			rotation.setRotationDegrees(Terrain.Rotation);
 			const s32 last = core::min_(end * Terrain.Size, static_cast<s32>(mb->getVertexCount()));
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 i = first * Terrain.Size; i < last; ++i)
-				terrain::placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain,
-				                     rotation);
+				terrain::placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::loadPatches()
@@ -309,9 +339,10 @@ namespace irr
 				return;
 			core::matrix4 rotation;
 			rotation.setRotationDegrees(Terrain.Rotation);
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (u32 i = 0; i < mb->getVertexCount(); ++i)
-				terrain::placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain,
-				                     rotation);
+				terrain::placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			DrawBuffer.setDirty(EBT_VERTEX);
 			calculateDistanceThresholds();
 			calculatePatchData();
 		}
@@ -399,7 +430,9 @@ namespace irr
 		{
 			terrain::resetBox(Terrain.Box);
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads;
-			const video::S3DVertex2TCoords* vertices = DrawBuffer.Vertices.const_pointer();
+			const video::S3DVertex2TCoords* vertices = drawnVertices();
+			// Every patch starts again at the finest level.
+			++LODGeneration;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
@@ -422,7 +455,7 @@ namespace irr
 			Terrain.Center = Terrain.Box.getCenter();
 			if (PivotIsCenter)
 				Terrain.RotationPivot = Terrain.Center;
-			DrawBuffer.BoundingBox = Terrain.Box;
+			DrawBuffer.setBoundingBox(Terrain.Box);
 		}
 
 		void CTerrainTileSceneNode::attachTile(CTerrainTileSceneNode* other, u32 side)
@@ -430,6 +463,7 @@ namespace irr
 			if (side > 3)
 				return;
 			AttachedTiles[side] = other;
+			IndicesDirty = true;
 			const s32 count = Terrain.PatchCount;
 			for (s32 n = 0; n < count; ++n)
 			{
@@ -458,21 +492,25 @@ namespace irr
 			if (k < 0 || k >= s)
 				return;
 			const s32 n = core::min_(Terrain.Size, s);
+			video::S3DVertex2TCoords* drawn = drawnVertices();
+			const video::S3DVertex2TCoords* theirs = other->drawnVertices();
 			for (s32 i = 0; i < n; ++i)
 			{
 				if (side == 0)
-					DrawBuffer.Vertices[i].Normal = other->DrawBuffer.Vertices[k * s + i].Normal;
+					drawn[i].Normal = theirs[k * s + i].Normal;
 				else
-					DrawBuffer.Vertices[i * Terrain.Size].Normal =
-					    other->DrawBuffer.Vertices[i * s + k].Normal;
+					drawn[i * Terrain.Size].Normal = theirs[i * s + k].Normal;
 			}
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::preRenderLODCalculations()
 		{
 			SceneManager->registerNodeForRendering(this);
-			terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
-			                         LastCameraAngles, CameraMovementDelta, CameraRotationDelta);
+			if (terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
+			                             LastCameraAngles, CameraMovementDelta,
+			                             CameraRotationDelta))
+				++LODGeneration;
 		}
 
 		s32 CTerrainTileSceneNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
@@ -484,10 +522,37 @@ namespace irr
 			       patchColumn * Terrain.PatchQuads + u;
 		}
 
+		bool CTerrainTileSceneNode::indicesOutdated() const
+		{
+			if (IndicesDirty || BuiltGeneration != LODGeneration)
+				return true;
+			for (u32 side = 0; side < 4; ++side)
+				if (AttachedTiles[side] &&
+				    AttachedTiles[side]->LODGeneration != BuiltAttachedGeneration[side])
+					return true;
+			return false;
+		}
+
 		void CTerrainTileSceneNode::preRenderIndicesCalculations()
 		{
+			IIndexBuffer& buffer = DrawBuffer.getIndexBuffer();
+			buffer.set_used(buffer.allocated_size());
+			if (buffer.getType() == video::EIT_32BIT)
+				fillIndices(static_cast<u32*>(buffer.pointer()));
+			else
+				fillIndices(static_cast<u16*>(buffer.pointer()));
+			buffer.set_used(DrawIndexCount);
+			DrawBuffer.setDirty(EBT_INDEX);
+			IndicesDirty = false;
+			BuiltGeneration = LODGeneration;
+			for (u32 side = 0; side < 4; ++side)
+				BuiltAttachedGeneration[side] =
+				    AttachedTiles[side] ? AttachedTiles[side]->LODGeneration : 0;
+		}
+
+		template <typename Index> void CTerrainTileSceneNode::fillIndices(Index* indices)
+		{
 			DrawIndexCount = 0;
-			u16* indices = DrawBuffer.Indices.pointer();
 			const s32 count = Terrain.PatchCount;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
@@ -499,7 +564,7 @@ namespace irr
 					terrain::emitPatchTriangles(
 					    Terrain.PatchQuads, terrain::lodStep(lod), false,
 					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); },
-					    [&](u32 i) { indices[DrawIndexCount++] = static_cast<u16>(i); });
+					    [&](u32 i) { indices[DrawIndexCount++] = static_cast<Index>(i); });
 				}
 		}
 
@@ -527,6 +592,10 @@ namespace irr
 
 			// 1.8 hands in a buffer of any vertex type: each sample goes in as that type.
 			IVertexBuffer& vertices = mb.getVertexBuffer();
+			IIndexBuffer& indices = mb.getIndexBuffer();
+			if (vertices.size() + full->Vertices.size() > 65536 &&
+			    indices.getType() == video::EIT_16BIT)
+				indices.setType(video::EIT_32BIT);
 			vertices.reallocate(vertices.size() + full->Vertices.size());
 			for (u32 i = 0; i < full->Vertices.size(); ++i)
 			{
@@ -545,21 +614,23 @@ namespace irr
 					break;
 				}
 			}
-			IIndexBuffer& indices = mb.getIndexBuffer();
-			emitLODTriangles(LOD, [&](u32 i) { indices.push_back(i); });
+			const u32 base = vertices.size() - full->Vertices.size();
+			emitLODTriangles(LOD, [&](u32 i) { indices.push_back(base + i); });
 		}
 
 		void CTerrainTileSceneNode::getMeshBufferForLOD(CMeshBuffer<video::S3DVertex2TCoords>& mb,
 		                                                s32 LOD) const
 		{
 			const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer();
-			if (!full)
+			// Its 16-bit indices cannot reach past 65536 samples.
+			if (!full || mb.Vertices.size() + full->Vertices.size() > 65536)
 				return;
 			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
+			const u32 base = mb.Vertices.size();
 			mb.Vertices.reallocate(mb.Vertices.size() + full->Vertices.size());
 			for (u32 i = 0; i < full->Vertices.size(); ++i)
 				mb.Vertices.push_back(full->Vertices[i]);
-			emitLODTriangles(LOD, [&](u32 i) { mb.Indices.push_back(static_cast<u16>(i)); });
+			emitLODTriangles(LOD, [&](u32 i) { mb.Indices.push_back(static_cast<u16>(base + i)); });
 		}
 
 		s32 CTerrainTileSceneNode::getIndicesForPatch(core::array<u32>& indices, s32 patchX,
@@ -605,16 +676,19 @@ namespace irr
 		void CTerrainTileSceneNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD)
 		{
 			Terrain.Patches[patchX * Terrain.PatchCount + patchZ].CurrentLOD = LOD;
+			++LODGeneration;
 		}
 
 		void CTerrainTileSceneNode::setCurrentLODOfPatches(s32 lod)
 		{
 			terrain::setCurrentLODs(Terrain, lod);
+			++LODGeneration;
 		}
 
 		void CTerrainTileSceneNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
 		{
 			terrain::setCurrentLODs(Terrain, lodarray);
+			++LODGeneration;
 		}
 
 		void CTerrainTileSceneNode::setCameraMovementDelta(f32 delta)
@@ -692,20 +766,22 @@ namespace irr
 			TextureScale1 = scale;
 			TextureScale2 = scale2;
 			const s32 size = Terrain.Size;
-			if (!fullBuffer() || DrawBuffer.Vertices.size() != static_cast<u32>(size * size))
+			if (!fullBuffer() || DrawBuffer.getVertexCount() != static_cast<u32>(size * size))
 				return;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			const f32 k1 = scale / (size - 1);
 			const f32 k2 = scale2 / (size - 1);
 			for (s32 x = 0; x < size; ++x)
 				for (s32 z = 0; z < size; ++z)
 				{
-					video::S3DVertex2TCoords& v = DrawBuffer.Vertices[x * size + z];
+					video::S3DVertex2TCoords& v = drawn[x * size + z];
 					v.TCoords.set(x * k1, z * k1);
 					if (scale2 == 0.0f)
 						v.TCoords2 = v.TCoords;
 					else
 						v.TCoords2.set(x * k2, z * k2);
 				}
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		// ---- frame ------------------------------------------------------------------------
@@ -715,7 +791,10 @@ namespace irr
 			if (!IsVisible || !SceneManager->getActiveCamera())
 				return;
 			preRenderLODCalculations();
-			preRenderIndicesCalculations();
+			// Indices follow the levels: unless a level here or across a seam changed, the
+			// list drawn last frame is still the right one.
+			if (indicesOutdated())
+				preRenderIndicesCalculations();
 			ISceneNode::OnRegisterSceneNode();
 			ForceLODUpdate = false;
 		}
@@ -727,9 +806,7 @@ namespace irr
 			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());
-			driver->drawVertexPrimitiveList(DrawBuffer.getVertices(), DrawBuffer.getVertexCount(),
-			                                DrawBuffer.getIndices(), DrawIndexCount / 3,
-			                                video::EVT_2TCOORDS, EPT_TRIANGLES, video::EIT_16BIT);
+			driver->drawMeshBuffer(&DrawBuffer);
 			if (!DebugDataVisible)
 				return;
 
@@ -755,9 +832,9 @@ namespace irr
 							driver->draw3DBox(p.Box, video::SColor(0, 255, 0, 0));
 					}
 			if (DebugDataVisible & EDS_NORMALS)
-				for (u32 i = 0; i < DrawBuffer.Vertices.size(); i += 8)
+				for (u32 i = 0; i < DrawBuffer.getVertexCount(); i += 8)
 				{
-					const video::S3DVertex2TCoords& v = DrawBuffer.Vertices[i];
+					const video::S3DVertex2TCoords& v = drawnVertices()[i];
 					driver->draw3DLine(v.Pos, v.Pos + v.Normal * 40.0f,
 					                   video::SColor(255, 128, 0, 0));
 				}
@@ -802,7 +879,7 @@ namespace irr
 			for (u32 i = 0; i < Mesh.getMeshBufferCount() && i < copy->Mesh.getMeshBufferCount();
 			     ++i)
 				copy->Mesh.getMeshBuffer(i)->getMaterial() = Mesh.getMeshBuffer(i)->getMaterial();
-			copy->DrawBuffer.Material = DrawBuffer.Material;
+			copy->DrawBuffer.getMaterial() = DrawBuffer.getMaterial();
 			// Without a parent the creator's reference is the only one.
 			if (newParent)
 				copy->drop();

@@ -117,6 +117,13 @@ namespace irr
 			//! The patch of the tile on a side that borders this tile's patch at position n.
 			SPatchInfo* attachedPatch(u32 side, s32 n) const;
 			template <typename EmitFn> void emitLODTriangles(s32 lod, EmitFn emit) const;
+			//! True when the levels of this tile or a tile across a seam changed since the
+			//! last fill, or something forced a refill.
+			bool indicesOutdated() const;
+			//! Writes the index list of every drawn patch into indices, in the draw width.
+			template <typename Index> void fillIndices(Index* indices);
+			//! The draw buffer's samples (Size² after a load).
+			video::S3DVertex2TCoords* drawnVertices() const;
 
 			//! The engine's terrain triangle selector (1.8) reads the patch count straight
 			//! from the engine terrain's layout, at 0x140: this reserve puts Terrain.PatchCount
@@ -125,7 +132,8 @@ namespace irr
 
 			STerrainInfo Terrain;
 			SMesh Mesh;
-			CMeshBuffer<video::S3DVertex2TCoords> DrawBuffer;
+			//! World-space samples and the index list drawn, 16 or 32 bits by the tile's size.
+			CDynamicMeshBuffer DrawBuffer;
 			u32 DrawIndexCount;
 			bool LODDistanceOverridden;
 			bool PivotIsCenter;
@@ -139,6 +147,12 @@ namespace irr
 			f32 TextureScale2;
 			core::stringc Heightmap;
 			io::IFileSystem* FileSystem;
+			//! Counts changes of this tile's patch levels; the index list is refilled when it,
+			//! or an attached tile's, moved on since the last fill, or IndicesDirty is set.
+			u32 LODGeneration;
+			u32 BuiltGeneration;
+			u32 BuiltAttachedGeneration[4];
+			bool IndicesDirty;
 		};
 	} // namespace scene
 } // namespace irr

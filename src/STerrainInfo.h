@@ -176,10 +176,12 @@ namespace irr
 			}
 
 			//! Patches outside the view's box are hidden (-1); the others get a level by distance.
-			inline void choosePatchLODs(const STerrainInfo& t, SPatchInfo* patches, u32 count,
+			//! True when any patch's level changed.
+			inline bool choosePatchLODs(const STerrainInfo& t, SPatchInfo* patches, u32 count,
 			                            const core::vector3df& camera,
 			                            const core::aabbox3d<f32>& view)
 			{
+				bool changed = false;
 				for (u32 i = 0; i < count; ++i)
 				{
 					SPatchInfo& p = patches[i];
@@ -187,20 +189,24 @@ namespace irr
 					    view.MinEdge.X <= p.Box.MaxEdge.X && view.MinEdge.Y <= p.Box.MaxEdge.Y &&
 					    view.MinEdge.Z <= p.Box.MaxEdge.Z && view.MaxEdge.X >= p.Box.MinEdge.X &&
 					    view.MaxEdge.Y >= p.Box.MinEdge.Y && view.MaxEdge.Z >= p.Box.MinEdge.Z;
-					p.CurrentLOD =
+					const s32 lod =
 					    seen ? lodForDistance(t, camera.getDistanceFromSQ(p.Center)) : -1;
+					changed = changed || lod != p.CurrentLOD;
+					p.CurrentLOD = lod;
 				}
+				return changed;
 			}
 
 			//! The camera step of both terrains: levels are chosen again only when the active
 			//! camera moved or turned past its deltas since the last update, or when forced.
-			inline void updatePatchLODs(STerrainInfo& t, ISceneManager* manager, bool force,
+			//! True when any patch's level changed.
+			inline bool updatePatchLODs(STerrainInfo& t, ISceneManager* manager, bool force,
 			                            core::vector3df& lastPosition, core::vector3df& lastAngles,
 			                            f32 movementDelta, f32 rotationDelta)
 			{
 				ICameraSceneNode* camera = manager->getActiveCamera();
 				if (!camera)
-					return;
+					return false;
 				// The camera's place in the world, also when it rides on another node: the
 				// patch centres it is measured against are world positions.
 				const core::vector3df position = camera->getAbsolutePosition();
@@ -208,11 +214,11 @@ namespace irr
 				    (camera->getTarget() - position).getHorizontalAngle();
 				if (!force && cameraStill(lastPosition, lastAngles, position, angles, movementDelta,
 				                          rotationDelta))
-					return;
+					return false;
 				lastPosition = position;
 				lastAngles = angles;
-				choosePatchLODs(t, t.Patches.pointer(), t.Patches.size(), position,
-				                camera->getViewFrustum()->getBoundingBox());
+				return choosePatchLODs(t, t.Patches.pointer(), t.Patches.size(), position,
+				                       camera->getViewFrustum()->getBoundingBox());
 			}
 
 			//! Sets one level's distance and stops its recomputation; before the first load the
@@ -392,11 +398,15 @@ namespace irr
 				out += t.RotationPivot;
 			}
 
-			//! 16-bit indices reach 65536 samples; below 2 × 2 there is no quad.
-			inline bool drawableSize(s32 size)
+			//! Below 2 × 2 there is no quad; above the largest side the caller's indices would
+			//! not reach every sample (256 for 16 bits, 4097 for a tile's 32-bit lists).
+			inline bool drawableSize(s32 size, s32 largest = 256)
 			{
-				return size >= 2 && size <= 256;
+				return size >= 2 && size <= largest;
 			}
+
+			//! The largest tile side: 4097² samples with 32-bit indices.
+			const s32 MaxTileSize = 4097;
 
 			//! Height of a grid whose samples hold (x, height, z) under the world point (x, z):
 			//! the point is turned back, moved and scaled into grid space and the height taken

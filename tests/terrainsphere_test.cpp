@@ -656,7 +656,7 @@ namespace
 			const s32 q = c.patch - 1;
 			for (int face = 0; face < 6; ++face)
 				EXPECT_EQ(static_cast<u32>(c.count * c.count * q * q * 6),
-				          s->DrawBuffers[face].Indices.size());
+				          s->DrawBuffers[face].Indices.allocated_size());
 		}
 		// The patch box leaves out the far border; the terrain box covers the whole planet.
 		SphereProbe* s = sphere(33, black, 4, scene::ETPS_9);
@@ -936,6 +936,41 @@ namespace
 		camera({0, 500, -200}, {0, 0, 0});
 		frame();
 		EXPECT_EQ(2, s->patch(0, 0, 0).CurrentLOD);
+	}
+
+	// Each face's samples reach the driver once through a static hardware buffer; a frame
+	// sends index lists again only when a level changed.
+	TEST_F(TerrainSphere, OnlyWhatChangedIsSentAgain)
+	{
+		SphereProbe* s = sphere(33, black, 4, scene::ETPS_9);
+		camera({0, 36, 0}, {0, 0, 0});
+		frame();
+		u32 vertices[6], indices[6];
+		for (s32 face = 0; face < 6; ++face)
+		{
+			scene::IMeshBuffer* mb = s->getRenderBuffer(face);
+			EXPECT_EQ(scene::EHM_STATIC, mb->getHardwareMappingHint_Vertex());
+			EXPECT_EQ(scene::EHM_DYNAMIC, mb->getHardwareMappingHint_Index());
+			EXPECT_EQ(s->getIndexCount(face), mb->getIndexCount()) << face;
+			vertices[face] = mb->getChangedID_Vertex();
+			indices[face] = mb->getChangedID_Index();
+		}
+		EXPECT_EQ(nullptr, s->getRenderBuffer(6));
+		frame();
+		for (s32 face = 0; face < 6; ++face)
+			EXPECT_EQ(indices[face], s->getRenderBuffer(face)->getChangedID_Index()) << face;
+		// New levels near the camera's new place: every face's list is sent again.
+		camera({36, 0, 0}, {0, 0, 0});
+		frame();
+		for (s32 face = 0; face < 6; ++face)
+		{
+			EXPECT_NE(indices[face], s->getRenderBuffer(face)->getChangedID_Index()) << face;
+			EXPECT_EQ(vertices[face], s->getRenderBuffer(face)->getChangedID_Vertex()) << face;
+		}
+		s->setPosition({1, 2, 3});
+		s->scaleTexture(2, 0);
+		for (s32 face = 0; face < 6; ++face)
+			EXPECT_NE(vertices[face], s->getRenderBuffer(face)->getChangedID_Vertex()) << face;
 	}
 
 	// A fixed orbit with still frames, small and large steps, turns, a move of the planet and

@@ -47,10 +47,13 @@ namespace
 			return static_cast<video::S3DVertex2TCoords*>(
 			    getMesh()->getMeshBuffer(0)->getVertices())[x * Terrain.Size + z];
 		}
-		video::S3DVertex2TCoords& drawn(s32 x, s32 z)
+		video::S3DVertex2TCoords& drawn(s32 x, s32 z) { return drawn(x * Terrain.Size + z); }
+		video::S3DVertex2TCoords& drawn(u32 i)
 		{
-			return DrawBuffer.Vertices[x * Terrain.Size + z];
+			return static_cast<video::S3DVertex2TCoords*>(DrawBuffer.getVertices())[i];
 		}
+		//! Entry i of the drawn index list, whatever its width.
+		u32 index(u32 i) const { return DrawBuffer.getIndexBuffer()[i]; }
 		scene::SPatchInfo& patch(s32 r, s32 c)
 		{
 			return Terrain.Patches[r * Terrain.PatchCount + c];
@@ -188,7 +191,7 @@ namespace
 			EXPECT_EQ(c.clampedLOD, t->Terrain.MaxLOD) << c.size << "/" << c.patchSize;
 			EXPECT_EQ(static_cast<u32>(c.patches * c.patches), t->Terrain.Patches.size());
 			EXPECT_EQ(static_cast<u32>(c.patches * c.patches * quads * quads * 6),
-			          t->DrawBuffer.Indices.size());
+			          t->DrawBuffer.getIndexBuffer().allocated_size());
 			EXPECT_EQ(static_cast<u32>(c.size * c.size), t->DrawBuffer.getVertexCount());
 			// The patch count sits where the engine's terrain selector reads it.
 			EXPECT_EQ(
@@ -213,7 +216,7 @@ namespace
 		t->preRenderIndicesCalculations();
 		u32 highest = 0;
 		for (u32 i = 0; i < t->getIndexCount(); ++i)
-			highest = core::max_<u32>(highest, t->DrawBuffer.Indices[i]);
+			highest = core::max_<u32>(highest, t->index(i));
 		EXPECT_EQ(112u * 128u + 112u, highest);
 	}
 
@@ -256,8 +259,8 @@ namespace
 		fflush(stdout);
 		EXPECT_EQ("No Heightmap supplied\n", testing::internal::GetCapturedStdout());
 		EXPECT_EQ(9, t->Terrain.Size);
-		// Sizes that 16-bit indices or a single quad cannot hold are refused.
-		for (s32 size : {0, 1, 257})
+		// Sizes without a single quad, or past the largest tile, are refused.
+		for (s32 size : {0, 1, 4098})
 			EXPECT_FALSE(t->loadHeightMap(image(4, level), {0, 0}, size,
 			                              video::SColor(255, 255, 255, 255), 0))
 			    << size;
@@ -533,15 +536,19 @@ namespace
 		t->OnRegisterSceneNode();
 		EXPECT_EQ(1, t->patch(0, 1).CurrentLOD);
 
-		// Moves under 10 units per axis and turns under 1 degree keep the levels; the index
-		// list is still rebuilt.
+		// Moves under 10 units per axis and turns under 1 degree keep the levels; a level set
+		// by hand is drawn, and then the index list is left as it is until a level changes.
 		t->setLODOfPatch(0, 1, 2);
 		camera({17.5f, 9.5f, 17.5f}, {17.51f, 9.5f, 117.5f});
 		t->OnRegisterSceneNode();
 		EXPECT_EQ(2, t->patch(0, 1).CurrentLOD);
+		const u32 drawn = t->getIndexCount();
 		t->DrawIndexCount = 12345;
 		t->OnRegisterSceneNode();
-		EXPECT_NE(12345u, t->getIndexCount());
+		EXPECT_EQ(12345u, t->getIndexCount()) << "nothing changed, nothing refilled";
+		t->setLODOfPatch(0, 1, 2);
+		t->OnRegisterSceneNode();
+		EXPECT_EQ(drawn, t->getIndexCount());
 		// A placement forces the next frame to choose afresh (patch data reset them to 0).
 		t->setPosition({0, 0, 0});
 		EXPECT_TRUE(t->ForceLODUpdate);
@@ -588,7 +595,7 @@ namespace
 		// The first quad of patch (0, 0): i12, i11, i22, i22, i11, i21.
 		const u16 first[] = {33, 0, 34, 34, 0, 1};
 		for (u32 i = 0; i < 6; ++i)
-			EXPECT_EQ(first[i], t->DrawBuffer.Indices[i]) << i;
+			EXPECT_EQ(first[i], t->index(i)) << i;
 
 		// Patch (0, 0) at LOD 0 beside (0, 1) at LOD 2 on its +Z side: the border column
 		// u = 16 snaps its v onto multiples of 4.
@@ -844,9 +851,7 @@ namespace
 		EXPECT_TRUE(staged->ForceLODUpdate);
 		EXPECT_TRUE(staged->getPosition().equals(place));
 		for (s32 i = 0; i < 33 * 33; ++i)
-			ASSERT_TRUE(
-			    whole->DrawBuffer.Vertices[i].Pos.equals(staged->DrawBuffer.Vertices[i].Pos))
-			    << i;
+			ASSERT_TRUE(whole->drawn(i).Pos.equals(staged->drawn(i).Pos)) << i;
 		EXPECT_EQ(whole->getBoundingBox().MinEdge, staged->getBoundingBox().MinEdge);
 		EXPECT_EQ(whole->getBoundingBox().MaxEdge, staged->getBoundingBox().MaxEdge);
 		for (s32 p = 0; p < 4; ++p)
@@ -954,6 +959,134 @@ namespace
 		const QEL_HANDLE coarse = QelGetCollisionGroupFromTerrain(h, 2);
 		EXPECT_EQ(2 * 8 * 8, qel::object<scene::ITriangleSelector>(coarse)->getTriangleCount());
 		qel::object<scene::ITriangleSelector>(coarse)->drop();
+	}
+
+	// Samples reach the driver once through a static hardware buffer; each frame sends only a
+	// new index list, and only when a level changed.
+	TEST_F(TerrainTile, OnlyWhatChangedIsSentAgain)
+	{
+		TileProbe* t = tile(65, [](int x, int z) { return (x * 7 + z * 3) % 50; });
+		scene::IMeshBuffer* mb = t->getRenderBuffer();
+		EXPECT_EQ(scene::EHM_STATIC, mb->getHardwareMappingHint_Vertex());
+		EXPECT_EQ(scene::EHM_DYNAMIC, mb->getHardwareMappingHint_Index());
+		EXPECT_EQ(video::EIT_16BIT, mb->getIndexType());
+		const auto frame = [&](const core::vector3df& p) {
+			camera(p, {32, 0, 32});
+			driver->beginScene();
+			smgr->drawAll();
+			driver->endScene();
+		};
+		frame({0, 80, 0});
+		EXPECT_EQ(t->getIndexCount(), mb->getIndexCount()) << "the buffer draws what was filled";
+		u32 vertices = mb->getChangedID_Vertex(), indices = mb->getChangedID_Index();
+		// Still: nothing sent. A step that changes levels: indices only.
+		frame({0, 80, 0});
+		EXPECT_EQ(indices, mb->getChangedID_Index());
+		frame({60, 40, 70});
+		EXPECT_NE(indices, mb->getChangedID_Index());
+		EXPECT_EQ(vertices, mb->getChangedID_Vertex());
+		// Every change of the drawn samples sends them again.
+		video::IImage* colours = image(65, level);
+		const std::function<void()> changes[] = {
+		    [&] { t->setPosition({1, 0, 0}); },
+		    [&] { t->setRotation({0, 10, 0}); },
+		    [&] { t->setScale({1, 2, 1}); },
+		    [&] { t->scaleTexture(3, 0); },
+		    [&] { t->loadColor(colours, {0, 0}); },
+		    [&] { t->loadStructure(colours, {0, 0}, 0, 3); },
+		    [&] { t->loadPosition({0, 0, 0}, 0, 3); },
+		    [&] { t->attachTile(tile(65, level), 0); },
+		};
+		for (u32 i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i)
+		{
+			vertices = mb->getChangedID_Vertex();
+			changes[i]();
+			EXPECT_NE(vertices, mb->getChangedID_Vertex()) << i;
+		}
+		// Attaching a tile refills at the next frame even when no level changed.
+		indices = mb->getChangedID_Index();
+		t->attachTile(nullptr, 0);
+		frame({60, 40, 70});
+		EXPECT_NE(indices, mb->getChangedID_Index());
+	}
+
+	// A neighbour's new levels reach this tile's seam at this tile's next frame.
+	TEST_F(TerrainTile, ANeighboursNewLevelsRefillTheSeam)
+	{
+		TileProbe* a = tile(33, level);
+		TileProbe* b = tile(33, level, 4, scene::ETPS_17, {32, 0, 0});
+		a->attachTile(b, 1);
+		camera({16, 5, 16}, {16, 0, 60});
+		a->OnRegisterSceneNode();
+		b->OnRegisterSceneNode();
+		a->OnRegisterSceneNode();
+		const u32 before = a->getIndexCount();
+		b->setCurrentLODOfPatches(3);
+		a->setCurrentLODOfPatches(0);
+		a->OnRegisterSceneNode();
+		EXPECT_NE(before, a->getIndexCount());
+		EXPECT_EQ(4u * 16 * 16 * 6, a->getIndexCount());
+		// Patch (1, 0), third in the list, has its seam on b's coarser grid.
+		const auto patchInList = [&](u32 patch) {
+			std::vector<u32> list;
+			for (u32 k = 0; k < 16 * 16 * 6; ++k)
+				list.push_back(a->index(patch * 16 * 16 * 6 + k));
+			return list;
+		};
+		const auto patchAlone = [&] {
+			core::array<u32> indices;
+			const s32 n = a->getIndicesForPatch(indices, 1, 0, -1);
+			return std::vector<u32>(indices.const_pointer(), indices.const_pointer() + n);
+		};
+		const std::vector<u32> snapped = patchAlone();
+		EXPECT_EQ(snapped, patchInList(2));
+		b->setCurrentLODOfPatches(0);
+		a->OnRegisterSceneNode();
+		EXPECT_NE(snapped, patchAlone());
+		EXPECT_EQ(patchAlone(), patchInList(2));
+	}
+
+	// A tile past 256 samples a side draws with 32-bit indices, and the engine's terrain
+	// selector still collides with it.
+	TEST_F(TerrainTile, ALargeTileDrawsAndCollides)
+	{
+		const HeightFn ramp = [](int x, int z) { return (x / 8 + z / 16) % 200; };
+		TileProbe* t = tile(1025, ramp, 5, scene::ETPS_17, {-100, 0, 50}, {0.5f, 1, 0.5f});
+		ASSERT_EQ(64, t->Terrain.PatchCount);
+		scene::IMeshBuffer* mb = t->getRenderBuffer();
+		EXPECT_EQ(video::EIT_32BIT, mb->getIndexType());
+		EXPECT_EQ(1025u * 1025u, mb->getVertexCount());
+		t->setCurrentLODOfPatches(0);
+		t->preRenderIndicesCalculations();
+		ASSERT_EQ(64u * 64 * 16 * 16 * 6, t->getIndexCount());
+		u32 highest = 0;
+		for (u32 i = 0; i < t->getIndexCount(); ++i)
+			highest = core::max_(highest, t->index(i));
+		EXPECT_EQ(1025u * 1025u - 1, highest);
+		// The last quad of the last patch: i12, i11, i22, i22, i11, i21 at (1023, 1023).
+		const u32 i11 = 1023 * 1025 + 1023;
+		const u32 last[] = {i11 + 1025, i11, i11 + 1026, i11 + 1026, i11, i11 + 1};
+		for (u32 k = 0; k < 6; ++k)
+			EXPECT_EQ(last[k], t->index(t->getIndexCount() - 6 + k)) << k;
+
+		const QEL_HANDLE group = QelGetCollisionGroupFromTerrain(qel::handle(t), 0);
+		ASSERT_NE(0u, group);
+		auto* selector = qel::object<scene::ITriangleSelector>(group);
+		EXPECT_EQ(2 * 1024 * 1024, selector->getTriangleCount());
+		for (const core::vector2df& p : {core::vector2df(-99, 51), core::vector2df(200.3f, 300.7f),
+		                                 core::vector2df(411.9f, 561.2f)})
+		{
+			const QEL_VECTOR from{p.X, 1000, p.Y}, to{p.X, -1000, p.Y};
+			QEL_VECTOR hit{0, 0, 0};
+			ASSERT_EQ(1, QelGetCollisionPoint(&from, &to, group, &hit)) << p.X;
+			EXPECT_NEAR(t->getHeight(p.X, p.Y), hit.y, 0.01f) << p.X;
+		}
+		selector->drop();
+		// Its engine-interface buffer switches to 32 bits too.
+		scene::CDynamicMeshBuffer whole(video::EVT_2TCOORDS, video::EIT_16BIT);
+		t->getMeshBufferForLOD(whole, 3);
+		EXPECT_EQ(video::EIT_32BIT, whole.getIndexType());
+		EXPECT_EQ(64u * 64 * 4 * 6, whole.getIndexCount());
 	}
 
 	// A fixed walk past three tiles (one alone, two stitched mid-way), with still frames, small
