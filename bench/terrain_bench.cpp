@@ -1,7 +1,9 @@
 // Frames of the library's terrains beside the engine's terrain on the same heightmaps, null
 // driver, one process: a still camera (nothing to redo), a circling camera (levels and indices
-// rebuilt every frame), a 4 × 4 grid of tiles, a large tile, and the spherical terrain still and
-// moving. Pairs are named BM_<Work>_Engine and BM_<Work>_Qel.
+// rebuilt every frame), a 4 × 4 grid of tiles beside as many engine terrains, one 513-sample
+// tile beside one engine terrain of that size, a 1025-sample tile, and the spherical terrain
+// still and moving (no engine counterpart: still is compared with moving). Pairs are named
+// BM_<Work>_Engine and BM_<Work>_Qel.
 #include "qelbind.h"
 #include "qelglobals.h"
 
@@ -70,8 +72,6 @@ namespace
 				place(++step);
 			smgr->drawAll();
 		}
-		state.counters["primitives"] = benchmark::Counter(
-		    static_cast<double>(driver->getPrimitiveCountDrawn()), benchmark::Counter::kDefaults);
 	}
 
 	//! The circle that keeps a terrain of size samples in view while passing over it.
@@ -90,10 +90,9 @@ namespace
 
 	scene::ITerrainSceneNode* addEngineTerrain(s32 size)
 	{
-		return smgr->addTerrainSceneNode(heightmapFile(size).c_str(), 0, -1,
-		                                 core::vector3df(0, 0, 0), core::vector3df(0, 0, 0),
-		                                 core::vector3df(Scale, 1, Scale),
-		                                 video::SColor(255, 255, 255, 255), 5, scene::ETPS_17);
+		return smgr->addTerrainSceneNode(
+		    heightmapFile(size).c_str(), 0, -1, core::vector3df(0, 0, 0), core::vector3df(0, 0, 0),
+		    core::vector3df(Scale, 1, Scale), video::SColor(255, 255, 255, 255), 5, scene::ETPS_17);
 	}
 
 	void qelTile(benchmark::State& state, s32 size, bool moving)
@@ -143,7 +142,20 @@ namespace
 		QelStop();
 	}
 
-	//! Six faces of 256² samples with hills of their own, on a sphere of radius 255.
+	//! The engine's equivalent of the grid: 4 × 4 terrains of 129 samples at the same places.
+	void engineGrid(benchmark::State& state, bool moving)
+	{
+		start();
+		heightmap(129)->drop();
+		for (s32 i = 0; i < 4; ++i)
+			for (s32 j = 0; j < 4; ++j)
+				if (scene::ITerrainSceneNode* t = addEngineTerrain(129))
+					t->setPosition(core::vector3df(i * 128 * Scale, 0, j * 128 * Scale));
+		runOver(state, 513, moving);
+		QelStop();
+	}
+
+	//! Six faces of 256² samples with hills of their own.
 	void qelSphere(benchmark::State& state, bool moving)
 	{
 		start();
@@ -165,24 +177,78 @@ namespace
 			image->drop();
 		}
 		QelAddSphericalTerrain(files[0].c_str(), files[1].c_str(), files[2].c_str(),
-		                       files[3].c_str(), files[4].c_str(), files[5].c_str(), 0, 0, 0, 0,
-		                       0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 5, ETPS_17);
-		run(state, core::vector3df(0, 0, 0), 600.0f, 200.0f, moving);
+		                       files[3].c_str(), files[4].c_str(), files[5].c_str(), 0, 0, 0, 0, 0,
+		                       0, Scale, Scale, Scale, 0, 0, 0, 0, 0, 0, 5, ETPS_17);
+		// Scaled like the tiles (radius 2040); a flight a few hundred units above the surface,
+		// where the near faces show every level.
+		run(state, core::vector3df(0, 0, 0), 2300.0f, 300.0f, moving);
 		QelStop();
 	}
 
-	void BM_TileStill_Engine(benchmark::State& state) { engineTerrain(state, 129, false); }
-	void BM_TileStill_Qel(benchmark::State& state) { qelTile(state, 129, false); }
-	void BM_TileMoving_Engine(benchmark::State& state) { engineTerrain(state, 129, true); }
-	void BM_TileMoving_Qel(benchmark::State& state) { qelTile(state, 129, true); }
-	void BM_Tiles4x4Still_Engine(benchmark::State& state) { engineTerrain(state, 513, false); }
-	void BM_Tiles4x4Still_Qel(benchmark::State& state) { qelGrid(state, false); }
-	void BM_Tiles4x4Moving_Engine(benchmark::State& state) { engineTerrain(state, 513, true); }
-	void BM_Tiles4x4Moving_Qel(benchmark::State& state) { qelGrid(state, true); }
-	void BM_Tile1025Moving_Engine(benchmark::State& state) { engineTerrain(state, 1025, true); }
-	void BM_Tile1025Moving_Qel(benchmark::State& state) { qelTile(state, 1025, true); }
-	void BM_Sphere256Still_Qel(benchmark::State& state) { qelSphere(state, false); }
-	void BM_Sphere256Moving_Qel(benchmark::State& state) { qelSphere(state, true); }
+	void BM_TileStill_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 129, false);
+	}
+	void BM_TileStill_Qel(benchmark::State& state)
+	{
+		qelTile(state, 129, false);
+	}
+	void BM_TileMoving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 129, true);
+	}
+	void BM_TileMoving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 129, true);
+	}
+	void BM_Tiles4x4Still_Engine(benchmark::State& state)
+	{
+		engineGrid(state, false);
+	}
+	void BM_Tiles4x4Still_Qel(benchmark::State& state)
+	{
+		qelGrid(state, false);
+	}
+	void BM_Tiles4x4Moving_Engine(benchmark::State& state)
+	{
+		engineGrid(state, true);
+	}
+	void BM_Tiles4x4Moving_Qel(benchmark::State& state)
+	{
+		qelGrid(state, true);
+	}
+	void BM_Terrain513Still_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 513, false);
+	}
+	void BM_Terrain513Still_Qel(benchmark::State& state)
+	{
+		qelTile(state, 513, false);
+	}
+	void BM_Terrain513Moving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 513, true);
+	}
+	void BM_Terrain513Moving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 513, true);
+	}
+	void BM_Tile1025Moving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 1025, true);
+	}
+	void BM_Tile1025Moving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 1025, true);
+	}
+	void BM_Sphere256Still_Qel(benchmark::State& state)
+	{
+		qelSphere(state, false);
+	}
+	void BM_Sphere256Moving_Qel(benchmark::State& state)
+	{
+		qelSphere(state, true);
+	}
 } // namespace
 
 BENCHMARK(BM_TileStill_Engine);
@@ -193,6 +259,10 @@ BENCHMARK(BM_Tiles4x4Still_Engine);
 BENCHMARK(BM_Tiles4x4Still_Qel);
 BENCHMARK(BM_Tiles4x4Moving_Engine);
 BENCHMARK(BM_Tiles4x4Moving_Qel);
+BENCHMARK(BM_Terrain513Still_Engine);
+BENCHMARK(BM_Terrain513Still_Qel);
+BENCHMARK(BM_Terrain513Moving_Engine);
+BENCHMARK(BM_Terrain513Moving_Qel);
 BENCHMARK(BM_Tile1025Moving_Engine);
 BENCHMARK(BM_Tile1025Moving_Qel);
 BENCHMARK(BM_Sphere256Still_Qel);

@@ -556,13 +556,23 @@ namespace irr
 				core::array<u16>& list = DrawBuffers[face].Indices;
 				list.set_used(list.allocated_size());
 				u16* indices = list.pointer();
+				const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
 					{
-						const s32 lod = Terrain.Patches[(face * count + r) * count + c].CurrentLOD;
-						if (lod >= 0)
-							emitPatch(face, r, c, terrain::lodStep(lod),
-							          [&](u32 i) { indices[drawn++] = static_cast<u16>(i); });
+						const s32 index = (face * count + r) * count + c;
+						const s32 lod = Terrain.Patches[index].CurrentLOD;
+						if (lod < 0)
+							continue;
+						const s32 base = r * quads * size + c * quads;
+						// Only border samples can snap onto a neighbour's grid or past the last.
+						drawn += terrain::fillPatchTriangles(
+						    indices + drawn, quads, terrain::lodStep(lod), mirroredFace(face),
+						    [&](s32 u, s32 v) {
+							    return u > 0 && u < quads && v > 0 && v < quads
+							               ? base + v * size + u
+							               : getIndex(c, r, index, u, v);
+						    });
 					}
 				list.set_used(drawn);
 				DrawBuffers[face].setDirty(EBT_INDEX);

@@ -553,7 +553,7 @@ namespace irr
 		template <typename Index> void CTerrainTileSceneNode::fillIndices(Index* indices)
 		{
 			DrawIndexCount = 0;
-			const s32 count = Terrain.PatchCount;
+			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads, size = Terrain.Size;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
@@ -561,10 +561,15 @@ namespace irr
 					const s32 lod = Terrain.Patches[index].CurrentLOD;
 					if (lod < 0)
 						continue;
-					terrain::emitPatchTriangles(
-					    Terrain.PatchQuads, terrain::lodStep(lod), false,
-					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); },
-					    [&](u32 i) { indices[DrawIndexCount++] = static_cast<Index>(i); });
+					const s32 base = r * quads * size + c * quads;
+					// Only border samples can snap onto a neighbour's grid.
+					DrawIndexCount += terrain::fillPatchTriangles(
+					    indices + DrawIndexCount, quads, terrain::lodStep(lod), false,
+					    [&](s32 u, s32 v) {
+						    return u > 0 && u < quads && v > 0 && v < quads
+						               ? base + v * size + u
+						               : getIndex(c, r, index, u, v);
+					    });
 				}
 		}
 

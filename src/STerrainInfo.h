@@ -197,6 +197,27 @@ namespace irr
 				return changed;
 			}
 
+			//! Pitch and yaw of the view from position to target. Every terrain asks each frame
+			//! for the same camera: the last answer is kept, since the angles depend on nothing
+			//! else and cost two arc tangents.
+			inline core::vector3df viewAngles(const core::vector3df& position,
+			                                  const core::vector3df& target)
+			{
+				static core::vector3df lastPosition(0, 0, 0), lastTarget(0, 0, 0);
+				static core::vector3df lastAngles = core::vector3df(0, 0, 0).getHorizontalAngle();
+				// Exact comparison: the engine's operator== allows a tolerance.
+				const auto same = [](const core::vector3df& a, const core::vector3df& b) {
+					return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+				};
+				if (!same(position, lastPosition) || !same(target, lastTarget))
+				{
+					lastPosition = position;
+					lastTarget = target;
+					lastAngles = (target - position).getHorizontalAngle();
+				}
+				return lastAngles;
+			}
+
 			//! The camera step of both terrains: levels are chosen again only when the active
 			//! camera moved or turned past its deltas since the last update, or when forced.
 			//! True when any patch's level changed.
@@ -210,8 +231,7 @@ namespace irr
 				// The camera's place in the world, also when it rides on another node: the
 				// patch centres it is measured against are world positions.
 				const core::vector3df position = camera->getAbsolutePosition();
-				const core::vector3df angles =
-				    (camera->getTarget() - position).getHorizontalAngle();
+				const core::vector3df angles = viewAngles(position, camera->getTarget());
 				if (!force && cameraStill(lastPosition, lastAngles, position, angles, movementDelta,
 				                          rotationDelta))
 					return false;
@@ -318,6 +338,49 @@ namespace irr
 					}
 				}
 				return emitted;
+			}
+
+			//! The triangles of emitPatchTriangles written straight into out, each sample's index
+			//! computed once per row instead of once per corner. Returns the indices written.
+			template <typename Index, typename IndexFn>
+			u32 fillPatchTriangles(Index* out, s32 patchQuads, s32 step, bool reversed,
+			                       IndexFn index)
+			{
+				const s32 nodes = (patchQuads + step - 1) / step + 1;
+				Index rows[2][130];
+				if (nodes > 130)
+				{
+					u32 n = 0;
+					return emitPatchTriangles(patchQuads, step, reversed, index,
+					                          [&](u32 i) { out[n++] = static_cast<Index>(i); });
+				}
+				Index* a = rows[0];
+				Index* b = rows[1];
+				for (s32 k = 0; k < nodes; ++k)
+					a[k] = static_cast<Index>(index(k * step, 0));
+				Index* o = out;
+				for (s32 v = 0; v < patchQuads; v += step)
+				{
+					for (s32 k = 0; k < nodes; ++k)
+						b[k] = static_cast<Index>(index(k * step, v + step));
+					for (s32 k = 0; k + 1 < nodes; ++k)
+					{
+						const Index i11 = a[k], i21 = a[k + 1], i12 = b[k], i22 = b[k + 1];
+						if (!reversed)
+						{
+							o[0] = i12, o[1] = i11, o[2] = i22, o[3] = i22, o[4] = i11, o[5] = i21;
+						}
+						else
+						{
+							o[0] = i22, o[1] = i11, o[2] = i12, o[3] = i21, o[4] = i11, o[5] = i22;
+						}
+						o += 6;
+					}
+					Index* t = a;
+					a = b;
+					b = t;
+				}
+				return static_cast<u32>(o - out);
 			}
 
 			//! Unit normal of (b - a) × (c - a), or of (c - a) × (b - a) when reversed; a zero
