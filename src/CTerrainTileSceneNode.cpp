@@ -14,14 +14,9 @@ namespace irr
 		                                             const core::vector3df& position,
 		                                             const core::vector3df& rotation,
 		                                             const core::vector3df& scale)
-		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale), EngineLayoutReserve(0),
-		      Terrain(patchSize, maxLOD, position, rotation, scale),
-		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0),
-		      LODDistanceOverridden(false), PivotIsCenter(true), ForceLODUpdate(false),
-		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
-		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
-		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs),
-		      LODGeneration(0), BuiltGeneration(0), IndicesDirty(true)
+		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale),
+		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale),
+		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -41,16 +36,10 @@ namespace irr
 			// Samples move only with the tile; the index list changes with the levels.
 			DrawBuffer.setHardwareMappingHint(EHM_STATIC, EBT_VERTEX);
 			DrawBuffer.setHardwareMappingHint(EHM_DYNAMIC, EBT_INDEX);
-			if (FileSystem)
-				FileSystem->grab();
 			setAutomaticCulling(EAC_OFF);
 		}
 
-		CTerrainTileSceneNode::~CTerrainTileSceneNode()
-		{
-			if (FileSystem)
-				FileSystem->drop();
-		}
+		CTerrainTileSceneNode::~CTerrainTileSceneNode() {}
 
 		video::S3DVertex2TCoords* CTerrainTileSceneNode::drawnVertices() const
 		{
@@ -75,11 +64,11 @@ namespace irr
 				std::printf("No Heightmap supplied\n");
 				return false;
 			}
-			if (!terrain::drawableSize(tileSize, terrain::MaxTileSize))
+			if (!drawableSize(tileSize, MaxTileSize))
 				return false;
 
 			Terrain.Size = tileSize;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
 			mb->Vertices.reallocate(Terrain.Size * Terrain.Size);
@@ -109,12 +98,12 @@ namespace irr
 				return false;
 			const s32 size = static_cast<s32>(
 			    floor(sqrt(static_cast<f64>(file->getSize()) / static_cast<f64>(bytes))));
-			if (!terrain::drawableSize(size, terrain::MaxTileSize))
+			if (!drawableSize(size, MaxTileSize))
 				return false;
 
 			const s32 oldSize = Terrain.Size, oldMaxLOD = Terrain.MaxLOD;
 			Terrain.Size = size;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
 			mb->Vertices.reallocate(size * size);
@@ -173,7 +162,7 @@ namespace irr
 			    width > 0
 			        ? width
 			        : static_cast<s32>(floor(sqrt(static_cast<f64>(file->getSize()) / bytes)));
-			if (!terrain::drawableSize(size, terrain::MaxTileSize))
+			if (!drawableSize(size, MaxTileSize))
 				return false;
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
@@ -209,7 +198,7 @@ namespace irr
 					    core::vector2df(x * t, z * t)));
 				}
 			Terrain.Size = size;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 			return finishLoad(mb, smoothFactor);
 		}
 
@@ -217,7 +206,7 @@ namespace irr
 		                                       s32 smoothFactor)
 		{
 			if (smoothFactor > 0)
-				terrain::smoothHeights(mb->Vertices.pointer(), Terrain.Size, smoothFactor);
+				smoothHeights(mb->Vertices.pointer(), Terrain.Size, smoothFactor);
 			calculateNormals(mb);
 			mb->recalculateBoundingBox();
 
@@ -266,7 +255,7 @@ namespace irr
 
 		void CTerrainTileSceneNode::calculateNormals(CMeshBuffer<video::S3DVertex2TCoords>* mb)
 		{
-			terrain::calculateGridNormals(mb->Vertices.pointer(), Terrain.Size);
+			calculateGridNormals(mb->Vertices.pointer(), Terrain.Size);
 		}
 
 		// ---- maps and slices ------------------------------------------------------------
@@ -319,7 +308,8 @@ namespace irr
 			const s32 last = core::min_(end * Terrain.Size, static_cast<s32>(mb->getVertexCount()));
 			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 i = first * Terrain.Size; i < last; ++i)
-				terrain::placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+				placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			PlacementPivot = Terrain.RotationPivot;
 			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
@@ -341,7 +331,8 @@ namespace irr
 			rotation.setRotationDegrees(Terrain.Rotation);
 			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (u32 i = 0; i < mb->getVertexCount(); ++i)
-				terrain::placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+				placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			PlacementPivot = Terrain.RotationPivot;
 			DrawBuffer.setDirty(EBT_VERTEX);
 			calculateDistanceThresholds();
 			calculatePatchData();
@@ -391,16 +382,10 @@ namespace irr
 
 		// ---- patches and levels of detail -------------------------------------------------
 
-		void CTerrainTileSceneNode::calculateDistanceThresholds()
-		{
-			if (!LODDistanceOverridden)
-				terrain::calculateDistanceThresholds(Terrain);
-		}
-
 		void CTerrainTileSceneNode::createPatches()
 		{
-			terrain::createPatches(
-			    Terrain, Terrain.PatchQuads > 0 ? (Terrain.Size - 1) / Terrain.PatchQuads : 0);
+			CTerrainPatchGrid::createPatches(
+			    Terrain.PatchQuads > 0 ? (Terrain.Size - 1) / Terrain.PatchQuads : 0);
 		}
 
 		SPatchInfo* CTerrainTileSceneNode::attachedPatch(u32 side, s32 n) const
@@ -428,22 +413,21 @@ namespace irr
 
 		void CTerrainTileSceneNode::calculatePatchData()
 		{
-			terrain::resetBox(Terrain.Box);
+			resetBox(Terrain.Box);
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads;
 			const video::S3DVertex2TCoords* vertices = drawnVertices();
 			// Every patch starts again at the finest level.
-			++LODGeneration;
+			levelsChanged();
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					SPatchInfo& patch = Terrain.Patches[r * count + c];
-					terrain::boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads,
-					                    quads + 1);
+					boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads, quads + 1);
 					Terrain.Box.addInternalBox(patch.Box);
 				}
 			if (count > 0)
 			{
-				terrain::linkInnerNeighbours(Terrain.Patches.pointer(), count);
+				linkInnerNeighbours(Terrain.Patches.pointer(), count);
 				for (s32 n = 0; n < count; ++n)
 				{
 					Terrain.Patches[n].Top = attachedPatch(0, n);
@@ -507,24 +491,21 @@ namespace irr
 		void CTerrainTileSceneNode::preRenderLODCalculations()
 		{
 			SceneManager->registerNodeForRendering(this);
-			if (terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
-			                             LastCameraAngles, CameraMovementDelta,
-			                             CameraRotationDelta))
-				++LODGeneration;
+			updatePatchLODs(SceneManager);
 		}
 
 		s32 CTerrainTileSceneNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
 		                                    s32 v) const
 		{
-			terrain::snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads,
-			                          Terrain.PatchSize, u, v);
+			snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads, Terrain.PatchSize, u,
+			                 v);
 			return (patchRow * Terrain.PatchQuads + v) * Terrain.Size +
 			       patchColumn * Terrain.PatchQuads + u;
 		}
 
 		bool CTerrainTileSceneNode::indicesOutdated() const
 		{
-			if (IndicesDirty || BuiltGeneration != LODGeneration)
+			if (CTerrainPatchGrid::indicesOutdated())
 				return true;
 			for (u32 side = 0; side < 4; ++side)
 				if (AttachedTiles[side] &&
@@ -543,8 +524,7 @@ namespace irr
 				fillIndices(static_cast<u16*>(buffer.pointer()));
 			buffer.set_used(DrawIndexCount);
 			DrawBuffer.setDirty(EBT_INDEX);
-			IndicesDirty = false;
-			BuiltGeneration = LODGeneration;
+			indicesFilled();
 			for (u32 side = 0; side < 4; ++side)
 				BuiltAttachedGeneration[side] =
 				    AttachedTiles[side] ? AttachedTiles[side]->LODGeneration : 0;
@@ -563,9 +543,8 @@ namespace irr
 						continue;
 					const s32 base = r * quads * size + c * quads;
 					// Only border samples can snap onto a neighbour's grid.
-					DrawIndexCount += terrain::fillPatchTriangles(
-					    indices + DrawIndexCount, quads, terrain::lodStep(lod), false,
-					    [&](s32 u, s32 v) {
+					DrawIndexCount += fillPatchTriangles(
+					    indices + DrawIndexCount, quads, lodStep(lod), false, [&](s32 u, s32 v) {
 						    return u > 0 && u < quads && v > 0 && v < quads
 						               ? base + v * size + u
 						               : getIndex(c, r, index, u, v);
@@ -576,13 +555,13 @@ namespace irr
 		template <typename EmitFn>
 		void CTerrainTileSceneNode::emitLODTriangles(s32 lod, EmitFn emit) const
 		{
-			const s32 step = terrain::lodStep(lod);
+			const s32 step = lodStep(lod);
 			const s32 count = Terrain.PatchCount;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					const s32 index = r * count + c;
-					terrain::emitPatchTriangles(
+					emitPatchTriangles(
 					    Terrain.PatchQuads, step, false,
 					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); }, emit);
 				}
@@ -659,8 +638,8 @@ namespace irr
 			{
 				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
 				u32 n = 0;
-				terrain::emitPatchTriangles(
-				    Terrain.PatchQuads, terrain::lodStep(lod), false,
+				emitPatchTriangles(
+				    Terrain.PatchQuads, lodStep(lod), false,
 				    [&](s32 u, s32 v) { return getIndex(patchZ, patchX, index, u, v); },
 				    [&](u32 i) { indices[n++] = i; });
 				written = static_cast<s32>(n);
@@ -672,28 +651,22 @@ namespace irr
 
 		s32 CTerrainTileSceneNode::getCurrentLODOfPatches(core::array<s32>& LODs) const
 		{
-			LODs.clear();
-			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				LODs.push_back(Terrain.Patches[i].CurrentLOD);
-			return static_cast<s32>(LODs.size());
+			return getAllLODs(LODs);
 		}
 
 		void CTerrainTileSceneNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD)
 		{
-			Terrain.Patches[patchX * Terrain.PatchCount + patchZ].CurrentLOD = LOD;
-			++LODGeneration;
+			setPatchLOD(patchX * Terrain.PatchCount + patchZ, LOD);
 		}
 
 		void CTerrainTileSceneNode::setCurrentLODOfPatches(s32 lod)
 		{
-			terrain::setCurrentLODs(Terrain, lod);
-			++LODGeneration;
+			setAllLODs(lod);
 		}
 
 		void CTerrainTileSceneNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
 		{
-			terrain::setCurrentLODs(Terrain, lodarray);
-			++LODGeneration;
+			setAllLODs(lodarray);
 		}
 
 		void CTerrainTileSceneNode::setCameraMovementDelta(f32 delta)
@@ -710,7 +683,7 @@ namespace irr
 
 		bool CTerrainTileSceneNode::overrideLODDistance(s32 LOD, f64 newDistance)
 		{
-			return terrain::overrideLODDistance(Terrain, LODDistanceOverridden, LOD, newDistance);
+			return overrideDistance(LOD, newDistance);
 		}
 
 		// ---- queries ----------------------------------------------------------------------
@@ -748,9 +721,8 @@ namespace irr
 
 		video::SMaterial& CTerrainTileSceneNode::getMaterial(u32 i)
 		{
-			if (i >= Mesh.getMeshBufferCount())
-				return ISceneNode::getMaterial(i);
-			return Mesh.getMeshBuffer(i)->getMaterial();
+			video::SMaterial* material = bufferMaterial(i);
+			return material ? *material : ISceneNode::getMaterial(i);
 		}
 
 		u32 CTerrainTileSceneNode::getMaterialCount() const
@@ -763,7 +735,7 @@ namespace irr
 			const CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
 			if (!mb)
 				return 0;
-			return terrain::planarHeight(Terrain, mb->Vertices.const_pointer(), x, z);
+			return planarHeight(Terrain, mb->Vertices.const_pointer(), x, z, PlacementPivot);
 		}
 
 		void CTerrainTileSceneNode::scaleTexture(f32 scale, f32 scale2)
@@ -815,15 +787,8 @@ namespace irr
 			if (!DebugDataVisible)
 				return;
 
-			video::SMaterial debug;
-			debug.Lighting = false;
-			driver->setMaterial(debug);
+			drawDebugBoxes(driver, DebugDataVisible);
 			const s32 count = Terrain.PatchCount;
-			if (DebugDataVisible & EDS_BBOX)
-				driver->draw3DBox(Terrain.Box, video::SColor(0, 255, 255, 255));
-			if (DebugDataVisible & EDS_BBOX_BUFFERS)
-				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-					driver->draw3DBox(Terrain.Patches[i].Box, video::SColor(0, 255, 0, 0));
 			if (DebugDataVisible & EDS_SKELETON)
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
@@ -854,9 +819,7 @@ namespace irr
 			if (!out)
 				return;
 			ISceneNode::serializeAttributes(out, options);
-			out->addString("Heightmap", Heightmap.c_str());
-			out->addFloat("TextureScale1", TextureScale1);
-			out->addFloat("TextureScale2", TextureScale2);
+			writeAttributes(out);
 		}
 
 		void CTerrainTileSceneNode::deserializeAttributes(io::IAttributes* in,
@@ -865,7 +828,7 @@ namespace irr
 			if (!in)
 				return;
 			f32 scale1, scale2;
-			if (terrain::readTextureScales(in, TextureScale1, TextureScale2, scale1, scale2))
+			if (readTextureScales(in, scale1, scale2))
 				scaleTexture(scale1, scale2);
 			ISceneNode::deserializeAttributes(in, options);
 		}

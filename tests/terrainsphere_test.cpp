@@ -661,7 +661,7 @@ namespace
 		// The patch box leaves out the far border; the terrain box covers the whole planet.
 		SphereProbe* s = sphere(33, black, 4, scene::ETPS_9);
 		core::aabbox3df expected;
-		scene::terrain::resetBox(expected);
+		scene::CTerrainPatchGrid::resetBox(expected);
 		for (int a = 8; a < 16; ++a)
 			for (int b = 0; b < 8; ++b)
 				expected.addInternalPoint(s->drawn(3, a, b).Pos);

@@ -458,17 +458,65 @@ namespace
 		for (const auto& k : cases)
 			EXPECT_NEAR(k.expected, t->getHeight(k.x, k.z), 1e-3f) << k.x << "," << k.z;
 
-		// Placement: scale and position; rotation turns the query point about the origin.
+		// Placement: scale and position; a rotation turns the drawn tile about its centre, and
+		// the query answers where the sample is drawn.
 		TileProbe* placed = tile(9, [](int x, int) { return 10 * x; }, 3, scene::ETPS_9,
 		                         {100, 7, 50}, {2, 0.5f, 4});
 		EXPECT_NEAR(3 * 10 * 0.5f + 7, placed->getHeight(106, 50 + 4 * 2.5f), 1e-3f);
+		const core::vector3df centre = placed->getTerrainCenter();
 		placed->setRotation({0, 90, 0});
 		core::matrix4 m;
 		m.setRotationDegrees({0, 90, 0});
-		// The query point q satisfies rotate(q) - position = (3 × 2, 0, 2.5 × 4).
-		core::vector3df q(106, 0, 60);
+		// Sample (3, 2.5) placed at (106, 60), turned about the centre.
+		core::vector3df q = core::vector3df(106, 0, 60) - centre;
 		m.inverseRotateVect(q);
+		q += centre;
 		EXPECT_NEAR(3 * 10 * 0.5f + 7, placed->getHeight(q.X, q.Z), 1e-2f);
+	}
+
+	// A turned tile answers heights where it is drawn: a ray cast down onto the drawn surface
+	// (the engine's terrain selector on the draw buffer) finds the same height.
+	TEST_F(TerrainTile, HeightsOfATurnedTileMatchTheDrawnSurface)
+	{
+		const HeightFn bumps = [](int x, int z) {
+			return static_cast<int>(100 + 60 * std::sin(x * 0.4) * std::cos(z * 0.3));
+		};
+		const struct
+		{
+			core::vector3df rotation;
+			bool pivotAtCorner;
+		} cases[] = {
+		    {{0, 30, 0}, false},    {{0, -130, 0}, false}, {{0, 75, 0}, true},
+		    {{10, 40, -15}, false}, {{-20, 0, 5}, true},
+		};
+		for (const auto& k : cases)
+		{
+			TileProbe* t = tile(33, bumps, 4, scene::ETPS_17, {20, 5, -10}, {3, 0.25f, 2});
+			if (k.pivotAtCorner)
+				t->setRotationPivot({20, 5, -10});
+			t->setRotation(k.rotation);
+			const QEL_HANDLE group = QelGetCollisionGroupFromTerrain(qel::handle(t), 0);
+			auto* selector = qel::object<scene::ITriangleSelector>(group);
+			int hits = 0;
+			for (f32 x = -80; x < 140; x += 7.3f)
+				for (f32 z = -80; z < 120; z += 6.1f)
+				{
+					const QEL_VECTOR from{x, 1000, z}, to{x, -1000, z};
+					QEL_VECTOR hit{0, 0, 0};
+					const f32 height = t->getHeight(x, z);
+					if (QelGetCollisionPoint(&from, &to, group, &hit))
+					{
+						++hits;
+						EXPECT_NEAR(hit.y, height, 0.02f)
+						    << k.rotation.X << "," << k.rotation.Y << "," << k.rotation.Z << " at "
+						    << x << "," << z;
+					}
+					else
+						EXPECT_FLOAT_EQ(-999999.9f, height) << x << "," << z;
+				}
+			EXPECT_GT(hits, 100);
+			selector->drop();
+		}
 	}
 
 	TEST_F(TerrainTile, TextureScales)
