@@ -10,8 +10,8 @@ namespace irr
 		                                     const core::vector3df& position,
 		                                     const core::vector3df& rotation,
 		                                     const core::vector3df& scale)
-		    : EngineLayoutReserve(0), Terrain(patchSize, maxLOD, position, rotation, scale),
-		      LODDistanceOverridden(false), PivotIsCenter(true), ForceLODUpdate(false),
+		    : Terrain(patchSize, maxLOD, position, rotation, scale), LODDistanceOverridden(false),
+		      PivotIsCenter(true), ForceLODUpdate(false),
 		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
 		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
 		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f),

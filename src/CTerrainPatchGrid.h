@@ -26,7 +26,8 @@ namespace irr
 			CTerrainPatchGrid(io::IFileSystem* fileSystem, s32 maxLOD, s32 patchSize,
 			                  const core::vector3df& position, const core::vector3df& rotation,
 			                  const core::vector3df& scale);
-			~CTerrainPatchGrid();
+			//! Virtual, so that the grid starts with its vtable pointer (see Terrain).
+			virtual ~CTerrainPatchGrid();
 			CTerrainPatchGrid(const CTerrainPatchGrid&) = delete;
 			CTerrainPatchGrid& operator=(const CTerrainPatchGrid&) = delete;
 
@@ -155,10 +156,9 @@ namespace irr
 			void drawDebugBoxes(video::IVideoDriver* driver, u32 flags) const;
 
 		public:
-			//! Room for the pointer that the engine's own terrain node keeps in front of its
-			//! terrain record, so that a tile's Terrain.PatchCount lies where the engine's
-			//! terrain triangle selector reads it.
-			void* EngineLayoutReserve;
+			//! Follows the grid's vtable pointer, where the engine's own terrain node keeps a
+			//! pointer in front of its terrain record: so a tile's Terrain.PatchCount lies where
+			//! the engine's terrain triangle selector reads it (the tile checks this).
 			STerrainInfo Terrain;
 			//! The full-resolution buffers (one per grid) in grid space.
 			SMesh Mesh;

@@ -178,9 +178,9 @@ namespace irr
 			video::S3DVertex2TCoords* drawnVertices() const;
 
 			// The engine's terrain triangle selector (1.8) reads the patch count straight from
-			// the engine terrain's layout, at 0x140: the grid's EngineLayoutReserve puts
-			// Terrain.PatchCount there, since 1.8's own record starts with a pointer the 1.4.2
-			// layout had not. Fields of the tile follow the grid's.
+			// the engine terrain's layout, at 0x140: the grid base, which starts with its vtable
+			// pointer where 1.8's own node keeps a pointer the 1.4.2 layout had not, puts
+			// Terrain.PatchCount there. Fields of the tile follow the grid's.
 
 			//! World-space samples and the index list drawn, 16 or 32 bits by the tile's size.
 			CDynamicMeshBuffer DrawBuffer;
