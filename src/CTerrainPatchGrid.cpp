@@ -358,6 +358,59 @@ namespace irr
 			return lastAngles;
 		}
 
+		// ---- placement ---------------------------------------------------------------------
+
+		void CTerrainPatchGrid::place(const core::vector3df& position)
+		{
+			Terrain.Position = position;
+			applyTransformation();
+			ForceLODUpdate = true;
+		}
+
+		void CTerrainPatchGrid::turn(const core::vector3df& rotation)
+		{
+			Terrain.Rotation = rotation;
+			applyTransformation();
+			ForceLODUpdate = true;
+		}
+
+		void CTerrainPatchGrid::rescale(const core::vector3df& scale)
+		{
+			Terrain.Scale = scale;
+			applyTransformation();
+			ForceLODUpdate = true;
+		}
+
+		void CTerrainPatchGrid::setPivot(const core::vector3df& pivot)
+		{
+			PivotIsCenter = false;
+			Terrain.RotationPivot = pivot;
+		}
+
+		void
+		CTerrainPatchGrid::appendVertices(IVertexBuffer& out,
+		                                  const core::array<video::S3DVertex2TCoords>& vertices)
+		{
+			// 1.8 hands in a buffer of any vertex type.
+			out.reallocate(out.size() + vertices.size());
+			for (u32 i = 0; i < vertices.size(); ++i)
+			{
+				const video::S3DVertex2TCoords& v = vertices[i];
+				switch (out.getType())
+				{
+				case video::EVT_2TCOORDS:
+					out.push_back(v);
+					break;
+				case video::EVT_TANGENTS:
+					out.push_back(video::S3DVertexTangents(v.Pos, v.Normal, v.Color, v.TCoords));
+					break;
+				default:
+					out.push_back(video::S3DVertex(v.Pos, v.Normal, v.Color, v.TCoords));
+					break;
+				}
+			}
+		}
+
 		// ---- levels of detail --------------------------------------------------------------
 
 		void CTerrainPatchGrid::createPatches(s32 patchCount, u32 grids)

@@ -110,6 +110,29 @@ namespace irr
 			                                  const core::vector3df& target);
 
 		protected:
+			// ---- placement -----------------------------------------------------------------
+
+			//! Places the drawn samples anew from Terrain's position, rotation and scale.
+			virtual void applyTransformation() = 0;
+			//! Stores a position, re-places the samples, and has the next frame choose levels.
+			void place(const core::vector3df& position);
+			//! Stores a rotation, re-places the samples, and has the next frame choose levels.
+			void turn(const core::vector3df& rotation);
+			//! Stores a scale, re-places the samples, and has the next frame choose levels.
+			void rescale(const core::vector3df& scale);
+			//! Turns about pivot from the next placement on, instead of the box's centre.
+			void setPivot(const core::vector3df& pivot);
+			//! Appends grid-space samples to a buffer of any vertex type, each as that type.
+			static void appendVertices(IVertexBuffer& out,
+			                           const core::array<video::S3DVertex2TCoords>& vertices);
+			//! Fills indices with one patch's triangles at a level (-1: the patch's own), the
+			//! other patches set to that level meanwhile, as the borders snap to them.
+			//! \param fill fill(step, out) writes the patch's indices at a step to out and
+			//! returns their count.
+			//! \return The count, or -2 when the level in use hides the patch.
+			template <typename FillFn>
+			s32 indicesForPatch(core::array<u32>& indices, u32 patch, s32 lod, FillFn fill);
+
 			// ---- levels of detail ----------------------------------------------------------
 
 			//! Fresh patches, grids × patchCount² of them (none for a patch size below 2).
@@ -182,6 +205,28 @@ namespace irr
 			//! centre of the turned box, which need not stay where it was.
 			core::vector3df PlacementPivot;
 		};
+
+		template <typename FillFn>
+		s32 CTerrainPatchGrid::indicesForPatch(core::array<u32>& indices, u32 patch, s32 lod,
+		                                       FillFn fill)
+		{
+			core::array<s32> saved;
+			if (lod != -1)
+			{
+				getAllLODs(saved);
+				setAllLODs(lod);
+			}
+			const s32 own = Terrain.Patches[patch].CurrentLOD;
+			s32 written = -2;
+			if (own >= 0)
+			{
+				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
+				written = static_cast<s32>(fill(lodStep(own), indices.pointer()));
+			}
+			if (lod != -1)
+				setAllLODs(saved);
+			return written;
+		}
 
 		template <typename IndexFn, typename EmitFn>
 		u32 CTerrainPatchGrid::emitPatchTriangles(s32 patchQuads, s32 step, bool reversed,

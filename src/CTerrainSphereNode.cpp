@@ -404,48 +404,6 @@ namespace irr
 			calculatePatchData();
 		}
 
-		void CTerrainSphereNode::setPosition(const core::vector3df& position)
-		{
-			Terrain.Position = position;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainSphereNode::setRotation(const core::vector3df& rotation)
-		{
-			Terrain.Rotation = rotation;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainSphereNode::setScale(const core::vector3df& scale)
-		{
-			Terrain.Scale = scale;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		const core::vector3df& CTerrainSphereNode::getPosition() const
-		{
-			return Terrain.Position;
-		}
-
-		const core::vector3df& CTerrainSphereNode::getRotation() const
-		{
-			return Terrain.Rotation;
-		}
-
-		const core::vector3df& CTerrainSphereNode::getScale() const
-		{
-			return Terrain.Scale;
-		}
-
-		void CTerrainSphereNode::setRotationPivot(const core::vector3df& pivot)
-		{
-			PivotIsCenter = false;
-			Terrain.RotationPivot = pivot;
-		}
-
 		// ---- patches and levels of detail -------------------------------------------------
 
 		void CTerrainSphereNode::createPatches()
@@ -569,27 +527,9 @@ namespace irr
 			// Six faces of up to 256² samples outgrow 16-bit indices.
 			if (first + perFace * FaceCount > 65536 && indices.getType() == video::EIT_16BIT)
 				indices.setType(video::EIT_32BIT);
-			vertices.reallocate(first + perFace * FaceCount);
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
-				const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer(face);
-				for (u32 i = 0; i < full->Vertices.size(); ++i)
-				{
-					const video::S3DVertex2TCoords& v = full->Vertices[i];
-					switch (vertices.getType())
-					{
-					case video::EVT_2TCOORDS:
-						vertices.push_back(v);
-						break;
-					case video::EVT_TANGENTS:
-						vertices.push_back(
-						    video::S3DVertexTangents(v.Pos, v.Normal, v.Color, v.TCoords));
-						break;
-					default:
-						vertices.push_back(video::S3DVertex(v.Pos, v.Normal, v.Color, v.TCoords));
-						break;
-					}
-				}
+				appendVertices(vertices, fullBuffer(face)->Vertices);
 				const u32 base = first + face * perFace;
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
@@ -605,62 +545,18 @@ namespace irr
 			    face >= FaceCount || LOD < -1 || LOD > Terrain.MaxLOD - 1)
 				return -1;
 
-			core::array<s32> saved;
-			if (LOD != -1)
-			{
-				getCurrentLODOfPatches(saved);
-				setCurrentLODOfPatches(LOD);
-			}
-			const s32 lod = Terrain.Patches[(face * count + patchX) * count + patchZ].CurrentLOD;
-			s32 written = -2;
-			if (lod >= 0)
-			{
-				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
-				u32 n = 0;
-				emitPatch(face, patchX, patchZ, lodStep(lod), [&](u32 i) { indices[n++] = i; });
-				written = static_cast<s32>(n);
-			}
-			if (LOD != -1)
-				setCurrentLODOfPatches(saved);
-			return written;
-		}
-
-		s32 CTerrainSphereNode::getCurrentLODOfPatches(core::array<s32>& LODs) const
-		{
-			return getAllLODs(LODs);
+			return indicesForPatch(
+			    indices, (face * count + patchX) * count + patchZ, LOD, [&](s32 step, u32* out) {
+				    u32 n = 0;
+				    emitPatch(face, patchX, patchZ, step, [&](u32 i) { out[n++] = i; });
+				    return n;
+			    });
 		}
 
 		void CTerrainSphereNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 face, s32 LOD)
 		{
 			const s32 count = Terrain.PatchCount;
 			setPatchLOD((face * count + patchX) * count + patchZ, LOD);
-		}
-
-		void CTerrainSphereNode::setCurrentLODOfPatches(s32 lod)
-		{
-			setAllLODs(lod);
-		}
-
-		void CTerrainSphereNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
-		{
-			setAllLODs(lodarray);
-		}
-
-		void CTerrainSphereNode::setCameraMovementDelta(f32 delta)
-		{
-			CameraMovementDelta = delta;
-		}
-
-		void CTerrainSphereNode::setCameraRotationDelta(f32 delta)
-		{
-			CameraRotationDelta = delta;
-		}
-
-		void CTerrainSphereNode::setDynamicSelectorUpdate(bool) {}
-
-		bool CTerrainSphereNode::overrideLODDistance(s32 LOD, f64 newDistance)
-		{
-			return overrideDistance(LOD, newDistance);
 		}
 
 		// ---- queries ----------------------------------------------------------------------

@@ -45,17 +45,17 @@ namespace irr
 			//! \return The number of face buffers: 6 after a load, else 0.
 			u32 getMaterialCount() const override;
 			//! \return The scale of the planet.
-			const core::vector3df& getScale() const override;
+			const core::vector3df& getScale() const override { return Terrain.Scale; }
 			//! Rescales the drawn faces; the next frame chooses levels afresh.
-			void setScale(const core::vector3df& scale) override;
+			void setScale(const core::vector3df& scale) override { rescale(scale); }
 			//! \return The rotation in degrees about the pivot.
-			const core::vector3df& getRotation() const override;
+			const core::vector3df& getRotation() const override { return Terrain.Rotation; }
 			//! Turns the drawn faces about the pivot; the next frame chooses levels afresh.
-			void setRotation(const core::vector3df& rotation) override;
+			void setRotation(const core::vector3df& rotation) override { turn(rotation); }
 			//! \return The planet's centre in the world.
-			const core::vector3df& getPosition() const override;
+			const core::vector3df& getPosition() const override { return Terrain.Position; }
 			//! Moves the drawn faces; the next frame chooses levels afresh.
-			void setPosition(const core::vector3df& position) override;
+			void setPosition(const core::vector3df& position) override { place(position); }
 			//! \return ESNT_TERRAIN (the node is not the engine's ITerrainSceneNode).
 			ESCENE_NODE_TYPE getType() const override { return ESNT_TERRAIN; }
 			//! A planet with the same placement and materials but no height data.
@@ -80,7 +80,10 @@ namespace irr
 			s32 getIndicesForPatch(core::array<u32>& indices, s32 patchX, s32 patchZ, s32 face,
 			                       s32 LOD = 0) override;
 			//! \return The number of patches, their levels written to LODs face after face.
-			s32 getCurrentLODOfPatches(core::array<s32>& LODs) const override;
+			s32 getCurrentLODOfPatches(core::array<s32>& LODs) const override
+			{
+				return getAllLODs(LODs);
+			}
 			//! Sets a patch's level until the next level update.
 			void setLODOfPatch(s32 patchX, s32 patchZ, s32 face, s32 LOD = 0) override;
 			//! \return The centre of the bounding box.
@@ -88,14 +91,17 @@ namespace irr
 			//! \return The tile's height query on face 0's samples.
 			f32 getHeight(f32 x, f32 z) const override;
 			//! Sets the camera movement that triggers a level update.
-			void setCameraMovementDelta(f32 delta) override;
+			void setCameraMovementDelta(f32 delta) override { CameraMovementDelta = delta; }
 			//! Sets the camera turn in degrees that triggers a level update.
-			void setCameraRotationDelta(f32 delta) override;
+			void setCameraRotationDelta(f32 delta) override { CameraRotationDelta = delta; }
 			//! Accepted and without effect.
-			void setDynamicSelectorUpdate(bool bVal) override;
+			void setDynamicSelectorUpdate(bool) override {}
 			//! Sets the distance of a level and stops recomputation of the thresholds.
 			//! \return False for a level the planet does not have.
-			bool overrideLODDistance(s32 LOD, f64 newDistance) override;
+			bool overrideLODDistance(s32 LOD, f64 newDistance) override
+			{
+				return overrideDistance(LOD, newDistance);
+			}
 			//! Repeats texture layer 1 scale times across each face, layer 2 scale2 times (0: as
 			//! layer 1).
 			void scaleTexture(f32 scale = 1.0f, f32 scale2 = 0.0f) override;
@@ -117,7 +123,7 @@ namespace irr
 			//! The drawn colour of every sample from its face's image (null images skipped).
 			virtual void loadVertexColor(video::IImage* images[6]);
 			//! Turns the planet about pivot from the next transformation on.
-			virtual void setRotationPivot(const core::vector3df& pivot);
+			virtual void setRotationPivot(const core::vector3df& pivot) { setPivot(pivot); }
 			//! World position of map position (x, z) of a face, without the terrain's rotation.
 			virtual void getSurfacePosition(s32 face, f32 x, f32 z, core::vector3df& out) const;
 			//! The surface position and the pitch and yaw (roll 0) of its direction from the
@@ -137,9 +143,9 @@ namespace irr
 			static void distort(core::vector3df& p, f32 size, s32 face, bool reserved1 = false,
 			                    bool reserved2 = false);
 			//! Sets every patch's level.
-			void setCurrentLODOfPatches(s32 lod);
+			void setCurrentLODOfPatches(s32 lod) { setAllLODs(lod); }
 			//! Sets the patches' levels in index order.
-			void setCurrentLODOfPatches(const core::array<s32>& lodarray);
+			void setCurrentLODOfPatches(const core::array<s32>& lodarray) { setAllLODs(lodarray); }
 
 		protected:
 			//! The patch of the neighbouring face across a side of a face at position n.
@@ -151,7 +157,7 @@ namespace irr
 			s32 getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u, s32 v) const;
 			void createPatches();
 			void calculatePatchData();
-			void applyTransformation();
+			void applyTransformation() override;
 			//! Builds size² samples per face from height(face, a, b); false leaves the node as it
 			//! was.
 			template <typename HeightFn>

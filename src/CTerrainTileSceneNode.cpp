@@ -338,48 +338,6 @@ namespace irr
 			calculatePatchData();
 		}
 
-		void CTerrainTileSceneNode::setPosition(const core::vector3df& position)
-		{
-			Terrain.Position = position;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainTileSceneNode::setRotation(const core::vector3df& rotation)
-		{
-			Terrain.Rotation = rotation;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainTileSceneNode::setScale(const core::vector3df& scale)
-		{
-			Terrain.Scale = scale;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		const core::vector3df& CTerrainTileSceneNode::getPosition() const
-		{
-			return Terrain.Position;
-		}
-
-		const core::vector3df& CTerrainTileSceneNode::getRotation() const
-		{
-			return Terrain.Rotation;
-		}
-
-		const core::vector3df& CTerrainTileSceneNode::getScale() const
-		{
-			return Terrain.Scale;
-		}
-
-		void CTerrainTileSceneNode::setRotationPivot(const core::vector3df& pivot)
-		{
-			PivotIsCenter = false;
-			Terrain.RotationPivot = pivot;
-		}
-
 		// ---- patches and levels of detail -------------------------------------------------
 
 		void CTerrainTileSceneNode::createPatches()
@@ -574,30 +532,12 @@ namespace irr
 				return;
 			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
 
-			// 1.8 hands in a buffer of any vertex type: each sample goes in as that type.
 			IVertexBuffer& vertices = mb.getVertexBuffer();
 			IIndexBuffer& indices = mb.getIndexBuffer();
 			if (vertices.size() + full->Vertices.size() > 65536 &&
 			    indices.getType() == video::EIT_16BIT)
 				indices.setType(video::EIT_32BIT);
-			vertices.reallocate(vertices.size() + full->Vertices.size());
-			for (u32 i = 0; i < full->Vertices.size(); ++i)
-			{
-				const video::S3DVertex2TCoords& v = full->Vertices[i];
-				switch (vertices.getType())
-				{
-				case video::EVT_2TCOORDS:
-					vertices.push_back(v);
-					break;
-				case video::EVT_TANGENTS:
-					vertices.push_back(
-					    video::S3DVertexTangents(v.Pos, v.Normal, v.Color, v.TCoords));
-					break;
-				default:
-					vertices.push_back(video::S3DVertex(v.Pos, v.Normal, v.Color, v.TCoords));
-					break;
-				}
-			}
+			appendVertices(vertices, full->Vertices);
 			const u32 base = vertices.size() - full->Vertices.size();
 			emitLODTriangles(LOD, [&](u32 i) { indices.push_back(base + i); });
 		}
@@ -625,65 +565,17 @@ namespace irr
 			    LOD > Terrain.MaxLOD - 1)
 				return -1;
 
-			core::array<s32> saved;
-			if (LOD != -1)
-			{
-				getCurrentLODOfPatches(saved);
-				setCurrentLODOfPatches(LOD);
-			}
 			const s32 index = patchX * count + patchZ;
-			const s32 lod = Terrain.Patches[index].CurrentLOD;
-			s32 written = -2;
-			if (lod >= 0)
-			{
-				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
-				u32 n = 0;
-				emitPatchTriangles(
-				    Terrain.PatchQuads, lodStep(lod), false,
-				    [&](s32 u, s32 v) { return getIndex(patchZ, patchX, index, u, v); },
-				    [&](u32 i) { indices[n++] = i; });
-				written = static_cast<s32>(n);
-			}
-			if (LOD != -1)
-				setCurrentLODOfPatches(saved);
-			return written;
-		}
-
-		s32 CTerrainTileSceneNode::getCurrentLODOfPatches(core::array<s32>& LODs) const
-		{
-			return getAllLODs(LODs);
+			return indicesForPatch(indices, index, LOD, [&](s32 step, u32* out) {
+				return fillPatchTriangles(out, Terrain.PatchQuads, step, false, [&](s32 u, s32 v) {
+					return getIndex(patchZ, patchX, index, u, v);
+				});
+			});
 		}
 
 		void CTerrainTileSceneNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD)
 		{
 			setPatchLOD(patchX * Terrain.PatchCount + patchZ, LOD);
-		}
-
-		void CTerrainTileSceneNode::setCurrentLODOfPatches(s32 lod)
-		{
-			setAllLODs(lod);
-		}
-
-		void CTerrainTileSceneNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
-		{
-			setAllLODs(lodarray);
-		}
-
-		void CTerrainTileSceneNode::setCameraMovementDelta(f32 delta)
-		{
-			CameraMovementDelta = delta;
-		}
-
-		void CTerrainTileSceneNode::setCameraRotationDelta(f32 delta)
-		{
-			CameraRotationDelta = delta;
-		}
-
-		void CTerrainTileSceneNode::setDynamicSelectorUpdate(bool) {}
-
-		bool CTerrainTileSceneNode::overrideLODDistance(s32 LOD, f64 newDistance)
-		{
-			return overrideDistance(LOD, newDistance);
 		}
 
 		// ---- queries ----------------------------------------------------------------------

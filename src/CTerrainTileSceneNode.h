@@ -48,17 +48,17 @@ namespace irr
 			//! \return The number of mesh buffers: 0 before the first load, 1 after.
 			u32 getMaterialCount() const override;
 			//! \return The scale of the samples.
-			const core::vector3df& getScale() const override;
+			const core::vector3df& getScale() const override { return Terrain.Scale; }
 			//! Rescales the drawn samples; the next frame chooses levels afresh.
-			void setScale(const core::vector3df& scale) override;
+			void setScale(const core::vector3df& scale) override { rescale(scale); }
 			//! \return The rotation in degrees about the pivot.
-			const core::vector3df& getRotation() const override;
+			const core::vector3df& getRotation() const override { return Terrain.Rotation; }
 			//! Turns the drawn samples about the pivot; the next frame chooses levels afresh.
-			void setRotation(const core::vector3df& rotation) override;
+			void setRotation(const core::vector3df& rotation) override { turn(rotation); }
 			//! \return The world offset of the samples.
-			const core::vector3df& getPosition() const override;
+			const core::vector3df& getPosition() const override { return Terrain.Position; }
 			//! Moves the drawn samples; the next frame chooses levels afresh.
-			void setPosition(const core::vector3df& position) override;
+			void setPosition(const core::vector3df& position) override { place(position); }
 			//! \return ESNT_TERRAIN, so that the engine's terrain facilities take the tile.
 			ESCENE_NODE_TYPE getType() const override { return ESNT_TERRAIN; }
 			//! A tile with the same placement and materials but no height data.
@@ -86,7 +86,10 @@ namespace irr
 			s32 getIndicesForPatch(core::array<u32>& indices, s32 patchX, s32 patchZ,
 			                       s32 LOD = 0) override;
 			//! \return The number of patches, their levels written to LODs in index order.
-			s32 getCurrentLODOfPatches(core::array<s32>& LODs) const override;
+			s32 getCurrentLODOfPatches(core::array<s32>& LODs) const override
+			{
+				return getAllLODs(LODs);
+			}
 			//! Sets a patch's level until the next level update.
 			void setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD = 0) override;
 			//! \return The centre of the bounding box.
@@ -95,14 +98,17 @@ namespace irr
 			//! -999999.9 off the tile (0 before a load).
 			f32 getHeight(f32 x, f32 z) const override;
 			//! Sets the camera movement that triggers a level update.
-			void setCameraMovementDelta(f32 delta) override;
+			void setCameraMovementDelta(f32 delta) override { CameraMovementDelta = delta; }
 			//! Sets the camera turn in degrees that triggers a level update.
-			void setCameraRotationDelta(f32 delta) override;
+			void setCameraRotationDelta(f32 delta) override { CameraRotationDelta = delta; }
 			//! Accepted and without effect.
-			void setDynamicSelectorUpdate(bool bVal) override;
+			void setDynamicSelectorUpdate(bool) override {}
 			//! Sets the distance of a level and stops recomputation of the thresholds.
 			//! \return False for a level the tile does not have.
-			bool overrideLODDistance(s32 LOD, f64 newDistance) override;
+			bool overrideLODDistance(s32 LOD, f64 newDistance) override
+			{
+				return overrideDistance(LOD, newDistance);
+			}
 			//! Repeats texture layer 1 scale times across the tile, layer 2 scale2 times (0:
 			//! as layer 1).
 			void scaleTexture(f32 scale = 1.0f, f32 scale2 = 0.0f) override;
@@ -135,7 +141,7 @@ namespace irr
 			virtual void loadStructure(video::IImage* image, const core::position2d<s32>& origin,
 			                           s32 first, s32 end);
 			//! Turns the tile about pivot from the next transformation on, instead of its centre.
-			virtual void setRotationPivot(const core::vector3df& pivot);
+			virtual void setRotationPivot(const core::vector3df& pivot) { setPivot(pivot); }
 			//! Registers for drawing and chooses patch levels when the camera moved enough.
 			virtual void preRenderLODCalculations();
 			//! Refills the index list from the current levels.
@@ -148,9 +154,9 @@ namespace irr
 			//! Thresholds and patch data afresh; levels are chosen again next frame.
 			void loadPatches();
 			//! Sets every patch's level.
-			void setCurrentLODOfPatches(s32 lod);
+			void setCurrentLODOfPatches(s32 lod) { setAllLODs(lod); }
 			//! Sets the patches' levels in index order.
-			void setCurrentLODOfPatches(const core::array<s32>& lodarray);
+			void setCurrentLODOfPatches(const core::array<s32>& lodarray) { setAllLODs(lodarray); }
 			//! \return The samples per tile side (0 before the first load): the end of a
 			//! staged rebuild.
 			s32 getTileSize() const { return Terrain.Size; }
@@ -161,7 +167,7 @@ namespace irr
 			s32 getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u, s32 v) const;
 			void createPatches();
 			void calculatePatchData();
-			void applyTransformation();
+			void applyTransformation() override;
 			//! Steps 5 to 14 of a load, shared by the loaders, for a buffer of Size² samples.
 			bool finishLoad(CMeshBuffer<video::S3DVertex2TCoords>* mb, s32 smoothFactor);
 			//! The full-resolution buffer, or null before the first load.
