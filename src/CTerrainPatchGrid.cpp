@@ -16,7 +16,7 @@ namespace irr
 		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
 		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f),
 		      FileSystem(fileSystem), LODGeneration(0), BuiltGeneration(0), IndicesDirty(true),
-		      PlacementPivot(0, 0, 0)
+		      PlacementPivot(0, 0, 0), RelativeKnown(false)
 		{
 			if (FileSystem)
 				FileSystem->grab();
@@ -385,6 +385,35 @@ namespace irr
 		{
 			PivotIsCenter = false;
 			Terrain.RotationPivot = pivot;
+		}
+
+		const core::matrix4&
+		CTerrainPatchGrid::relativeTransformation(const core::vector3df& translation,
+		                                          const core::vector3df& rotation,
+		                                          const core::vector3df& scale) const
+		{
+			const core::vector3df now[3] = {translation, rotation, scale};
+			bool same = RelativeKnown;
+			for (u32 i = 0; i < 3 && same; ++i)
+				same = now[i].X == RelativeOf[i].X && now[i].Y == RelativeOf[i].Y &&
+				       now[i].Z == RelativeOf[i].Z;
+			if (!same)
+			{
+				// As ISceneNode::getRelativeTransformation builds it.
+				Relative.makeIdentity();
+				Relative.setRotationDegrees(rotation);
+				Relative.setTranslation(translation);
+				if (scale != core::vector3df(1.f, 1.f, 1.f))
+				{
+					core::matrix4 scaling;
+					scaling.setScale(scale);
+					Relative *= scaling;
+				}
+				for (u32 i = 0; i < 3; ++i)
+					RelativeOf[i] = now[i];
+				RelativeKnown = true;
+			}
+			return Relative;
 		}
 
 		void

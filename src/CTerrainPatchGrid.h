@@ -28,6 +28,7 @@ namespace irr
 			                  const core::vector3df& scale);
 			//! Virtual, so that the grid starts with its vtable pointer (see Terrain).
 			virtual ~CTerrainPatchGrid();
+			//! Not copied: it holds buffers and a file system reference.
 			CTerrainPatchGrid(const CTerrainPatchGrid&) = delete;
 			CTerrainPatchGrid& operator=(const CTerrainPatchGrid&) = delete;
 
@@ -122,6 +123,12 @@ namespace irr
 			void rescale(const core::vector3df& scale);
 			//! Turns about pivot from the next placement on, instead of the box's centre.
 			void setPivot(const core::vector3df& pivot);
+			//! The engine's relative transformation of a node with this translation, rotation
+			//! and scale, kept until one of them changes: the scene manager asks for it every
+			//! frame, and the terrain's own placement never goes through it.
+			const core::matrix4& relativeTransformation(const core::vector3df& translation,
+			                                            const core::vector3df& rotation,
+			                                            const core::vector3df& scale) const;
 			//! Appends grid-space samples to a buffer of any vertex type, each as that type.
 			static void appendVertices(IVertexBuffer& out,
 			                           const core::array<video::S3DVertex2TCoords>& vertices);
@@ -204,6 +211,11 @@ namespace irr
 			//! The pivot the drawn samples were last turned about: the pivot itself follows the
 			//! centre of the turned box, which need not stay where it was.
 			core::vector3df PlacementPivot;
+
+		private:
+			mutable core::matrix4 Relative;
+			mutable core::vector3df RelativeOf[3];
+			mutable bool RelativeKnown;
 		};
 
 		template <typename FillFn>

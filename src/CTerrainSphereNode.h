@@ -38,6 +38,12 @@ namespace irr
 			void OnRegisterSceneNode() override;
 			//! Draws the six faces from their hardware buffers, then the debug boxes that are on.
 			void render() override;
+			//! \return The engine's relative transformation, the same as ISceneNode builds it,
+			//! built again only when the node's translation, rotation or scale changed.
+			core::matrix4 getRelativeTransformation() const override
+			{
+				return relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
+			}
 			//! \return The world-space box of all patches of all faces.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
 			//! \return The material of face i.

@@ -36,11 +36,18 @@ namespace irr
 			//! Reads the texture scales (rescaling when they changed) and the node attributes.
 			void deserializeAttributes(io::IAttributes* in,
 			                           io::SAttributeReadWriteOptions* options = 0) override;
+			//! Releases the buffers and the file system.
 			~CTerrainTileSceneNode() override;
 			//! Chooses levels, refills indices when they changed, registers for drawing.
 			void OnRegisterSceneNode() override;
 			//! Draws the tile from its hardware buffer, then the debug views that are on.
 			void render() override;
+			//! \return The engine's relative transformation, the same as ISceneNode builds it,
+			//! built again only when the node's translation, rotation or scale changed.
+			core::matrix4 getRelativeTransformation() const override
+			{
+				return relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
+			}
 			//! \return The world-space box of all patches.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
 			//! \return The material of mesh buffer i (the tile draws with buffer 0's).

@@ -12,6 +12,7 @@ namespace irr
 		//! One square patch of samples and its four neighbours.
 		struct SPatchInfo
 		{
+			//! A patch not drawn yet, with a unit box and no neighbours.
 			SPatchInfo()
 			    : CurrentLOD(-1), Box(-1, -1, -1, 1, 1, 1), Center(0, 0, 0), Top(0), Bottom(0),
 			      Right(0), Left(0)
@@ -32,6 +33,9 @@ namespace irr
 		//! A square grid of samples cut into patches, with its placement and LOD thresholds.
 		struct STerrainInfo
 		{
+			//! An empty terrain (no samples, no patches) with its placement and patch size.
+			//! \param patchSize Samples per patch side (PatchQuads = patchSize - 1).
+			//! \param maxLOD Number of levels before the patch size clamps it.
 			STerrainInfo(s32 patchSize, s32 maxLOD, const core::vector3df& position,
 			             const core::vector3df& rotation, const core::vector3df& scale)
 			    : Size(0), Position(position), Rotation(rotation), RotationPivot(0, 0, 0),

@@ -1137,6 +1137,30 @@ namespace
 		EXPECT_EQ(64u * 64 * 4 * 6, whole.getIndexCount());
 	}
 
+	// The engine's relative transformation is kept between frames, and is still the one the
+	// engine would build, also after a clone copied other values into the node.
+	TEST_F(TerrainTile, RelativeTransformationAsTheEngineBuildsIt)
+	{
+		TileProbe* t = new TileProbe(4, scene::ETPS_17, {1, 2, 3}, {10, 45, 0}, {2, 1, 2});
+		const auto same = [](const core::matrix4& a, const core::matrix4& b) {
+			for (u32 i = 0; i < 16; ++i)
+				if (a[i] != b[i])
+					return false;
+			return true;
+		};
+		EXPECT_TRUE(
+		    same(t->ISceneNode::getRelativeTransformation(), t->getRelativeTransformation()));
+		EXPECT_TRUE(same(t->getRelativeTransformation(), t->getRelativeTransformation()));
+		t->getRelativeTransformation();
+		// A clone's members come from the original after its own construction.
+		scene::ISceneNode* copy = t->clone();
+		EXPECT_TRUE(
+		    same(copy->ISceneNode::getRelativeTransformation(), copy->getRelativeTransformation()));
+		copy->setPosition({9, 9, 9});
+		EXPECT_TRUE(
+		    same(copy->ISceneNode::getRelativeTransformation(), copy->getRelativeTransformation()));
+	}
+
 	// A fixed walk past three tiles (one alone, two stitched mid-way), with still frames, small
 	// and large steps, turns, transformations, a hand-set level and a patch refresh: the index
 	// list and vertices handed to the driver each frame, as fingerprints.
