@@ -1,8 +1,9 @@
 // Frames of the library's terrains beside the engine's terrain on the same heightmaps, null
 // driver, one process: a still camera (nothing to redo), a circling camera (levels and indices
 // rebuilt every frame), a 4 × 4 grid of tiles beside as many engine terrains, one 513-sample
-// tile beside one engine terrain of that size, a 1025-sample tile, and the spherical terrain
-// still and moving (no engine counterpart: still is compared with moving). Pairs are named
+// tile beside one engine terrain of that size, a 1025-sample tile, whole loads of 129- and
+// 1025-sample heightmaps, and the spherical terrain still and moving (no engine counterpart:
+// still is compared with moving). Pairs are named
 // BM_<Work>_Engine and BM_<Work>_Qel.
 #include "qelbind.h"
 #include "qelglobals.h"
@@ -142,6 +143,50 @@ namespace
 		QelStop();
 	}
 
+	//! Loads of one heightmap file (read from memory) into the terrain, again and again: the
+	//! decoding, samples, normals, patches and thresholds of a whole load; "ns_per_sample"
+	//! shows whether a large tile costs more per sample than a small one.
+	void load(benchmark::State& state, scene::ITerrainSceneNode* terrain, s32 size)
+	{
+		io::IReadFile* file =
+		    device->getFileSystem()->createAndOpenFile(heightmapFile(size).c_str());
+		core::array<u8> bytes;
+		bytes.set_used(static_cast<u32>(file->getSize()));
+		file->read(bytes.pointer(), bytes.size());
+		file->drop();
+		for (auto _ : state)
+		{
+			io::IReadFile* memory = device->getFileSystem()->createMemoryReadFile(
+			    bytes.pointer(), bytes.size(), "heightmap.bmp", false);
+			terrain->loadHeightMap(memory);
+			memory->drop();
+		}
+		state.counters["ns_per_sample"] = benchmark::Counter(
+		    static_cast<double>(size) * size,
+		    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+	}
+
+	void qelLoad(benchmark::State& state, s32 size)
+	{
+		start();
+		heightmap(size)->drop();
+		scene::ITerrainSceneNode* tile = reinterpret_cast<scene::ITerrainSceneNode*>(
+		    QelAddTerrainTile(0, size, 0, 0, 0, 0, 0, 0, 0, 0, Scale, 1, Scale, 0, 5, ETPS_17));
+		load(state, tile, size);
+		QelStop();
+	}
+
+	void engineLoad(benchmark::State& state, s32 size)
+	{
+		start();
+		heightmap(size)->drop();
+		if (scene::ITerrainSceneNode* terrain = addEngineTerrain(size))
+			load(state, terrain, size);
+		else
+			state.SkipWithError("the engine could not load the heightmap");
+		QelStop();
+	}
+
 	//! The engine's equivalent of the grid: 4 × 4 terrains of 129 samples at the same places.
 	void engineGrid(benchmark::State& state, bool moving)
 	{
@@ -241,6 +286,22 @@ namespace
 	{
 		qelTile(state, 1025, true);
 	}
+	void BM_TileLoad129_Engine(benchmark::State& state)
+	{
+		engineLoad(state, 129);
+	}
+	void BM_TileLoad129_Qel(benchmark::State& state)
+	{
+		qelLoad(state, 129);
+	}
+	void BM_TileLoad1025_Engine(benchmark::State& state)
+	{
+		engineLoad(state, 1025);
+	}
+	void BM_TileLoad1025_Qel(benchmark::State& state)
+	{
+		qelLoad(state, 1025);
+	}
 	void BM_Sphere256Still_Qel(benchmark::State& state)
 	{
 		qelSphere(state, false);
@@ -265,5 +326,9 @@ BENCHMARK(BM_Terrain513Moving_Engine);
 BENCHMARK(BM_Terrain513Moving_Qel);
 BENCHMARK(BM_Tile1025Moving_Engine);
 BENCHMARK(BM_Tile1025Moving_Qel);
+BENCHMARK(BM_TileLoad129_Engine);
+BENCHMARK(BM_TileLoad129_Qel);
+BENCHMARK(BM_TileLoad1025_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileLoad1025_Qel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sphere256Still_Qel);
 BENCHMARK(BM_Sphere256Moving_Qel);
