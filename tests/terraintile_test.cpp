@@ -1389,6 +1389,48 @@ namespace
 		EXPECT_GT(QelGetPrimitivesDrawn(), 0u);
 	}
 
+	// A tile of 1025 samples a side draws through its 32-bit index list: every quarter of it
+	// shows its own colour, with no hole and nothing out of place.
+	TEST_F(TerrainTileDrawn, ALargeTileShowsEveryQuarter)
+	{
+		video::IImage* map = image(1025, [](int x, int z) { return (x / 64 + z / 64) % 2 * 20; });
+		video::IImage* colours =
+		    driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(1025, 1025));
+		for (u32 x = 0; x < 1025; ++x)
+			for (u32 z = 0; z < 1025; ++z)
+				colours->setPixel(x, z,
+				                  x < 512 ? (z < 512 ? video::SColor(255, 200, 0, 0)
+				                                     : video::SColor(255, 0, 200, 0))
+				                          : (z < 512 ? video::SColor(255, 200, 200, 0)
+				                                     : video::SColor(255, 200, 0, 200)));
+		const QEL_HANDLE t = QelAddTerrainTile(qel::handle(map), 1025, 0, 0, -512, 0, -512, 0, 0, 0,
+		                                       1, 0.5f, 1, 0, 4, ETPS_17);
+		QelSetTileColor(t, qel::handle(colours), 0, 0);
+		map->drop();
+		colours->drop();
+		auto* tile = static_cast<CTerrainTileSceneNode*>(qel::object<scene::ISceneNode>(t));
+		tile->getMaterial(0).Lighting = false;
+		ASSERT_EQ(video::EIT_32BIT, tile->getRenderBuffer()->getIndexType());
+		smgr->addCameraSceneNode(nullptr, {0, 700, -1}, {0, 0, 0})->setFarValue(5000);
+		qeltest::frames(3, QelDrawScene, 0, 0, 255);
+		const xwin::Image shot = qeltest::grabWindow("terraintile-large.png");
+		// Seen from above, X up the screen and Z to the left: the four quarters.
+		const struct
+		{
+			int x, y;
+			uint32_t rgb;
+		} quarters[] = {
+		    {210, 170, 0xc80000}, {110, 170, 0x00c800}, {210, 70, 0xc8c800}, {110, 70, 0xc800c8}};
+		for (const auto& q : quarters)
+		{
+			int matching = 0;
+			for (int y = q.y - 20; y < q.y + 20; ++y)
+				for (int x = q.x - 20; x < q.x + 20; ++x)
+					matching += qeltest::near(shot.at(x, y), q.rgb, 30);
+			EXPECT_EQ(40 * 40, matching) << q.x << "," << q.y;
+		}
+	}
+
 	TEST_F(TerrainTileDrawn, DebugBoxesAndAnEmptyTile)
 	{
 		video::IImage* map = image(33, [](int, int) { return 0; });
