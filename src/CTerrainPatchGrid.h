@@ -63,6 +63,8 @@ namespace irr
 			                             s32& u, s32& v);
 
 			//! Emits two triangles per quad of a patch at a sample step.
+			//! \param patchQuads Quads per patch side.
+			//! \param step Samples between the corners of a quad.
 			//! \param index index(u, v) gives a sample's vertex index.
 			//! \param emit emit(i) takes one index.
 			//! \param reversed Flips the winding of both triangles.
@@ -95,6 +97,9 @@ namespace irr
 			//! first along the vertex array (across column ends too), then across columns.
 			static void smoothHeights(video::S3DVertex2TCoords* v, s32 size, s32 passes);
 			//! Grid-space sample to world: scaled, moved, then turned about the pivot.
+			//! \param out The world position.
+			//! \param gridSpace The sample's position in grid space.
+			//! \param t The terrain whose scale, position and pivot place it.
 			//! \param rotation The matrix of t.Rotation.
 			static void placeSample(core::vector3df& out, const core::vector3df& gridSpace,
 			                        const STerrainInfo& t, const core::matrix4& rotation);
@@ -134,6 +139,9 @@ namespace irr
 			                           const core::array<video::S3DVertex2TCoords>& vertices);
 			//! Fills indices with one patch's triangles at a level (-1: the patch's own), the
 			//! other patches set to that level meanwhile, as the borders snap to them.
+			//! \param indices Sized for a whole patch and filled from the start.
+			//! \param patch The patch's index in Terrain.Patches.
+			//! \param lod The level, or -1 for the patch's own.
 			//! \param fill fill(step, out) writes the patch's indices at a step to out and
 			//! returns their count.
 			//! \return The count, or -2 when the level in use hides the patch.

@@ -22,6 +22,10 @@ namespace irr
 		{
 		public:
 			//! An empty tile under parent; a heightmap load gives it geometry.
+			//! \param parent The node the tile hangs under.
+			//! \param mgr The scene manager.
+			//! \param id The node's id.
+			//! \param patchSize Samples per patch side.
 			//! \param fs The file system handed on to clones (grabbed).
 			//! \param maxLOD Number of levels, clamped by the patch size at load.
 			//! \param position, rotation, scale Placement of the samples in the world.

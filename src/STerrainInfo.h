@@ -36,6 +36,9 @@ namespace irr
 			//! An empty terrain (no samples, no patches) with its placement and patch size.
 			//! \param patchSize Samples per patch side (PatchQuads = patchSize - 1).
 			//! \param maxLOD Number of levels before the patch size clamps it.
+			//! \param position World offset added to the scaled samples.
+			//! \param rotation Degrees of the turn about RotationPivot.
+			//! \param scale Scale of the sample coordinates (x, raw height, z).
 			STerrainInfo(s32 patchSize, s32 maxLOD, const core::vector3df& position,
 			             const core::vector3df& rotation, const core::vector3df& scale)
 			    : Size(0), Position(position), Rotation(rotation), RotationPivot(0, 0, 0),
