@@ -80,6 +80,8 @@ namespace
 	{
 		const f32 half = (size - 1) * Scale * 0.5f;
 		run(state, core::vector3df(half, 0, half), half * 0.6f, 250.0f, moving);
+		// Per sample, so that terrains of different sizes compare.
+		state.SetItemsProcessed(state.iterations() * size * size);
 	}
 
 	QEL_HANDLE addTile(video::IImage* image, s32 size, s32 originX, s32 originY)
@@ -144,8 +146,8 @@ namespace
 	}
 
 	//! Loads of one heightmap file (read from memory) into the terrain, again and again: the
-	//! decoding, samples, normals, patches and thresholds of a whole load; "ns_per_sample"
-	//! shows whether a large tile costs more per sample than a small one.
+	//! decoding, samples, normals, patches and thresholds of a whole load. Items are samples,
+	//! so that a large tile's cost per sample compares with a small one's.
 	void load(benchmark::State& state, scene::ITerrainSceneNode* terrain, s32 size)
 	{
 		io::IReadFile* file =
@@ -161,9 +163,7 @@ namespace
 			terrain->loadHeightMap(memory);
 			memory->drop();
 		}
-		state.counters["ns_per_sample"] = benchmark::Counter(
-		    static_cast<double>(size) * size,
-		    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+		state.SetItemsProcessed(state.iterations() * size * size);
 	}
 
 	void qelLoad(benchmark::State& state, s32 size)
