@@ -80,8 +80,10 @@ namespace
 	{
 		const f32 half = (size - 1) * Scale * 0.5f;
 		run(state, core::vector3df(half, 0, half), half * 0.6f, 250.0f, moving);
-		// Per sample, so that terrains of different sizes compare.
-		state.SetItemsProcessed(state.iterations() * size * size);
+		// A moving camera's frames per sample, so that terrains of different sizes compare;
+		// a still camera's per frame.
+		if (moving)
+			state.SetItemsProcessed(state.iterations() * size * size);
 	}
 
 	QEL_HANDLE addTile(video::IImage* image, s32 size, s32 originX, s32 originY)
