@@ -119,3 +119,13 @@ def test_constant_macros_and_a_group_under_a_banner_are_read(tmp_path):
     version = [f for f in desc["functions"] if f["name"] == "QelTestVersion"]
     assert version[0]["family"] == "testversion"
     assert version[0]["comment"] == "The library's version."
+
+
+def test_readme_counts_the_exported_functions_and_families():
+    with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    match = re.search(r"(\d+) exported functions in (\d+) families", readme)
+    assert match, "the README no longer says how many functions there are"
+    desc = description()
+    exported = [f for f in desc["functions"] if not f["inline"]]
+    assert (int(match.group(1)), int(match.group(2))) == (len(exported), len(desc["families"]))
