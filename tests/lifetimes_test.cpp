@@ -193,6 +193,29 @@ namespace
 		EXPECT_EQ(0u, smgr->getRootSceneNode()->getChildren().size());
 	}
 
+	TEST_F(NullRefusals, TheSecondHandleIsCheckedToo)
+	{
+		const QEL_HANDLE ps = QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+		const QEL_HANDLE box = QelAddCubeSceneNode(5);
+		const QEL_PARTICLE_EMITTER e{};
+		const struct
+		{
+			QEL_HANDLE mesh;
+			const char* expected;
+		} cases[] = {{0, "QelAddAnimatedMeshSceneNodeEmitter: node handle 0\n"},
+		             {box, "is not an animated mesh node\n"}};
+		for (const auto& c : cases)
+		{
+			QEL_HANDLE made = 1;
+			const std::string printed =
+			    capture([&] { made = QelAddAnimatedMeshSceneNodeEmitter(ps, c.mesh, 0, 1, 0, e); });
+			EXPECT_EQ(0u, made);
+			EXPECT_NE(std::string::npos, printed.find(c.expected)) << printed;
+		}
+		EXPECT_EQ(nullptr, qel::object<scene::IParticleSystemSceneNode>(ps)->getEmitter());
+		qeltest::frames(2, [] { QelDrawScene(); });
+	}
+
 	TEST_F(NullRefusals, NoExceptionCrossesTheInterface)
 	{
 #if defined(__SANITIZE_ADDRESS__)
