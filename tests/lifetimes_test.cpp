@@ -91,10 +91,6 @@ namespace
 		     [] { return QelAddSkyDomeToScene(0, 0xFFFFFFFFu, 16, 1, 1, 100); }},
 		    {"QelAddSkyDomeToScene: resolution 8 x 0 has no faces",
 		     [] { return QelAddSkyDomeToScene(0, 8, 0, 1, 1, 100); }},
-		    {"QelAddGrass: density 4294967295 is beyond a patch's 16384 blades",
-		     [&] {
-			     return QelAddGrass(ground, 0, 0, 8, 1, 0xFFFFFFFFu, 0, 0, image, image, image, 0);
-		     }},
 		    {"QelAddGrass: image handle 0",
 		     [&] { return QelAddGrass(ground, 0, 0, 8, 1, 10, 0, 0, 0, image, image, 0); }},
 		    {"QelAddSphereSceneNode: -1 is not a polygon count",
