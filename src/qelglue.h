@@ -105,8 +105,13 @@ namespace qel
 		char Text[200];
 	};
 
+#if defined(__GNUC__)
+#define QEL_PRINTF_FORMAT __attribute__((format(printf, 1, 2)))
+#else
+#define QEL_PRINTF_FORMAT
+#endif
 	//! Throws an SRefusal with the printf-style text.
-	[[noreturn]] void refuse(const char* format, ...) __attribute__((format(printf, 1, 2)));
+	[[noreturn]] void refuse(const char* format, ...) QEL_PRINTF_FORMAT;
 
 	//! One line "function: text" through the engine's logger, or stderr without a device.
 	void log(const char* function, const char* text);

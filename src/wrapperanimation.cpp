@@ -126,8 +126,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HAN
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int milliseconds)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node(handle),
-		              smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target, smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
 	});
 }
 
@@ -135,7 +136,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE handle, float cen
                                                     float centerZ, float radius, float speed)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node(handle),
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target,
 		              smgr->createFlyCircleAnimator(core::vector3df(centerX, centerY, centerZ),
 		                                            radius, speed, core::vector3df(0.f, 1.f, 0.f)));
 	});
@@ -146,10 +149,12 @@ QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE handle, float s
                                                       float endZ, int milliseconds, int loop)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node(handle), smgr->createFlyStraightAnimator(
-		                                     core::vector3df(startX, startY, startZ),
-		                                     core::vector3df(endX, endY, endZ),
-		                                     static_cast<u32>(milliseconds), qel::flag(loop)));
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target, smgr->createFlyStraightAnimator(
+		                          core::vector3df(startX, startY, startZ),
+		                          core::vector3df(endX, endY, endZ), static_cast<u32>(milliseconds),
+		                          qel::flag(loop)));
 	});
 }
 
@@ -157,7 +162,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE handle, float spee
                                                    float speedZ)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node(handle),
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target,
 		              smgr->createRotationAnimator(core::vector3df(speedX, speedY, speedZ)));
 	});
 }

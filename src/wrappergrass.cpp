@@ -6,12 +6,6 @@
 
 using namespace irr;
 
-namespace
-{
-	//! Four vertices a blade in one buffer with 16-bit indices.
-	const u32 maxBlades = 65536 / 4;
-} // namespace
-
 extern "C" {
 QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
                                         float grassScale, unsigned int maxDensity, int offsetX,
@@ -24,9 +18,6 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ
 		video::IImage* colours = qel::image(colorMap);
 		video::IImage* blades = qel::image(grassMap);
 		video::ITexture* picture = qel::texture(texture, qel::OPTIONAL);
-		// Checked before the node exists: it joins the terrain while it is being built.
-		if (maxDensity > maxBlades)
-			qel::refuse("density %u is beyond a patch's %u blades", maxDensity, maxBlades);
 		scene::IWindGenerator* wind = scene::createWindGenerator(30, 3);
 		scene::CGrassPatchSceneNode* node = new scene::CGrassPatchSceneNode(
 		    ground, smgr, -1, core::vector3d<s32>(gridX, 0, gridZ), patchSize, grassScale,

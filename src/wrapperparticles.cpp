@@ -63,7 +63,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticleSystemToScene(int addDefaultEmitter, Q
 {
 	return qel::guard(__func__, [&] {
 		scene::IParticleSystemSceneNode* ps = smgr->addParticleSystemSceneNode(
-		    qel::flag(addDefaultEmitter), qel::object<scene::ISceneNode>(parent), id,
+		    qel::flag(addDefaultEmitter), qel::node(parent, qel::OPTIONAL), id,
 		    core::vector3df(x, y, z), core::vector3df(rotX, rotY, rotZ),
 		    core::vector3df(scaleX, scaleY, scaleZ));
 		return qel::handle(ps);
@@ -112,7 +112,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QE
 		// As for the box emitter: the node's particle size.
 		const core::dimension2df size = particleSize(node);
 		scene::IParticleEmitter* created = node->createAnimatedMeshSceneNodeEmitter(
-		    qel::object<scene::IAnimatedMeshSceneNode>(mesh), qel::flag(useNormalDirection),
+		    qel::node<scene::IAnimatedMeshSceneNode>(mesh), qel::flag(useNormalDirection),
 		    core::vector3df(e.direction_x, e.direction_y, e.direction_z), normalDirectionModifier,
 		    -1, qel::flag(everyMeshVertex), e.min_particles_per_second, e.max_particles_per_second,
 		    minColor(e), maxColor(e), e.min_lifetime, e.max_lifetime, e.max_angle_degrees, size,
@@ -152,9 +152,10 @@ QEL_API QEL_HANDLE QEL_CALL QelAddFadeOutParticleAffector(QEL_HANDLE ps, unsigne
                                                           int red, int green, int blue)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
-		              qel::node<scene::IParticleSystemSceneNode>(ps)->createFadeOutParticleAffector(
-		                  qel::color(0, red, green, blue), fadeOutTime));
+		// The node first: nothing may be made for a node that is refused.
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		return attach(node, node->createFadeOutParticleAffector(qel::color(0, red, green, blue),
+		                                                        fadeOutTime));
 	});
 }
 
@@ -162,9 +163,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGravityParticleAffector(QEL_HANDLE ps, float x
                                                           unsigned int timeForceLost)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
-		              qel::node<scene::IParticleSystemSceneNode>(ps)->createGravityAffector(
-		                  core::vector3df(x, y, z), timeForceLost));
+		// The node first: nothing may be made for a node that is refused.
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		return attach(node, node->createGravityAffector(core::vector3df(x, y, z), timeForceLost));
 	});
 }
 
@@ -173,10 +174,11 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticleAttractionAffector(QEL_HANDLE ps, floa
                                                              int affectX, int affectY, int affectZ)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
-		              qel::node<scene::IParticleSystemSceneNode>(ps)->createAttractionAffector(
-		                  core::vector3df(x, y, z), speed, qel::flag(attract), qel::flag(affectX),
-		                  qel::flag(affectY), qel::flag(affectZ)));
+		// The node first: nothing may be made for a node that is refused.
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		return attach(node, node->createAttractionAffector(core::vector3df(x, y, z), speed,
+		                                                   qel::flag(attract), qel::flag(affectX),
+		                                                   qel::flag(affectY), qel::flag(affectZ)));
 	});
 }
 
@@ -185,10 +187,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddRotationAffector(QEL_HANDLE ps, float speedX, 
                                                    float pivotZ)
 {
 	return qel::guard(__func__, [&] {
-		return attach(
-		    qel::node<scene::IParticleSystemSceneNode>(ps),
-		    qel::node<scene::IParticleSystemSceneNode>(ps)->createRotationAffector(
-		        core::vector3df(speedX, speedY, speedZ), core::vector3df(pivotX, pivotY, pivotZ)));
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		return attach(node, node->createRotationAffector(core::vector3df(speedX, speedY, speedZ),
+		                                                 core::vector3df(pivotX, pivotY, pivotZ)));
 	});
 }
 
@@ -282,11 +283,12 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float cent
                                                        int radial)
 {
 	return qel::guard(__func__, [&] {
+		// The node first: nothing may be made for a node that is refused.
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
 		return attach(
-		    qel::node<scene::IParticleSystemSceneNode>(ps),
-		    new scene::CParticlePushAffector(core::vector3df(centerX, centerY, centerZ),
-		                                     core::vector3df(strengthX, strengthY, strengthZ),
-		                                     furthest, nearest, column, qel::flag(radial)));
+		    node, new scene::CParticlePushAffector(core::vector3df(centerX, centerY, centerZ),
+		                                           core::vector3df(strengthX, strengthY, strengthZ),
+		                                           furthest, nearest, column, qel::flag(radial)));
 	});
 }
 
@@ -366,8 +368,10 @@ QEL_API QEL_HANDLE QEL_CALL QelAddStopParticleAffector(QEL_HANDLE ps, unsigned i
                                                        QEL_HANDLE e)
 {
 	return qel::guard(__func__, [&] {
-		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
-		              new scene::CParticleEmissionAffector(emissionTime, qel::emitter(e)));
+		// The node first: nothing may be made for a node that is refused.
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		scene::IParticleEmitter* stopped = qel::emitter(e);
+		return attach(node, new scene::CParticleEmissionAffector(emissionTime, stopped));
 	});
 }
 }

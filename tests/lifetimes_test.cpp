@@ -91,10 +91,6 @@ namespace
 		     [] { return QelAddSkyDomeToScene(0, 0xFFFFFFFFu, 16, 1, 1, 100); }},
 		    {"QelAddSkyDomeToScene: resolution 8 x 0 has no faces",
 		     [] { return QelAddSkyDomeToScene(0, 8, 0, 1, 1, 100); }},
-		    {"QelAddGrass: density 4294967295 is beyond a patch's 16384 blades",
-		     [&] {
-			     return QelAddGrass(ground, 0, 0, 8, 1, 0xFFFFFFFFu, 0, 0, image, image, image, 0);
-		     }},
 		    {"QelAddGrass: image handle 0",
 		     [&] { return QelAddGrass(ground, 0, 0, 8, 1, 10, 0, 0, 0, image, image, 0); }},
 		    {"QelAddSphereSceneNode: -1 is not a polygon count",
@@ -191,6 +187,29 @@ namespace
 			EXPECT_NE(std::string::npos, printed.find("is a directory")) << printed;
 		}
 		EXPECT_EQ(0u, smgr->getRootSceneNode()->getChildren().size());
+	}
+
+	TEST_F(NullRefusals, TheSecondHandleIsCheckedToo)
+	{
+		const QEL_HANDLE ps = QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+		const QEL_HANDLE box = QelAddCubeSceneNode(5);
+		const QEL_PARTICLE_EMITTER e{};
+		const struct
+		{
+			QEL_HANDLE mesh;
+			const char* expected;
+		} cases[] = {{0, "QelAddAnimatedMeshSceneNodeEmitter: node handle 0\n"},
+		             {box, "is not an animated mesh node\n"}};
+		for (const auto& c : cases)
+		{
+			QEL_HANDLE made = 1;
+			const std::string printed =
+			    capture([&] { made = QelAddAnimatedMeshSceneNodeEmitter(ps, c.mesh, 0, 1, 0, e); });
+			EXPECT_EQ(0u, made);
+			EXPECT_NE(std::string::npos, printed.find(c.expected)) << printed;
+		}
+		EXPECT_EQ(nullptr, qel::object<scene::IParticleSystemSceneNode>(ps)->getEmitter());
+		qeltest::frames(2, [] { QelDrawScene(); });
 	}
 
 	TEST_F(NullRefusals, NoExceptionCrossesTheInterface)
