@@ -84,19 +84,20 @@ if(SANITIZE)
 endif()
 run(${WORK}/classes)
 # The example loops until its window is closed: close it as a window manager would, after a
-# picture of it. Then the same for a demo, run from its installed folder.
+# picture of it. Then the same for a demo, run from its installed folder, found by its caption:
+# it opens a window for Direct3D first, which closes at once.
 set(share ${root}/usr/share/qelbind)
 file(WRITE ${WORK}/show.sh [=[
 set -e
 cd "$1"
 "./$2" & pid=$!
-"$3" --wait 1 --close "" "$4"
+"$3" --wait 1 --close "$5" "$4"
 wait $pid
 ]=])
 run(xvfb-run -a -s "-screen 0 800x600x24 -noreset" sh ${WORK}/show.sh ${WORK} example ${XSHOT}
-    ${WORK}/example.png)
+    ${WORK}/example.png "")
 run(xvfb-run -a -s "-screen 0 800x600x24 -noreset" sh ${WORK}/show.sh ${share} demo_hello_gui
-    ${XSHOT} ${WORK}/demo_hello_gui.png)
+    ${XSHOT} ${WORK}/demo_hello_gui.png "Hello World - The GUI")
 # Both show dark "Hello World" on white: nearly, but not entirely, white.
 foreach(shot example demo_hello_gui)
   run(convert ${WORK}/${shot}.png -colorspace Gray -format "%[fx:mean]" info:)
