@@ -84,19 +84,28 @@ if(SANITIZE)
 endif()
 run(${WORK}/classes)
 # The example loops until its window is closed: close it as a window manager would, after a
-# picture of it. Then the same for a demo, run from its installed folder.
+# picture of it. Then the same for a demo, run from its installed folder, found by its caption:
+# it opens a window for Direct3D first, which closes at once.
 set(share ${root}/usr/share/qelbind)
+# Each in a private X server that picks a free display itself (-displayfd), so tests starting
+# their own servers beside this one cannot take the same number.
+#   show.sh FOLDER PROGRAM XSHOT PICTURE DISPLAY_FILE [CAPTION]
 file(WRITE ${WORK}/show.sh [=[
 set -e
 cd "$1"
+rm -f "$5"
+# -noreset: the server must outlive the moments when no client is connected.
+Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$5" 2>/dev/null & xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for i in $(seq 150); do [ -s "$5" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$5")"
 "./$2" & pid=$!
-"$3" --wait 1 --close "" "$4"
+"$3" --wait 1 --close "${6:-}" "$4"
 wait $pid
 ]=])
-run(xvfb-run -a -s "-screen 0 800x600x24 -noreset" sh ${WORK}/show.sh ${WORK} example ${XSHOT}
-    ${WORK}/example.png)
-run(xvfb-run -a -s "-screen 0 800x600x24 -noreset" sh ${WORK}/show.sh ${share} demo_hello_gui
-    ${XSHOT} ${WORK}/demo_hello_gui.png)
+run(sh ${WORK}/show.sh ${WORK} example ${XSHOT} ${WORK}/example.png ${WORK}/display)
+run(sh ${WORK}/show.sh ${share} demo_hello_gui ${XSHOT} ${WORK}/demo_hello_gui.png ${WORK}/display
+    "Hello World - The GUI")
 # Both show dark "Hello World" on white: nearly, but not entirely, white.
 foreach(shot example demo_hello_gui)
   run(convert ${WORK}/${shot}.png -colorspace Gray -format "%[fx:mean]" info:)
