@@ -1,0 +1,181 @@
+// The lessons in examples/, run as a user would under the frame clock, each beside its twin
+// written against the engine alone: both windows must show the same picture.
+#include "qeltest.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+	//! One program's run: its window at the final engine time, how it ended, what it printed.
+	struct ProgramRun
+	{
+		bool windowSeen = false;
+		bool settled = false;
+		bool closedByUs = false;
+		int exitCode = -1;
+		xwin::Image shot;
+		std::string output;
+	};
+
+	//! Runs a program from the examples' bin folder with the frame clock preloaded, waits until
+	//! the clock has stopped and the last frames are shown, captures the window (saved as
+	//! <program>.png), closes it as a window manager would and waits for the exit.
+	ProgramRun runUnderFixedClock(const std::string& program, const std::string& caption,
+	                              int frames = 50)
+	{
+		ProgramRun run;
+		if (!qeltest::ensureDisplay())
+			return run;
+		const std::string done = qeltest::scratchPath(program + ".done");
+		const std::string log = qeltest::scratchPath(program + ".log");
+		fs::remove(done);
+		const pid_t pid = fork();
+		if (pid == 0)
+		{
+			if (chdir(QEL_EXAMPLES_BIN) != 0)
+				_exit(126);
+			FILE* out = std::fopen(log.c_str(), "w");
+			if (out)
+			{
+				dup2(fileno(out), 1);
+				dup2(fileno(out), 2);
+			}
+			std::string preload = QEL_FIXED_CLOCK;
+			if (const char* before = std::getenv("LD_PRELOAD"))
+				preload += std::string(":") + before;
+			setenv("LD_PRELOAD", preload.c_str(), 1);
+			// The sanitizers' runtime then no longer comes first; it does not need to here.
+			setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
+			setenv("QEL_CLOCK_FRAMES", std::to_string(frames).c_str(), 1);
+			setenv("QEL_CLOCK_DONE", done.c_str(), 1);
+			const std::string path = std::string(QEL_EXAMPLES_BIN) + "/" + program;
+			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		const unsigned long window = xwin::waitForWindow(caption, 20000);
+		run.windowSeen = window != 0;
+		if (window)
+		{
+			const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+			while (!(run.settled = fs::exists(done)) && std::chrono::steady_clock::now() < limit)
+				std::this_thread::sleep_for(std::chrono::milliseconds(50));
+			run.shot = xwin::capture(window);
+			xwin::writePng(run.shot, qeltest::outputPath(program + ".png"));
+			run.closedByUs = xwin::requestClose(window);
+		}
+		const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+		int status = 0;
+		pid_t ended = 0;
+		while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
+		       std::chrono::steady_clock::now() < end)
+			std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		if (ended == pid)
+			run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+		else
+		{
+			kill(pid, SIGKILL);
+			waitpid(pid, nullptr, 0);
+		}
+		std::ifstream in(log);
+		std::stringstream text;
+		text << in.rdbuf();
+		run.output = text.str();
+		return run;
+	}
+
+	//! Share of pixels where some channel differs by more than the tolerance.
+	double differingShare(const xwin::Image& a, const xwin::Image& b, int tolerance = 16)
+	{
+		if (a.width != b.width || a.height != b.height || a.empty())
+			return 1.0;
+		size_t differ = 0;
+		for (size_t i = 0; i < a.pixels.size(); ++i)
+			if (!qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, tolerance))
+				++differ;
+		return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
+	}
+
+	//! Writes a picture of where two captures differ (white) for a person to look at.
+	void writeDifference(const xwin::Image& a, const xwin::Image& b, const std::string& name)
+	{
+		if (a.width != b.width || a.height != b.height)
+			return;
+		xwin::Image d = a;
+		for (size_t i = 0; i < d.pixels.size(); ++i)
+			d.pixels[i] =
+			    qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, 16) ? 0xff000000 : 0xffffffff;
+		xwin::writePng(d, qeltest::outputPath(name));
+	}
+
+	//! Share of pixels that are not the clear colour.
+	double drawnShare(const xwin::Image& image, uint32_t clear)
+	{
+		if (image.empty())
+			return 0;
+		size_t drawn = 0;
+		for (uint32_t p : image.pixels)
+			if (!qeltest::near(p, clear, 6))
+				++drawn;
+		return static_cast<double>(drawn) / static_cast<double>(image.pixels.size());
+	}
+
+	struct Lesson
+	{
+		const char* name;    // folder under examples/, and the twin's name after "twin_"
+		const char* caption; // part of the window caption both programs set
+		uint32_t clear;      // the colour the frame is cleared to
+		double drawn;        // at least this share of the window shows something else
+	};
+
+	void PrintTo(const Lesson& lesson, std::ostream* out)
+	{
+		*out << lesson.name;
+	}
+
+	class ExampleMatchesTwin : public ::testing::TestWithParam<Lesson>
+	{
+	};
+
+	TEST_P(ExampleMatchesTwin, SamePictureAtTheSameEngineTime)
+	{
+		const Lesson& lesson = GetParam();
+		const ProgramRun example = runUnderFixedClock(lesson.name, lesson.caption);
+		ASSERT_TRUE(example.windowSeen) << example.output;
+		const ProgramRun twin =
+		    runUnderFixedClock(std::string("twin_") + lesson.name, lesson.caption);
+		ASSERT_TRUE(twin.windowSeen) << twin.output;
+
+		EXPECT_TRUE(example.settled) << "the example did not reach the final engine time";
+		EXPECT_TRUE(twin.settled) << "the twin did not reach the final engine time";
+		ASSERT_EQ(640, example.shot.width);
+		ASSERT_EQ(480, example.shot.height);
+		EXPECT_GT(drawnShare(example.shot, lesson.clear), lesson.drawn)
+		    << "the example shows too little of its scene";
+		const double differ = differingShare(example.shot, twin.shot);
+		if (differ > 0.005)
+			writeDifference(example.shot, twin.shot, std::string(lesson.name) + "-diff.png");
+		EXPECT_LE(differ, 0.005) << "pixels differing from the twin: " << differ * 100 << " %";
+		EXPECT_TRUE(example.closedByUs);
+		EXPECT_EQ(0, example.exitCode) << example.output;
+		EXPECT_EQ(0, twin.exitCode) << twin.output;
+	}
+
+	const Lesson lessons[] = {
+	    {"01_hello_world", "Lesson 01", 0x64658c, 0.05},
+	};
+
+	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
+	                         [](const ::testing::TestParamInfo<Lesson>& info) {
+		                         return std::string("L") + info.param.name;
+	                         });
+} // namespace
