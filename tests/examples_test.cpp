@@ -135,6 +135,8 @@ namespace
 		const char* caption; // part of the window caption both programs set
 		uint32_t clear;      // the colour the frame is cleared to
 		double drawn;        // at least this share of the window shows something else
+		int width = 640;
+		int height = 480;
 	};
 
 	void PrintTo(const Lesson& lesson, std::ostream* out)
@@ -157,8 +159,8 @@ namespace
 
 		EXPECT_TRUE(example.settled) << "the example did not reach the final engine time";
 		EXPECT_TRUE(twin.settled) << "the twin did not reach the final engine time";
-		ASSERT_EQ(640, example.shot.width);
-		ASSERT_EQ(480, example.shot.height);
+		ASSERT_EQ(lesson.width, example.shot.width);
+		ASSERT_EQ(lesson.height, example.shot.height);
 		EXPECT_GT(drawnShare(example.shot, lesson.clear), lesson.drawn)
 		    << "the example shows too little of its scene";
 		const double differ = differingShare(example.shot, twin.shot);
@@ -172,6 +174,11 @@ namespace
 
 	const Lesson lessons[] = {
 	    {"01_hello_world", "Lesson 01", 0x64658c, 0.05},
+	    {"02_quake3_map", "Lesson 02", 0xc8c8c8, 0.9},
+	    {"03_movement", "Lesson 03", 0x717185, 0.05},
+	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 512, 384},
+	    {"05_collision", "Lesson 05", 0x000000, 0.6},
+	    {"06_special_effects", "Lesson 06", 0x000000, 0.5},
 	};
 
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
