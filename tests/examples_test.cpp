@@ -179,6 +179,8 @@ namespace
 	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 512, 384},
 	    {"05_collision", "Lesson 05", 0x000000, 0.6},
 	    {"06_special_effects", "Lesson 06", 0x000000, 0.5},
+	    {"07_shaders", "Lesson 07", 0x000000, 0.9},
+	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9},
 	};
 
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),

@@ -6,13 +6,63 @@
  * an affector; and a stencil shadow cast by an animated model. Shadows need the stencil
  * buffer: QelStart's sixth argument.
  *
- * Left out: the tutorial's planar texture mapping of the room (the flat interface has no mesh
- * manipulator; the room keeps its own texture coordinates) and its volumetric light. The dwarf
- * model is not among the engine's media on this system, so the faerie casts the shadow.
+ * The flat interface has no mesh manipulator: the room's planar texture mapping is done here
+ * with the mesh data functions.
+ *
+ * Left out: the tutorial's volumetric light. The dwarf
+ * model is not among the engine's media on this system, so Sydney of lesson 01 casts the shadow.
  */
 #include <qelbind.h>
 
+#include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
+
+/* Planar texture mapping, as the engine's mesh manipulator does it: each triangle takes its
+ * texture coordinates from the two world axes its face is most square to, scaled by the
+ * resolution. The mesh data functions read the vertices and indices and write the result back. */
+static void planar_mapping(QEL_HANDLE mesh, float resolution)
+{
+	const int vertexCount = QelGetMeshVertexCount(mesh, 0);
+	const int indexCount = QelGetMeshIndexCount(mesh, 0);
+	QEL_VERT* v = malloc(sizeof(QEL_VERT) * (size_t)vertexCount);
+	uint16_t* index = malloc(sizeof(uint16_t) * (size_t)indexCount);
+	if (v && index)
+	{
+		QelGetMeshVertices(mesh, 0, v);
+		QelGetMeshIndices(mesh, 0, index);
+		for (int i = 0; i + 2 < indexCount; i += 3)
+		{
+			const QEL_VERT *a = &v[index[i]], *b = &v[index[i + 1]], *c = &v[index[i + 2]];
+			const float ux = b->x - a->x, uy = b->y - a->y, uz = b->z - a->z;
+			const float wx = c->x - a->x, wy = c->y - a->y, wz = c->z - a->z;
+			const float nx = fabsf(uy * wz - uz * wy), ny = fabsf(uz * wx - ux * wz),
+			            nz = fabsf(ux * wy - uy * wx);
+			for (int k = 0; k < 3; ++k)
+			{
+				QEL_VERT* p = &v[index[i + k]];
+				if (nx > ny && nx > nz)
+				{
+					p->texture_x = p->y * resolution;
+					p->texture_y = p->z * resolution;
+				}
+				else if (ny > nx && ny > nz)
+				{
+					p->texture_x = p->x * resolution;
+					p->texture_y = p->z * resolution;
+				}
+				else
+				{
+					p->texture_x = p->x * resolution;
+					p->texture_y = p->y * resolution;
+				}
+			}
+		}
+		QelSetMeshVertices(mesh, 0, v);
+	}
+	free(v);
+	free(index);
+}
 
 int main(void)
 {
@@ -23,7 +73,10 @@ int main(void)
 	}
 	QelSetWindowCaption(u"Special Effects - Qelbind Lesson 06");
 
-	QEL_HANDLE room = QelAddMeshToScene(QelGetMesh("../media/room.3ds"));
+	QEL_HANDLE roomMesh = QelGetMesh("../media/room.3ds");
+	if (roomMesh)
+		planar_mapping(roomMesh, 0.004f);
+	QEL_HANDLE room = QelAddMeshToScene(roomMesh);
 	if (!room)
 	{
 		fprintf(stderr, "06_special_effects: ../media/room.3ds is missing\n");
@@ -86,14 +139,14 @@ int main(void)
 	QelSetNodeMaterialType(fire, QEL_EMT_TRANSPARENT_ADD_COLOR);
 
 	/* The shadow volume follows the model's animation; its colour is the scene's. */
-	QEL_HANDLE faerie = QelAddMeshToScene(QelGetMesh("../media/faerie.md2"));
-	QelSetNodePosition(faerie, -50, 20, -60);
-	QelSetNodeAnimationSpeed(faerie, 15);
-	QelSetNodeMaterialTexture(faerie, QelGetTexture("../media/faerie2.bmp"), 0);
-	QelAddNodeShadow(faerie);
+	QEL_HANDLE model = QelAddMeshToScene(QelGetMesh("../media/sydney.md2"));
+	QelSetNodePosition(model, -50, 20, -60);
+	QelSetNodeAnimationSpeed(model, 15);
+	QelSetNodeMaterialTexture(model, QelGetTexture("../media/sydney.bmp"), 0);
+	QelAddNodeShadow(model);
 	QelSetShadowColor(150, 0, 0, 0);
-	QelSetNodeScale(faerie, 2, 2, 2);
-	QelSetNodeMaterialFlag(faerie, QEL_EMF_NORMALIZE_NORMALS, 1);
+	QelSetNodeScale(model, 2, 2, 2);
+	QelSetNodeMaterialFlag(model, QEL_EMF_NORMALIZE_NORMALS, 1);
 
 	QEL_HANDLE camera = QelAddFPSCamera(0, 100, 500, -1, 0, 0, 0, 0);
 	QelSetNodePosition(camera, -50, 50, -150);

@@ -16,6 +16,7 @@ int main()
 	scene::IAnimatedMesh* mesh = smgr->getMesh("../media/room.3ds");
 	if (!mesh)
 		return 1;
+	smgr->getMeshManipulator()->makePlanarTextureMapping(mesh->getMesh(0), 0.004f);
 	scene::ISceneNode* node = smgr->addAnimatedMeshSceneNode(mesh);
 	node->setMaterialTexture(0, driver->getTexture("../media/wall.jpg"));
 	node->getMaterial(0).SpecularColor.set(0, 0, 0, 0);
@@ -58,10 +59,10 @@ int main()
 	ps->setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
 
 	scene::IAnimatedMeshSceneNode* anode =
-	    smgr->addAnimatedMeshSceneNode(smgr->getMesh("../media/faerie.md2"));
+	    smgr->addAnimatedMeshSceneNode(smgr->getMesh("../media/sydney.md2"));
 	anode->setPosition(core::vector3df(-50, 20, -60));
 	anode->setAnimationSpeed(15);
-	anode->setMaterialTexture(0, driver->getTexture("../media/faerie2.bmp"));
+	anode->setMaterialTexture(0, driver->getTexture("../media/sydney.bmp"));
 	anode->addShadowVolumeSceneNode(0, -1, true, 10000.0f);
 	smgr->setShadowColor(video::SColor(150, 0, 0, 0));
 	anode->setScale(core::vector3df(2, 2, 2));
