@@ -181,6 +181,10 @@ namespace
 	    {"06_special_effects", "Lesson 06", 0x000000, 0.5},
 	    {"07_shaders", "Lesson 07", 0x000000, 0.9},
 	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9},
+	    {"09_terrain", "Lesson 09", 0x000000, 0.9},
+	    {"10_render_to_texture", "Lesson 10", 0x000000, 0.05},
+	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9},
+	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 800, 600},
 	};
 
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
