@@ -1,4 +1,5 @@
-/* Qelbind: a flat C interface to the Irrlicht 3D engine.
+/** \file qelbind.h
+ * Qelbind: a flat C interface to the Irrlicht 3D engine.
  *
  * Every function takes and returns plain values: 32-bit integers, floats,
  * addresses, zero-terminated strings. Engine and library objects cross as
@@ -48,39 +49,42 @@
 extern "C" {
 #endif
 
-/* A handle: the address of an engine or library object, 0 for none. */
+/** A handle: the address of an engine or library object, 0 for none. */
 typedef uintptr_t QEL_HANDLE;
 
-/* A UTF-16 code unit; wide strings are zero-terminated arrays of these. */
+/** A UTF-16 code unit; wide strings are zero-terminated arrays of these. */
 #if defined(__cplusplus)
 typedef char16_t QEL_WCHAR;
 #else
 typedef uint_least16_t QEL_WCHAR;
 #endif
 
-/* Three floats, the engine's vector3df. */
+/** Three floats, the engine's vector3df. */
 typedef struct QEL_VECTOR
 {
 	float x, y, z;
 } QEL_VECTOR;
 QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
 
-/* ======================================================================
- * Device, frame loop, statistics, GUI text
- * ==================================================================== */
+/** \defgroup device Device, frame loop, statistics, GUI text
+ * QelStart opens the device and its window; every other function is valid only from a successful
+ * QelStart until QelStop, which releases the device and every object the library made with it.
+ * A frame is QelBeginScene, QelDrawScene, QelDrawGUI, QelEndScene inside a QelRunning loop.
+ * \{ */
+/* clang-format off */
 
-/* Driver index for QelStart. Linux has no Direct3D: 4 and 5 fail. */
+/** Driver index for QelStart. Linux has no Direct3D: 4 and 5 fail. */
 typedef enum QEL_DEVICE_TYPES
 {
 	QEL_EDT_NULL = 0,
 	QEL_EDT_SOFTWARE = 1,
-	QEL_EDT_SOFTWARE2 = 2, /* the same software renderer as 1 */
+	QEL_EDT_SOFTWARE2 = 2, /**< the same software renderer as 1 */
 	QEL_EDT_OPENGL = 3,
 	QEL_EDT_DIRECT3D8 = 4,
 	QEL_EDT_DIRECT3D9 = 5
 } QEL_DEVICE_TYPES;
 
-/* Feature for QelQueryFeature. */
+/** Feature for QelQueryFeature. */
 typedef enum QEL_VIDEO_FEATURE_QUERY
 {
 	QEL_EVDF_RENDER_TO_TARGET = 0,
@@ -107,64 +111,53 @@ typedef enum QEL_VIDEO_FEATURE_QUERY
 	QEL_EVDF_FRAMEBUFFER_OBJECT
 } QEL_VIDEO_FEATURE_QUERY;
 
-/* Create the device and window. Returns 1 when ready, 0 on failure. */
-QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen,
-                              int stencil, int captureEvents, int vsync);
-/* Release the device and everything the library made with it. */
-QEL_API void QEL_CALL QelStop(void);
-/* Process window events. Returns 1 while the window is open, else 0. */
-QEL_API int QEL_CALL QelRunning(void);
-/* Begin a frame, clearing to the colour (alpha 0). */
-QEL_API void QEL_CALL QelBeginScene(int red, int green, int blue);
-/* Draw the 3D scene. */
-QEL_API void QEL_CALL QelDrawScene(void);
-/* Draw the scene into a render-target texture, then clear the screen to black. */
-QEL_API void QEL_CALL QelDrawSceneToTexture(QEL_HANDLE texture);
-/* Draw the GUI. */
-QEL_API void QEL_CALL QelDrawGUI(void);
-/* End the frame and show it. */
-QEL_API void QEL_CALL QelEndScene(void);
-/* Frames per second as the driver counts them. */
-QEL_API int QEL_CALL QelGetFPS(void);
-/* Primitives drawn in the last frame. */
-QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void);
-/* Set the window caption (UTF-16). */
-QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption);
-/* Returns 1 when the driver has the feature (QEL_VIDEO_FEATURE_QUERY), else 0. */
-QEL_API int QEL_CALL QelQueryFeature(int feature);
-/* The engine's virtual time in milliseconds. */
-QEL_API unsigned int QEL_CALL QelGetTime(void);
-/* Let transparent materials write depth by their own z-write flag. */
-QEL_API void QEL_CALL QelTransparentZWrite(void);
-/* Add GUI static text (UTF-16). Returns its handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, int top, int right,
-                                             int bottom, int border, int wordWrap);
+/** Create the device and window. Returns 1 when ready, 0 on failure. */
+QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen, int stencil, int captureEvents, int vsync);
+QEL_API void QEL_CALL QelStop(void); /**< Release the device and everything the library made with it. */
+QEL_API int QEL_CALL QelRunning(void); /**< Process window events. Returns 1 while the window is open, else 0. */
+QEL_API void QEL_CALL QelBeginScene(int red, int green, int blue); /**< Begin a frame, clearing to the colour (alpha 0). */
+QEL_API void QEL_CALL QelDrawScene(void); /**< Draw the 3D scene. */
+QEL_API void QEL_CALL QelDrawSceneToTexture(QEL_HANDLE texture); /**< Draw the scene into a render-target texture, then clear the screen to black. */
+QEL_API void QEL_CALL QelDrawGUI(void); /**< Draw the GUI. */
+QEL_API void QEL_CALL QelEndScene(void); /**< End the frame and show it. */
+QEL_API int QEL_CALL QelGetFPS(void); /**< Frames per second as the driver counts them. */
+QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void); /**< Primitives drawn in the last frame. */
+QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption); /**< Set the window caption (UTF-16). */
+QEL_API int QEL_CALL QelQueryFeature(int feature); /**< Returns 1 when the driver has the feature (QEL_VIDEO_FEATURE_QUERY), else 0. */
+QEL_API unsigned int QEL_CALL QelGetTime(void); /**< The engine's virtual time in milliseconds. */
+QEL_API void QEL_CALL QelTransparentZWrite(void); /**< Let transparent materials write depth by their own z-write flag. */
+/** Add GUI static text (UTF-16). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap);
 
-/* ======================================================================
- * Input event queues and cursor
- * ==================================================================== */
-/* @section keyboardmouse */
+/* clang-format on */
+/** \} */
 
-/* A queued key event. */
+/** \defgroup input Input event queues and cursor
+ * Key and mouse events reach the queues only when QelStart was called with captureEvents 1;
+ * QelRunning fills them, the caller reads them oldest first.
+ * \{ */
+/* clang-format off */
+
+/** A queued key event. */
 typedef struct QEL_KEY_EVENT
 {
-	uint32_t key;       /* EKEY_CODE */
-	uint32_t direction; /* 1 went down, 0 came up */
-	uint32_t flags;     /* bit 0 shift held, bit 1 control held */
+	uint32_t key;       /**< EKEY_CODE */
+	uint32_t direction; /**< 1 went down, 0 came up */
+	uint32_t flags;     /**< bit 0 shift held, bit 1 control held */
 } QEL_KEY_EVENT;
 QEL_STATIC_ASSERT(sizeof(QEL_KEY_EVENT) == 12, "QEL_KEY_EVENT is 12 bytes");
 
-/* A queued mouse event. */
+/** A queued mouse event. */
 typedef struct QEL_MOUSE_EVENT
 {
-	uint32_t action; /* QEL_MOUSE_EVENTS */
-	float delta;     /* wheel movement of a QEL_EMIE_MOUSE_WHEEL event */
-	int32_t x;       /* cursor in window pixels */
+	uint32_t action; /**< QEL_MOUSE_EVENTS */
+	float delta;     /**< wheel movement of a QEL_EMIE_MOUSE_WHEEL event */
+	int32_t x;       /**< cursor in window pixels */
 	int32_t y;
 } QEL_MOUSE_EVENT;
 QEL_STATIC_ASSERT(sizeof(QEL_MOUSE_EVENT) == 16, "QEL_MOUSE_EVENT is 16 bytes");
 
-/* Kind of a mouse event (the engine's numbering). */
+/** Kind of a mouse event (the engine's numbering). */
 typedef enum QEL_MOUSE_EVENTS
 {
 	QEL_EMIE_LMOUSE_PRESSED_DOWN = 0,
@@ -177,7 +170,7 @@ typedef enum QEL_MOUSE_EVENTS
 	QEL_EMIE_MOUSE_WHEEL = 7
 } QEL_MOUSE_EVENTS;
 
-/* The engine's key codes. */
+/** The engine's key codes. */
 typedef enum EKEY_CODE
 {
 	KEY_LBUTTON = 0x01,
@@ -335,49 +328,42 @@ typedef enum EKEY_CODE
 	KEY_OEM_CLEAR = 0xFE
 } EKEY_CODE;
 
-/* Returns 1 while a key event is waiting, else 0. */
-QEL_API int QEL_CALL QelKeyEventAvailable(void);
-/* The oldest unread key event (copy it before the next QelRunning); all zero when none waits. */
-QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void);
-/* Returns 1 while a mouse event is waiting, else 0. */
-QEL_API int QEL_CALL QelMouseEventAvailable(void);
-/* The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits. */
+QEL_API int QEL_CALL QelKeyEventAvailable(void); /**< Returns 1 while a key event is waiting, else 0. */
+QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void); /**< The oldest unread key event (copy it before the next QelRunning); all zero when none waits. */
+QEL_API int QEL_CALL QelMouseEventAvailable(void); /**< Returns 1 while a mouse event is waiting, else 0. */
+/** The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits. */
 QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void);
-/* Show (1) or hide (0) the mouse pointer. */
-QEL_API void QEL_CALL QelDisplayMouse(int visible);
-/* Move the pointer to the relative window position (*x, *y), 0 to 1; writes the previous one back.
- */
+QEL_API void QEL_CALL QelDisplayMouse(int visible); /**< Show (1) or hide (0) the mouse pointer. */
+/** Move the pointer to the relative window position (*x, *y), 0 to 1; writes the previous one back. */
 QEL_API void QEL_CALL QelSetMousePosition(float* x, float* y);
-/* Hide the mouse pointer. */
-QEL_INLINE void QelHideMouse(void)
-{
-	QelDisplayMouse(0);
-}
-/* Show the mouse pointer. */
-QEL_INLINE void QelShowMouse(void)
-{
-	QelDisplayMouse(1);
-}
+QEL_INLINE void QelHideMouse(void) { QelDisplayMouse(0); } /**< Hide the mouse pointer. */
+QEL_INLINE void QelShowMouse(void) { QelDisplayMouse(1); } /**< Show the mouse pointer. */
 
-/* ======================================================================
- * Archives and working directory
- * ==================================================================== */
-/* @section filing */
+/* clang-format on */
+/** \} */
 
-/* Mount a zip archive: its files load by name, in any letter case with ignoreCase, by bare
- * name with ignorePaths. A missing archive is only logged by the engine. */
+/** \defgroup filing Archives and working directory
+ * Where relative file names are looked up: the working directory and mounted zip archives.
+ * \{ */
+/* clang-format off */
+
+/** Mount a zip archive: its files load by name, in any letter case with ignoreCase, by bare name with ignorePaths.
+ * A missing archive is only logged by the engine. */
 QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignorePaths);
-/* Resolve relative file names against the directory; a missing one changes nothing. */
-QEL_API void QEL_CALL QelChangeWorkingDirectory(const char* directory);
-/* The current working directory (owned by the engine, valid until the next directory call). */
-QEL_API const char* QEL_CALL QelGetWorkingDirectory(void);
+QEL_API void QEL_CALL QelChangeWorkingDirectory(const char* directory); /**< Resolve relative file names against the directory; a missing one changes nothing. */
+QEL_API const char* QEL_CALL QelGetWorkingDirectory(void); /**< The current working directory (owned by the engine, valid until the next directory call). */
 
-/* ======================================================================
- * Textures, images, 2D drawing, bitmap fonts, screenshots
- * ==================================================================== */
-/* @section 2d */
+/* clang-format on */
+/** \} */
 
-/* Colour format of QelCreateTexture and QelCreateImage, numbered as the engine's. */
+/** \defgroup draw2d Textures, images, 2D drawing, bitmap fonts, screenshots
+ * Textures stay in the driver's cache until QelRemoveTexture or QelStop; fonts until QelStop;
+ * images from QelGetImage and QelCreateImage are never released. Draw between QelBeginScene and
+ * QelEndScene.
+ * \{ */
+/* clang-format off */
+
+/** Colour format of QelCreateTexture and QelCreateImage, numbered as the engine's. */
 typedef enum QEL_COLOR_FORMAT
 {
 	ECF_A1R5G5B5 = 0,
@@ -386,8 +372,7 @@ typedef enum QEL_COLOR_FORMAT
 	ECF_A8R8G8B8 = 3
 } QEL_COLOR_FORMAT;
 
-/* Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit).
- */
+/** Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit). */
 typedef enum QEL_TEXTURE_CREATION_FLAG
 {
 	ETCF_ALWAYS_16_BIT = 0,
@@ -398,192 +383,153 @@ typedef enum QEL_TEXTURE_CREATION_FLAG
 	ETCF_NO_ALPHA_CHANNEL = 5
 } QEL_TEXTURE_CREATION_FLAG;
 
-/* Blend mode of QelBlendTextures. */
+/** Blend mode of QelBlendTextures. */
 typedef enum QEL_TEXTURE_BLEND
 {
 	BLEND_SCREEN = 0,
 	BLEND_ADD = 1,
-	BLEND_SUBTRACT = 2, /* texture 2 minus texture 1 */
+	BLEND_SUBTRACT = 2, /**< texture 2 minus texture 1 */
 	BLEND_MULTIPLY = 3,
-	BLEND_DIVIDE = 4 /* a div b, 255 where b is 0 */
+	BLEND_DIVIDE = 4 /**< a div b, 255 where b is 0 */
 } QEL_TEXTURE_BLEND;
 
-/* Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards.
- * An unknown flag changes nothing. */
+/** Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards. An unknown flag changes nothing. */
 QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value);
-/* Load an image into main memory. Returns its handle (never released), 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename);
-/* Load a texture, or return the one already loaded under that name. Returns 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename);
-/* Make a texture to draw the scene into. Returns 0 when the driver cannot render to textures. */
+QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename); /**< Load an image into main memory. Returns its handle (never released), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename); /**< Load a texture, or return the one already loaded under that name. Returns 0 on failure. */
+/** Make a texture to draw the scene into. Returns 0 when the driver cannot render to textures. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height);
-/* Make an empty texture registered under the name (QEL_COLOR_FORMAT; the driver may choose
- * another). Returns 0 on failure, also for an empty name. */
+/** Make an empty texture registered under the name (QEL_COLOR_FORMAT; the driver may choose another). Returns 0 on failure, also for an empty name. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateTexture(const char* name, int width, int height, int format);
-/* Make an empty image in main memory (QEL_COLOR_FORMAT). Returns its handle, 0 on failure. */
+/** Make an empty image in main memory (QEL_COLOR_FORMAT). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format);
-/* Remove a texture from the driver's cache; its handle is invalid afterwards. */
-QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture);
-/* Lock a texture's pixels: rows top to bottom in its colour format. Returns the address of the
- * first pixel, NULL when it cannot be locked (null driver). */
+QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture); /**< Remove a texture from the driver's cache; its handle is invalid afterwards. */
+/** Lock a texture's pixels: rows top to bottom in its colour format. Returns the address of the first pixel, NULL when it cannot be locked (null driver). */
 QEL_API void* QEL_CALL QelLockTexture(QEL_HANDLE texture);
-/* Unlock a texture and rebuild its mip-map levels from the edited pixels. */
-QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture);
-/* Lock an image's pixels. Returns the address of the first pixel. */
-QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image);
-/* Unlock an image. */
-QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image);
-/* Turn the height map in a texture into a normal map in place; amplitude scales the heights. */
+QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture); /**< Unlock a texture and rebuild its mip-map levels from the edited pixels. */
+QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image); /**< Lock an image's pixels. Returns the address of the first pixel. */
+QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image); /**< Unlock an image. */
+/** Turn the height map in a texture into a normal map in place; amplitude scales the heights. */
 QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitude);
-/* Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the
- * part of texture 1 from (startColumn, startRow) to its bottom right. Texture 2 is only read.
- * Returns 0 done (also for an unknown mode, which changes nothing), 1 colour formats differ,
- * 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than texture 1 or the pixels are not
- * packed rows; on 1 to 3 neither texture changes. */
-QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
-                                      int startRow, int mode);
-/* Make every pixel of the colour fully transparent (seen when drawn with alpha). */
+/** Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the part of texture 1
+ * from (startColumn, startRow) to its bottom right. Texture 2 is only read. Returns 0 done (also for an unknown
+ * mode, which changes nothing), 1 colour formats differ, 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than
+ * texture 1 or the pixels are not packed rows; on 1 to 3 neither texture changes. */
+QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn, int startRow, int mode);
+/** Make every pixel of the colour fully transparent (seen when drawn with alpha). */
 QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue);
 
-/* Draw a whole texture at its own size at (x, y), without alpha blending. */
-QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y);
-/* Draw the source rectangle of a texture unscaled at (x, y), blended by its alpha channel when
- * useAlpha is true. */
-QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
-                                            int sourceTop, int sourceRight, int sourceBottom,
-                                            int useAlpha);
-/* Load a bitmap font from an image in the engine's font layout, or return the cached one.
- * Returns 0 on failure. */
+QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y); /**< Draw a whole texture at its own size at (x, y), without alpha blending. */
+/** Draw the source rectangle of a texture unscaled at (x, y), blended by its alpha channel when useAlpha is true. */
+QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int useAlpha);
+/** Load a bitmap font from an image in the engine's font layout, or return the cached one. Returns 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename);
-/* Draw white UTF-16 text from the rectangle's top left corner; the text is not clipped. */
-QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
-                                    int right, int bottom);
-/* Save what the window shows to an image file; the extension picks the format (".bmp",
- * ".png", ".jpg", ".tga", ...). Fails silently. */
+/** Draw white UTF-16 text from the rectangle's top left corner; the text is not clipped. */
+QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top, int right, int bottom);
+/** Save what the window shows to an image file; the extension picks the format (".bmp", ".png", ".jpg", ".tga", ...). Fails silently. */
 QEL_API void QEL_CALL QelSaveScreenShot(const char* filename);
 
-/* ======================================================================
- * Meshes and mesh data; standard scene nodes and scene files
- * ==================================================================== */
-/* @section scene */
+/* clang-format on */
+/** \} */
 
-/* A vertex, laid out as the engine's S3DVertex. */
+/** \defgroup scene Meshes and mesh data; standard scene nodes and scene files
+ * Meshes live in the engine's mesh cache; the data functions see only mesh buffer 0 of the given
+ * frame. Standard scene nodes are children of the root with id -1, owned by the scene graph until
+ * QelRemoveNode, QelRemoveAllNodes or QelStop.
+ * \{ */
+/* clang-format off */
+
+/** A vertex, laid out as the engine's S3DVertex. */
 typedef struct QEL_VERT
 {
-	float x, y, z;                      /* position */
-	float normal_x, normal_y, normal_z; /* normal */
-	uint32_t vcolor;                    /* packed ARGB, alpha in bits 24 to 31 */
-	float texture_x, texture_y;         /* texture coordinates u, v */
+	float x, y, z;                      /**< position */
+	float normal_x, normal_y, normal_z; /**< normal */
+	uint32_t vcolor;                    /**< packed ARGB, alpha in bits 24 to 31 */
+	float texture_x, texture_y;         /**< texture coordinates u, v */
 } QEL_VERT;
 QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
 
-/* Mesh file format for QelWriteMesh. */
+/** Mesh file format for QelWriteMesh. */
 typedef enum QEL_MESH_FILE_FORMAT
 {
-	QEL_EMWT_IRR_MESH = 0, /* the engine's own XML mesh format */
+	QEL_EMWT_IRR_MESH = 0, /**< the engine's own XML mesh format */
 	QEL_EMWT_COLLADA = 1,
 	QEL_EMWT_STL = 2
 } QEL_MESH_FILE_FORMAT;
 
-/* Meshes. The data functions see only mesh buffer 0 of the given frame. */
-
-/* Load a mesh (or take it from the mesh cache). Returns its handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file);
-/* Write frame 0 of the mesh. Returns 3 written, 2 writer failed, 1 no file, 0 no writer. */
+QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file); /**< Load a mesh (or take it from the mesh cache). Returns its handle, 0 on failure. */
+/** Write frame 0 of the mesh. Returns 3 written, 2 writer failed, 1 no file, 0 no writer. */
 QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file);
-/* Drop every cached mesh that nothing else uses. */
-QEL_API void QEL_CALL QelClearUnusedMeshes(void);
-/* Remove the mesh from the mesh cache. */
-QEL_API void QEL_CALL QelRemoveMesh(QEL_HANDLE mesh);
-/* Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh. */
-QEL_API QEL_HANDLE QEL_CALL QelAddHillPlaneMesh(const char* name, float tileWidth, float tileHeight,
-                                                int tileCountX, int tileCountY, QEL_HANDLE material,
-                                                float hillHeight, float hillCountX,
-                                                float hillCountY, float textureRepeatX,
-                                                float textureRepeatY);
-/* Number of indices of buffer 0. */
-QEL_API int QEL_CALL QelGetMeshIndexCount(QEL_HANDLE mesh, int frame);
-/* Copy the indices of buffer 0 into the array (QelGetMeshIndexCount entries). */
+QEL_API void QEL_CALL QelClearUnusedMeshes(void); /**< Drop every cached mesh that nothing else uses. */
+QEL_API void QEL_CALL QelRemoveMesh(QEL_HANDLE mesh); /**< Remove the mesh from the mesh cache. */
+/** Build a hill-plane mesh registered under the name (material 0: default). Returns the mesh, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddHillPlaneMesh(const char* name, float tileWidth, float tileHeight, int tileCountX, int tileCountY, QEL_HANDLE material, float hillHeight, float hillCountX, float hillCountY, float textureRepeatX, float textureRepeatY);
+QEL_API int QEL_CALL QelGetMeshIndexCount(QEL_HANDLE mesh, int frame); /**< Number of indices of buffer 0. */
+/** Copy the indices of buffer 0 into the array (QelGetMeshIndexCount entries). */
 QEL_API void QEL_CALL QelGetMeshIndices(QEL_HANDLE mesh, int frame, uint16_t* indices);
-/* Copy the array over the indices of buffer 0; the count stays. */
+/** Copy the array over the indices of buffer 0; the count stays. */
 QEL_API void QEL_CALL QelSetMeshIndices(QEL_HANDLE mesh, int frame, const uint16_t* indices);
-/* Number of vertices of buffer 0. */
-QEL_API int QEL_CALL QelGetMeshVertexCount(QEL_HANDLE mesh, int frame);
-/* Copy the vertices of buffer 0 into the array (QelGetMeshVertexCount records). */
+QEL_API int QEL_CALL QelGetMeshVertexCount(QEL_HANDLE mesh, int frame); /**< Number of vertices of buffer 0. */
+/** Copy the vertices of buffer 0 into the array (QelGetMeshVertexCount records). */
 QEL_API void QEL_CALL QelGetMeshVertices(QEL_HANDLE mesh, int frame, QEL_VERT* vertices);
-/* Copy the array over the vertices of buffer 0 and recompute the buffer's box. */
+/** Copy the array over the vertices of buffer 0 and recompute the buffer's box. */
 QEL_API void QEL_CALL QelSetMeshVertices(QEL_HANDLE mesh, int frame, const QEL_VERT* vertices);
-/* Build a one-buffer mesh registered under the name; prints two progress lines.
- * The library keeps the mesh: clearing or removing it from the cache leaves the handle valid. */
-QEL_API QEL_HANDLE QEL_CALL QelCreateMesh(const char* name, int vertexCount,
-                                          const QEL_VERT* vertices, int indexCount,
-                                          const uint16_t* indices);
+/** Build a one-buffer mesh registered under the name; prints two progress lines. Returns the mesh (never 0),
+ * which the library keeps until QelStop: clearing or removing it from the cache leaves the handle valid. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMesh(const char* name, int vertexCount, const QEL_VERT* vertices, int indexCount, const uint16_t* indices);
 
-/* Standard scene nodes (children of the root, id -1) and scene files. */
 
-/* The scene's root node. */
-QEL_API QEL_HANDLE QEL_CALL QelGetRootSceneNode(void);
-/* Show an animated mesh. Returns the node, 0 when the mesh is 0. */
-QEL_API QEL_HANDLE QEL_CALL QelAddMeshToScene(QEL_HANDLE mesh);
-/* Show a mesh partitioned into an octree. Returns the node, 0 when the mesh is 0. */
-QEL_API QEL_HANDLE QEL_CALL QelAddMeshToSceneAsOcttree(QEL_HANDLE mesh);
-/* Show a tangent copy of frame 0 for normal mapping. Returns the node (mesh must be valid). */
+QEL_API QEL_HANDLE QEL_CALL QelGetRootSceneNode(void); /**< The scene's root node (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddMeshToScene(QEL_HANDLE mesh); /**< Show an animated mesh. Returns the node, 0 when the mesh is 0. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMeshToSceneAsOcttree(QEL_HANDLE mesh); /**< Show a mesh partitioned into an octree. Returns the node, 0 when the mesh is 0. */
+/** Show a tangent copy of frame 0 for normal mapping. Returns the node, 0 on failure; mesh must not be 0. */
 QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE mesh);
-/* Add the nodes of a scene file (engine .irr format); a missing file adds nothing. */
-QEL_API void QEL_CALL QelLoadScene(const char* file);
-/* Save the whole scene graph (engine .irr format). */
-QEL_API void QEL_CALL QelSaveScene(const char* file);
-/* The first node with the id. Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromId(int id);
-/* The first node with the name. Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name);
-/* Add a white billboard of the size at the position. Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y,
-                                                   float z);
-/* Add a skybox of six textures. Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE left,
-                                                QEL_HANDLE right, QEL_HANDLE front,
-                                                QEL_HANDLE back);
-/* Add a test cube of size 10. Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void);
-/* Add a cube of the size. Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size);
-/* Add a sphere. Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount);
-/* Build a sphere mesh registered under the name. Returns the mesh. */
+QEL_API void QEL_CALL QelLoadScene(const char* file); /**< Add the nodes of a scene file (engine .irr format); a missing file adds nothing. */
+QEL_API void QEL_CALL QelSaveScene(const char* file); /**< Save the whole scene graph (engine .irr format). */
+QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromId(int id); /**< The first node with the id. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name); /**< The first node with the name. Returns 0 when none. */
+/** Add a white billboard of the size at the position. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y, float z);
+/** Add a skybox of six textures. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE left, QEL_HANDLE right, QEL_HANDLE front, QEL_HANDLE back);
+QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void); /**< Add a test cube of size 10. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size); /**< Add a cube of the size. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount); /**< Add a sphere. Returns the node, 0 on failure. */
+/** Build a sphere mesh registered under the name. Returns the mesh, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneMesh(const char* name, float radius, int polyCount);
-/* Add a water surface showing frame 0 of the mesh (parent 0: root). Returns the node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddWaterSurfaceSceneNode(QEL_HANDLE mesh, float waveHeight,
-                                                        float waveSpeed, float waveLength,
-                                                        QEL_HANDLE parent, int id, float px,
-                                                        float py, float pz, float rx, float ry,
-                                                        float rz, float sx, float sy, float sz);
-/* Draw an unlit line in world coordinates into the current frame. */
-QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, float endX,
-                                    float endY, float endZ, int red, int green, int blue);
+/** Add a water surface showing frame 0 of the mesh (parent 0: root; mesh must not be 0). Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddWaterSurfaceSceneNode(QEL_HANDLE mesh, float waveHeight, float waveSpeed, float waveLength, QEL_HANDLE parent, int id, float px, float py, float pz, float rx, float ry, float rz, float sx, float sy, float sz);
+/** Draw an unlit line in world coordinates into the current frame. */
+QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, float endX, float endY, float endZ, int red, int green, int blue);
 
-/* ======================================================================
- * Node operations and materials
- * ==================================================================== */
-/* @section node */
+/* clang-format on */
+/** \} */
 
-/* Material flag for QelSetNodeMaterialFlag; each sets a field on every material of the node. */
+/** \defgroup node Node operations and materials
+ * Works on any scene node. Positions are relative to the parent, rotations in degrees. Materials
+ * are lit by default, so a model in a scene without lights is drawn black (add a light or clear
+ * QEL_EMF_LIGHTING). The child walk's position is the caller's opaque 32-bit cursor, 0 past the
+ * last child.
+ * \{ */
+/* clang-format off */
+
+/** Material flag for QelSetNodeMaterialFlag; each sets a field on every material of the node. */
 typedef enum QEL_MATERIAL_FLAGS
 {
 	QEL_EMF_WIREFRAME = 0,
 	QEL_EMF_GOURAUD_SHADING = 1,
 	QEL_EMF_LIGHTING = 2,
-	QEL_EMF_ZBUFFER = 3, /* depth test on or off */
+	QEL_EMF_ZBUFFER = 3, /**< depth test on or off */
 	QEL_EMF_ZWRITE_ENABLE = 4,
 	QEL_EMF_BACK_FACE_CULLING = 5,
-	QEL_EMF_BILINEAR_FILTER = 6,    /* all four texture layers */
-	QEL_EMF_TRILINEAR_FILTER = 7,   /* all four texture layers */
-	QEL_EMF_ANISOTROPIC_FILTER = 8, /* all four texture layers */
+	QEL_EMF_BILINEAR_FILTER = 6,    /**< all four texture layers */
+	QEL_EMF_TRILINEAR_FILTER = 7,   /**< all four texture layers */
+	QEL_EMF_ANISOTROPIC_FILTER = 8, /**< all four texture layers */
 	QEL_EMF_FOG_ENABLE = 9,
 	QEL_EMF_NORMALIZE_NORMALS = 10
 } QEL_MATERIAL_FLAGS;
 
-/* Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */
+/** Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */
 typedef enum QEL_MATERIAL_TYPES
 {
 	QEL_EMT_SOLID = 0,
@@ -610,12 +556,12 @@ typedef enum QEL_MATERIAL_TYPES
 	QEL_EMT_PARALLAX_MAP_TRANSPARENT_ADD_COLOR = 21,
 	QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA = 22,
 	QEL_EMT_ONE_TEXTURE_BLEND = 23,
-	QEL_EMT_FOUR_DETAIL_MAP = 24,                   /* not built into the engine */
-	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25, /* not built into the engine */
+	QEL_EMT_FOUR_DETAIL_MAP = 24,                   /**< not built into the engine */
+	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25, /**< not built into the engine */
 	QEL_EMT_FORCE_32BIT = 2147483647
 } QEL_MATERIAL_TYPES;
 
-/* Debug drawing for QelDebugDataVisible; bits combine. */
+/** Debug drawing for QelDebugDataVisible; bits combine. */
 typedef enum QEL_DEBUG
 {
 	EDS_OFF = 0,
@@ -628,72 +574,51 @@ typedef enum QEL_DEBUG
 	EDS_FULL = -1
 } QEL_DEBUG;
 
-/* The node's parent. Returns 0 for the root. */
-QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE node);
-/* Move the node under the parent. */
-QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE node, QEL_HANDLE parent);
-/* Move the child under the parent. */
-QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent);
-/* The node's id. */
-QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE node);
-/* Set the node's id. */
-QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE node, int id);
-/* The node's name; the string belongs to the node. */
-QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE node);
-/* Set the node's name. */
-QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE node, const char* name);
-/* Choose the node's debug drawing (QEL_DEBUG bits). */
-QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE node, int state);
-/* Number of materials of the node. */
-QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE node);
-/* Handle of the node's material (index below the count). */
-QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE node, int index);
-/* Set texture layer 0 to 3 of every material; other layers change nothing. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE node); /**< The node's parent. Returns 0 for the root. */
+QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE node, QEL_HANDLE parent); /**< Move the node under the parent. */
+QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent); /**< Move the child under the parent. */
+QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE node); /**< The node's id. */
+QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE node, int id); /**< Set the node's id. */
+QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE node); /**< The node's name; the string belongs to the node. */
+QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE node, const char* name); /**< Set the node's name. */
+QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE node, int state); /**< Choose the node's debug drawing (QEL_DEBUG bits). */
+QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE node); /**< Number of materials of the node. */
+QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE node, int index); /**< Handle of the node's material (never 0; index below the count). */
+/** Set texture layer 0 to 3 of every material; other layers change nothing. */
 QEL_API void QEL_CALL QelSetNodeMaterialTexture(QEL_HANDLE node, QEL_HANDLE texture, int layer);
-/* Set a QEL_MATERIAL_FLAGS field on every material; other values change nothing. */
+/** Set a QEL_MATERIAL_FLAGS field on every material; other values change nothing. */
 QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE node, int flag, int value);
-/* Set the material type of every material. */
-QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE node, int type);
-/* Set the position relative to the parent. */
-QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE node, float x, float y, float z);
-/* Set the rotation in degrees relative to the parent. */
-QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE node, float x, float y, float z);
-/* Set the scale. */
-QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE node, float x, float y, float z);
-/* Read the position relative to the parent. */
-QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE node, float* x, float* y, float* z);
-/* Read the world position as of the node's last transformation update. */
+QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE node, int type); /**< Set the material type of every material. */
+QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE node, float x, float y, float z); /**< Set the position relative to the parent. */
+QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE node, float x, float y, float z); /**< Set the rotation in degrees relative to the parent. */
+QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE node, float x, float y, float z); /**< Set the scale. */
+QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE node, float* x, float* y, float* z); /**< Read the position relative to the parent. */
+/** Read the world position as of the node's last transformation update. */
 QEL_API void QEL_CALL QelGetNodeAbsolutePosition(QEL_HANDLE node, float* x, float* y, float* z);
-/* Read the rotation in degrees. */
-QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE node, float* x, float* y, float* z);
-/* A node following the named joint of an animated mesh node. Returns 0 when none. */
+QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE node, float* x, float* y, float* z); /**< Read the rotation in degrees. */
+/** A node following the named joint of an animated mesh node. Returns 0 when none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetJointNode(QEL_HANDLE node, const char* joint);
-/* As QelGetJointNode (for MilkShape meshes). Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE node, const char* joint);
-/* As QelGetJointNode (for DirectX meshes). Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE node, const char* joint);
-/* Give an animated mesh node a stencil shadow volume. Returns the shadow node. */
-QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE node);
-/* Show or hide the node and its children. */
-QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE node, int visible);
-/* Remove the node and its children from the scene; the handle is invalid afterwards. */
-QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE node);
-/* Remove every node of the scene. */
-QEL_API void QEL_CALL QelRemoveAllNodes(void);
-/* Child walk. The position is the caller's opaque 32-bit cursor, 0 past the last child. */
-/* Start the walk. Returns the first child, 0 when the node has none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE node, int* position);
-/* The child at the position, then advance. Returns 0 past the last child. */
-QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE node, int* position);
-/* Returns 1 when the position is past the last child, else 0. */
-QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position);
+QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE node, const char* joint); /**< As QelGetJointNode (for MilkShape meshes). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE node, const char* joint); /**< As QelGetJointNode (for DirectX meshes). Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE node); /**< Give an animated mesh node a stencil shadow volume. Returns the shadow node, 0 without a stencil buffer. */
+QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE node, int visible); /**< Show or hide the node and its children. */
+QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE node); /**< Remove the node and its children from the scene; the handle is invalid afterwards. */
+QEL_API void QEL_CALL QelRemoveAllNodes(void); /**< Remove every node of the scene. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE node, int* position); /**< Start the walk. Returns the first child, 0 when the node has none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE node, int* position); /**< The child at the position, then advance. Returns 0 past the last child. */
+QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position); /**< Returns 1 when the position is past the last child, else 0. */
 
-/* ======================================================================
- * Animation and animators
- * ==================================================================== */
-/* @section animation */
+/* clang-format on */
+/** \} */
 
-/* Standard MD2 sequence for QelPlayNodeMD2Animation. */
+/** \defgroup animation Animation and animators
+ * Frame animation of animated mesh nodes, and animators. A node owns its animators: their handles
+ * stay valid while the node has them. Rotation speeds are degrees per 10 ms, fly-circle speeds
+ * radians per ms.
+ * \{ */
+/* clang-format off */
+
+/** Standard MD2 sequence for QelPlayNodeMD2Animation. */
 typedef enum QEL_MD2_ANIM_SEQUENCES
 {
 	QEL_EMAT_STAND = 0,
@@ -719,68 +644,49 @@ typedef enum QEL_MD2_ANIM_SEQUENCES
 	QEL_EMAT_BOOM
 } QEL_MD2_ANIM_SEQUENCES;
 
-/* Who moves the joints of a skinned mesh, for QelSetJointMode. */
+/** Who moves the joints of a skinned mesh, for QelSetJointMode. */
 typedef enum QEL_JOINT_MODE
 {
-	QEL_JOINT_MODE_NONE = 0,   /* the animation alone */
-	QEL_JOINT_MODE_READ = 1,   /* the animation, and joint nodes follow it */
-	QEL_JOINT_MODE_CONTROL = 2 /* the joint nodes, set by the caller */
+	QEL_JOINT_MODE_NONE = 0,   /**< the animation alone */
+	QEL_JOINT_MODE_READ = 1,   /**< the animation, and joint nodes follow it */
+	QEL_JOINT_MODE_CONTROL = 2 /**< the joint nodes, set by the caller */
 } QEL_JOINT_MODE;
 
-/* Loop an animated mesh node over the frames first to last. */
-QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last);
-/* Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change
- * nothing. */
+QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last); /**< Loop an animated mesh node over the frames first to last. */
+/** Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. */
 QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence);
-/* Set the frame animation speed in frames per second; 0 stops it. */
-QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond);
-/* The current frame, truncated toward zero (12.9 gives 12). */
-QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node);
-/* Jump to a frame. */
-QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame);
-/* Blend time in seconds between the previous and the next animation of a skinned mesh. */
+QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond); /**< Set the frame animation speed in frames per second; 0 stops it. */
+QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node); /**< The current frame, truncated toward zero (12.9 gives 12). */
+QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame); /**< Jump to a frame. */
+/** Blend time in seconds between the previous and the next animation of a skinned mesh. */
 QEL_API void QEL_CALL QelSetTransitionTime(QEL_HANDLE node, float seconds);
-/* Move the joints of a skinned mesh to the current frame, absolute positions included. */
-QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node);
-/* Set who moves the joints (QEL_JOINT_MODE); other values change nothing. */
-QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode);
+QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node); /**< Move the joints of a skinned mesh to the current frame, absolute positions included. */
+QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode); /**< Set who moves the joints (QEL_JOINT_MODE); other values change nothing. */
 
-/* Make the selector the node's own and collide the node with it. Returns the animator (the node
- * owns it), 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node,
-                                                    float radiusX, float radiusY, float radiusZ,
-                                                    float gravityX, float gravityY, float gravityZ,
-                                                    float offsetX, float offsetY, float offsetZ);
-/* Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on
- * failure. */
+/** Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node, float radiusX, float radiusY, float radiusZ, float gravityX, float gravityY, float gravityZ, float offsetX, float offsetY, float offsetZ);
+/** Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE node, int milliseconds);
-/* Circle the node horizontally about the centre (radians per ms). Returns the animator (the node
- * owns it), 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE node, float centerX, float centerY,
-                                                    float centerZ, float radius, float speed);
-/* Move the node from start to end in milliseconds, repeating when loop is set. Returns the animator
- * (the node owns it), 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE node, float startX, float startY,
-                                                      float startZ, float endX, float endY,
-                                                      float endZ, int milliseconds, int loop);
-/* Turn the node continuously (degrees per 10 ms about each axis). Returns the animator (the node
- * owns it), 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE node, float speedX, float speedY,
-                                                   float speedZ);
-/* Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied. Returns the
- * animator (the node owns it), 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE node, int count, const float* xs,
-                                                 const float* ys, const float* zs, int startTime,
-                                                 float speed, float tightness);
-/* Detach an animator from its node; its handle is invalid afterwards. */
-QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE node, QEL_HANDLE animator);
+/** Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE node, float centerX, float centerY, float centerZ, float radius, float speed);
+/** Move the node from start to end in milliseconds, repeating when loop is set. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE node, float startX, float startY, float startZ, float endX, float endY, float endZ, int milliseconds, int loop);
+/** Turn the node continuously (degrees per 10 ms about each axis). Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE node, float speedX, float speedY, float speedZ);
+/** Move the node along a spline through count points (xs[i], ys[i], zs[i]), copied. Returns the animator (the node owns it), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE node, int count, const float* xs, const float* ys, const float* zs, int startTime, float speed, float tightness);
+QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE node, QEL_HANDLE animator); /**< Detach an animator from its node; its handle is invalid afterwards. */
 
-/* ======================================================================
- * Cameras
- * ==================================================================== */
-/* @section camera */
+/* clang-format on */
+/** \} */
 
-/* Action of a first-person camera key (the engine's numbering). */
+/** \defgroup camera Cameras
+ * A new camera becomes the active one and belongs to the scene graph. The engine's defaults: near
+ * clip 1, far clip 3000, field of view PI / 2.5 radians (72 degrees).
+ * \{ */
+/* clang-format off */
+
+/** Action of a first-person camera key (the engine's numbering). */
 typedef enum EKEY_ACTION
 {
 	EKA_MOVE_FORWARD = 0,
@@ -790,58 +696,46 @@ typedef enum EKEY_ACTION
 	EKA_JUMP_UP = 4
 } EKEY_ACTION;
 
-/* One key of a first-person camera's key map, laid out as the engine's record. */
+/** One key of a first-person camera's key map, laid out as the engine's record. */
 typedef struct SKeyMap
 {
-	uint32_t Action;  /* an EKEY_ACTION */
-	uint32_t KeyCode; /* an EKEY_CODE, the engine's key code */
+	uint32_t Action;  /**< an EKEY_ACTION */
+	uint32_t KeyCode; /**< an EKEY_CODE, the engine's key code */
 } SKeyMap;
 QEL_STATIC_ASSERT(sizeof(SKeyMap) == 8, "SKeyMap is 8 bytes");
 
-/* Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on
- * failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY,
-                                         float targetZ);
-/* Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0:
- * cursor keys). Returns its handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed,
-                                            int id, const SKeyMap* keyMap, int keyMapSize,
-                                            int noVerticalMovement, float jumpSpeed);
-/* Add an orbiting camera driven by the mouse. Returns its handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed, float zoomSpeed,
-                                             float moveSpeed);
-/* Make the camera the one the scene is drawn through. */
-QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE camera);
-/* Set the point the camera looks at. */
-QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE camera, float x, float y, float z);
-/* Write the point the camera looks at into the three floats (null addresses are skipped). */
+/** Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY, float targetZ);
+/** Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed, int id, const SKeyMap* keyMap, int keyMapSize, int noVerticalMovement, float jumpSpeed);
+/** Add an orbiting camera driven by the mouse. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddMayaCamera(QEL_HANDLE parent, float rotateSpeed, float zoomSpeed, float moveSpeed);
+QEL_API void QEL_CALL QelSetActiveCamera(QEL_HANDLE camera); /**< Make the camera the one the scene is drawn through. */
+QEL_API void QEL_CALL QelSetCameraTarget(QEL_HANDLE camera, float x, float y, float z); /**< Set the point the camera looks at. */
+/** Write the point the camera looks at into the three floats (null addresses are skipped). */
 QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE camera, float* x, float* y, float* z);
-/* Set the camera's up vector (kept as given, not normalised). */
-QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z);
-/* Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses
- * are skipped). */
-QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up,
-                                              QEL_VECTOR* forward, QEL_VECTOR* side);
-/* Set the far clipping distance. */
-QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance);
-/* Set the field of view in radians. */
-QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov);
-/* Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or
- * +z. */
+QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z); /**< Set the camera's up vector (kept as given, not normalised). */
+/** Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). */
+QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up, QEL_VECTOR* forward, QEL_VECTOR* side);
+QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance); /**< Set the far clipping distance. */
+QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov); /**< Set the field of view in radians. */
+/** Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. */
 QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE camera);
-/* Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
-QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE camera, float yaw, float pitch, float roll,
-                                       float drive, float strafe, float elevate);
-/* Rotate the vector in place about the axis (not normalised) by the angle in radians. */
-QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis,
-                                             float angle);
+/** Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
+QEL_API void QEL_CALL QelRevolveCamera(QEL_HANDLE camera, float yaw, float pitch, float roll, float drive, float strafe, float elevate);
+/** Rotate the vector in place about the axis (not normalised) by the angle in radians. */
+QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTOR* axis, float angle);
 
-/* ======================================================================
- * Lights, fog and shadows
- * ==================================================================== */
-/* @section lighting */
+/* clang-format on */
+/** \} */
 
-/* Kind of light (the engine's numbering). */
+/** \defgroup lighting Lights, fog and shadows
+ * Lights are scene nodes owned by the scene graph. Light colours are floats 0.0 to 1.0; spot cones
+ * are in degrees (outer 45, inner 0 and falloff 2 by default).
+ * \{ */
+/* clang-format off */
+
+/** Kind of light (the engine's numbering). */
 typedef enum E_LIGHT_TYPE
 {
 	ELT_POINT = 0,
@@ -849,256 +743,189 @@ typedef enum E_LIGHT_TYPE
 	ELT_DIRECTIONAL = 2
 } E_LIGHT_TYPE;
 
-/* Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its
- * handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddLight(QEL_HANDLE parent, float x, float y, float z, float red,
-                                        float green, float blue, float radius);
-/* Set the scene's ambient light (0.0 to 1.0, alpha 0). */
-QEL_API void QEL_CALL QelSetAmbientLight(float red, float green, float blue);
-/* Set the light's ambient colour (alpha 0). */
-QEL_API void QEL_CALL QelSetLightAmbientColor(QEL_HANDLE light, float red, float green, float blue);
-/* Set the light's diffuse colour (alpha 0). */
-QEL_API void QEL_CALL QelSetLightDiffuseColor(QEL_HANDLE light, float red, float green, float blue);
-/* Set the light's specular colour (alpha 0). */
-QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, float green,
-                                               float blue);
-/* Set the light's constant, linear and quadratic attenuation. */
-QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear,
-                                             float quadratic);
-/* Set the light's radius (the attenuation stays as it is). */
-QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius);
-/* Set a spot light's outer cone angle. */
-QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle);
-/* Set a spot light's inner cone angle. */
-QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle);
-/* Set a spot light's falloff between its cones. */
-QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff);
-/* Set the light's kind (E_LIGHT_TYPE). */
-QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type);
-/* Set whether the light casts stencil shadows (low byte). */
-QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast);
-/* Set the colour of stencil shadows (0 to 255, alpha first). */
-QEL_API void QEL_CALL QelSetShadowColor(int alpha, int red, int green, int blue);
-/* Set the fog (0 to 255, alpha 0): linear between start and end, else exponential by density. */
-QEL_API void QEL_CALL QelSetFog(int red, int green, int blue, int linear, float start, float end,
-                                float density);
+/** Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddLight(QEL_HANDLE parent, float x, float y, float z, float red, float green, float blue, float radius);
+QEL_API void QEL_CALL QelSetAmbientLight(float red, float green, float blue); /**< Set the scene's ambient light (0.0 to 1.0, alpha 0). */
+QEL_API void QEL_CALL QelSetLightAmbientColor(QEL_HANDLE light, float red, float green, float blue); /**< Set the light's ambient colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightDiffuseColor(QEL_HANDLE light, float red, float green, float blue); /**< Set the light's diffuse colour (alpha 0). */
+QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, float green, float blue); /**< Set the light's specular colour (alpha 0). */
+/** Set the light's constant, linear and quadratic attenuation. */
+QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear, float quadratic);
+QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius); /**< Set the light's radius (the attenuation stays as it is). */
+QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle); /**< Set a spot light's outer cone angle. */
+QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle); /**< Set a spot light's inner cone angle. */
+QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff); /**< Set a spot light's falloff between its cones. */
+QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type); /**< Set the light's kind (E_LIGHT_TYPE). */
+QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast); /**< Set whether the light casts stencil shadows (low byte). */
+QEL_API void QEL_CALL QelSetShadowColor(int alpha, int red, int green, int blue); /**< Set the colour of stencil shadows (0 to 255, alpha first). */
+/** Set the fog (0 to 255, alpha 0): linear between start and end, else exponential by density. */
+QEL_API void QEL_CALL QelSetFog(int red, int green, int blue, int linear, float start, float end, float density);
 
-/* ======================================================================
- * Collision and picking
- * ==================================================================== */
-/* @section collision */
+/* clang-format on */
+/** \} */
 
-/* A collision group from frame 0 of a mesh, as an octree for the node. Returns 0 on failure. */
+/** \defgroup collision Collision and picking
+ * Collision groups are the engine's triangle selectors; the library never releases a group's
+ * creation reference. Picking tests bounding boxes unless it says otherwise.
+ * \{ */
+/* clang-format off */
+
+/** A collision group from frame 0 of a mesh, as an octree for the node. Returns 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromComplexMesh(QEL_HANDLE mesh, QEL_HANDLE node);
-/* A collision group from the node's bounding box. Returns 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node);
-/* A collision group from a terrain at a level of detail. Returns 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node); /**< A collision group from the node's bounding box. Returns 0 on failure. */
+/** A collision group from a terrain at a level of detail. Returns 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromTerrain(QEL_HANDLE terrain, int levelOfDetail);
-/* An empty combination of collision groups. Returns 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void);
-/* Add a group to a combination (the combination holds its own reference). */
+QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void); /**< An empty combination of collision groups. Returns 0 on failure. */
+/** Add a group to a combination (the combination holds its own reference). */
 QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group);
-/* Take a group out of a combination. */
-QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group);
-/* Empty a combination. */
-QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined);
+QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group); /**< Take a group out of a combination. */
+QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined); /**< Empty a combination. */
 
-/* Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss,
- * point untouched. */
-QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
-                                          QEL_HANDLE group, QEL_VECTOR* point);
-/* The world ray under the pixel (x, y) seen from the camera (0: the active one). */
-QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
-                                                     QEL_VECTOR* start, QEL_VECTOR* end);
-/* The node whose box the camera looks at. Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera);
-/* The nearest node whose box the line crosses. Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start,
-                                                       const QEL_VECTOR* end);
-/* The node whose box is under the pixel (x, y). Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y);
-/* The pixel where the active camera shows a world position; far off the screen behind it. */
-QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
-                                                            float posZ);
+/** Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. */
+QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point);
+/** The world ray under the pixel (x, y) seen from the camera (0: the active one). */
+QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera, QEL_VECTOR* start, QEL_VECTOR* end);
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera); /**< The node whose box the camera looks at. Returns 0 when none. */
+/** The nearest node whose box the line crosses. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start, const QEL_VECTOR* end);
+QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y); /**< The node whose box is under the pixel (x, y). Returns 0 when none. */
+/** The pixel where the active camera shows a world position; far off the screen behind it. */
+QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY, float posZ);
 
-/* Pick among the parent's children (descendants with recurse) by box: nearest farthest corner wins;
- * id mask 0 takes any. Returns 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
-                                                            int recurse, const QEL_VECTOR* start,
-                                                            const QEL_VECTOR* end);
-/* Pick the first child (descendant with recurse) whose box holds the point, faces included. Returns
- * 0 when none. */
-QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
-                                                              int recurse, const QEL_VECTOR* point);
+/** Pick among the parent's children (descendants with recurse) by box: nearest farthest corner wins; id mask 0 takes any. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask, int recurse, const QEL_VECTOR* start, const QEL_VECTOR* end);
+/** Pick the first child (descendant with recurse) whose box holds the point, faces included. Returns 0 when none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask, int recurse, const QEL_VECTOR* point);
 
-/* Give every mesh, octree, cube and terrain node a collision group and make the camera collide with
- * them all. */
+/** Give every mesh, octree, cube and terrain node a collision group and make the camera collide with them all. */
 QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera);
 
-/* ======================================================================
- * Particle systems and affectors
- * ==================================================================== */
-/* @section particles */
+/* clang-format on */
+/** \} */
 
-/* An emitter description, passed by value (80 bytes). Colours have no alpha: particles start
- * with alpha 0. */
+/** \defgroup particles Particle systems and affectors
+ * A particle system node owns its emitter and affectors: their handles stay valid while the node
+ * has them.
+ * \{ */
+/* clang-format off */
+
+/** An emitter description, passed by value (80 bytes). Colours have no alpha: particles start with alpha 0. */
 typedef struct QEL_PARTICLE_EMITTER
 {
-	float min_box_x, min_box_y, min_box_z;       /* emission box, minimum corner */
-	float max_box_x, max_box_y, max_box_z;       /* emission box, maximum corner */
-	float direction_x, direction_y, direction_z; /* start direction and speed */
+	float min_box_x, min_box_y, min_box_z;       /**< emission box, minimum corner */
+	float max_box_x, max_box_y, max_box_z;       /**< emission box, maximum corner */
+	float direction_x, direction_y, direction_z; /**< start direction and speed */
 	uint32_t min_particles_per_second;
 	uint32_t max_particles_per_second;
-	/* start colours, each component 0 to 255 */
+	/** start colours, each component 0 to 255 */
 	int32_t min_start_color_red, min_start_color_green, min_start_color_blue;
 	int32_t max_start_color_red, max_start_color_green, max_start_color_blue;
-	/* particle lifetimes in milliseconds */
+	/** particle lifetimes in milliseconds */
 	uint32_t min_lifetime;
 	uint32_t max_lifetime;
-	/* largest random deviation of a particle's direction from the emitter's, in degrees */
+	/** largest random deviation of a particle's direction from the emitter's, in degrees */
 	int32_t max_angle_degrees;
 } QEL_PARTICLE_EMITTER;
 QEL_STATIC_ASSERT(sizeof(QEL_PARTICLE_EMITTER) == 80, "QEL_PARTICLE_EMITTER is 80 bytes");
 
-/* Add a particle system node (parent 0: the scene root); with addDefaultEmitter clear it emits
- * nothing until an emitter is added. Returns its handle, 0 on failure. */
-QEL_API QEL_HANDLE QEL_CALL QelAddParticleSystemToScene(int addDefaultEmitter, QEL_HANDLE parent,
-                                                        int id, float x, float y, float z,
-                                                        float rotX, float rotY, float rotZ,
-                                                        float scaleX, float scaleY, float scaleZ);
-/* Set the size of the system's particles, for its emitter now and for emitters added later. */
+/** Add a particle system node (parent 0: the scene root); with addDefaultEmitter clear it emits nothing until an
+ * emitter is added. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticleSystemToScene(int addDefaultEmitter, QEL_HANDLE parent, int id, float x, float y, float z, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ);
+/** Set the size of the system's particles, for its emitter now and for emitters added later. */
 QEL_API void QEL_CALL QelSetParticleSize(QEL_HANDLE ps, float width, float height);
-/* Give the system a box emitter, replacing (and invalidating) its previous one. Returns the
- * emitter handle. */
+/** Give the system a box emitter, replacing (and invalidating) its previous one. Returns the emitter (never 0). */
 QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EMITTER emitter);
-/* Give the system an emitter on the vertices of an animated mesh node, replacing its previous
- * one; the record's box is not read. Returns the emitter handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QEL_HANDLE node,
-                                                               int useNormalDirection,
-                                                               float normalDirectionModifier,
-                                                               int everyMeshVertex,
-                                                               QEL_PARTICLE_EMITTER emitter);
-/* Set an emitter's start direction and speed. */
-QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE emitter, float x, float y, float z);
-/* Set an emitter's lowest emission rate (particles per second). */
-QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE emitter,
-                                                                 unsigned int rate);
-/* Set an emitter's highest emission rate (particles per second). */
-QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE emitter,
-                                                                 unsigned int rate);
-/* Set an emitter's darkest start colour (alpha 0). */
-QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE emitter, int red, int green,
-                                                         int blue);
-/* Set an emitter's brightest start colour (alpha 0). */
-QEL_API void QEL_CALL QelSetParticleEmitterMaxStartColor(QEL_HANDLE emitter, int red, int green,
-                                                         int blue);
+/** Give the system an emitter on the vertices of an animated mesh node, replacing its previous one; the record's
+ * box is not read. Returns the emitter (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QEL_HANDLE node, int useNormalDirection, float normalDirectionModifier, int everyMeshVertex, QEL_PARTICLE_EMITTER emitter);
+QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE emitter, float x, float y, float z); /**< Set an emitter's start direction and speed. */
+/** Set an emitter's lowest emission rate (particles per second). */
+QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE emitter, unsigned int rate);
+/** Set an emitter's highest emission rate (particles per second). */
+QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE emitter, unsigned int rate);
+/** Set an emitter's darkest start colour (alpha 0). */
+QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE emitter, int red, int green, int blue);
+/** Set an emitter's brightest start colour (alpha 0). */
+QEL_API void QEL_CALL QelSetParticleEmitterMaxStartColor(QEL_HANDLE emitter, int red, int green, int blue);
 
-/* Add a fade-out affector towards the colour (alpha 0). Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddFadeOutParticleAffector(QEL_HANDLE ps, unsigned int fadeOutTime,
-                                                          int red, int green, int blue);
-/* Add a gravity affector. Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddGravityParticleAffector(QEL_HANDLE ps, float x, float y, float z,
-                                                          unsigned int timeForceLost);
-/* Add an attraction affector (attract 0 pushes away). Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddParticleAttractionAffector(QEL_HANDLE ps, float x, float y,
-                                                             float z, float speed, int attract,
-                                                             int affectX, int affectY, int affectZ);
-/* Add a rotation affector: speed about each axis, then the pivot. Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddRotationAffector(QEL_HANDLE ps, float speedX, float speedY,
-                                                   float speedZ, float pivotX, float pivotY,
-                                                   float pivotZ);
-/* Remove and release every affector of the system; their handles become invalid. */
-QEL_API void QEL_CALL QelRemoveAffectors(QEL_HANDLE ps);
-/* Enable or disable any affector, the library's own included. */
-QEL_API void QEL_CALL QelSetParticleAffectorEnable(QEL_HANDLE affector, int enable);
-/* Set a fade-out affector's time in milliseconds. */
-QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTime(QEL_HANDLE affector, unsigned int time);
-/* Set a fade-out affector's target colour (alpha 0). */
-QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTargetColor(QEL_HANDLE affector, int red,
-                                                               int green, int blue);
-/* Set a gravity affector's gravity vector. */
-QEL_API void QEL_CALL QelSetGravityParticleAffectorDirection(QEL_HANDLE affector, float x, float y,
-                                                             float z);
-/* Set a gravity affector's time until the emitter's force is lost, in milliseconds. */
+/** Add a fade-out affector towards the colour (alpha 0). Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddFadeOutParticleAffector(QEL_HANDLE ps, unsigned int fadeOutTime, int red, int green, int blue);
+/** Add a gravity affector. Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddGravityParticleAffector(QEL_HANDLE ps, float x, float y, float z, unsigned int timeForceLost);
+/** Add an attraction affector (attract 0 pushes away). Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticleAttractionAffector(QEL_HANDLE ps, float x, float y, float z, float speed, int attract, int affectX, int affectY, int affectZ);
+/** Add a rotation affector: speed about each axis, then the pivot. Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddRotationAffector(QEL_HANDLE ps, float speedX, float speedY, float speedZ, float pivotX, float pivotY, float pivotZ);
+QEL_API void QEL_CALL QelRemoveAffectors(QEL_HANDLE ps); /**< Remove and release every affector of the system; their handles become invalid. */
+QEL_API void QEL_CALL QelSetParticleAffectorEnable(QEL_HANDLE affector, int enable); /**< Enable or disable any affector, the library's own included. */
+QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTime(QEL_HANDLE affector, unsigned int time); /**< Set a fade-out affector's time in milliseconds. */
+/** Set a fade-out affector's target colour (alpha 0). */
+QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTargetColor(QEL_HANDLE affector, int red, int green, int blue);
+QEL_API void QEL_CALL QelSetGravityParticleAffectorDirection(QEL_HANDLE affector, float x, float y, float z); /**< Set a gravity affector's gravity vector. */
+/** Set a gravity affector's time until the emitter's force is lost, in milliseconds. */
 QEL_API void QEL_CALL QelSetGravityParticleAffectorTimeForceLost(QEL_HANDLE affector, float time);
-/* Set whether an attraction affector moves particles along x. */
+/** Set whether an attraction affector moves particles along x. */
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectX(QEL_HANDLE affector, int affect);
-/* Set whether an attraction affector moves particles along y. */
+/** Set whether an attraction affector moves particles along y. */
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectY(QEL_HANDLE affector, int affect);
-/* Set whether an attraction affector moves particles along z. */
+/** Set whether an attraction affector moves particles along z. */
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectZ(QEL_HANDLE affector, int affect);
-/* Set whether an attraction affector pulls (1) or pushes (0). */
+/** Set whether an attraction affector pulls (1) or pushes (0). */
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAttract(QEL_HANDLE affector, int attract);
-/* Set an attraction affector's point. */
-QEL_API void QEL_CALL QelSetParticleAttractionAffectorPoint(QEL_HANDLE affector, float x, float y,
-                                                            float z);
-/* Set a rotation affector's pivot point. */
-QEL_API void QEL_CALL QelSetRotationAffectorPivotPoint(QEL_HANDLE affector, float x, float y,
-                                                       float z);
+QEL_API void QEL_CALL QelSetParticleAttractionAffectorPoint(QEL_HANDLE affector, float x, float y, float z); /**< Set an attraction affector's point. */
+QEL_API void QEL_CALL QelSetRotationAffectorPivotPoint(QEL_HANDLE affector, float x, float y, float z); /**< Set a rotation affector's pivot point. */
 
-/* Add a push affector: particles in the shell [nearest, furthest) around the centre move by
- * strength per second, fading across the shell; column 0 switches the column falloff off; radial
- * pushes away from the centre. Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float centerX, float centerY,
-                                                       float centerZ, float strengthX,
-                                                       float strengthY, float strengthZ,
-                                                       float furthest, float nearest, float column,
-                                                       int radial);
-/* Set a push affector's shell width directly (the shell then runs from nearest to nearest + value).
- */
+/** Add a push affector: particles in the shell [nearest, furthest) around the centre move by strength per second,
+ * fading across the shell; column 0 switches the column falloff off; radial pushes away from the centre. Returns
+ * the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float centerX, float centerY, float centerZ, float strengthX, float strengthY, float strengthZ, float furthest, float nearest, float column, int radial);
+/** Set a push affector's shell width directly (the shell then runs from nearest to nearest + value). */
 QEL_API void QEL_CALL QelSetFurthestDistanceOfEffect(QEL_HANDLE affector, float value);
-/* Set a push affector's inner radius; the width stays, so the outer edge moves with it. */
+/** Set a push affector's inner radius; the width stays, so the outer edge moves with it. */
 QEL_API void QEL_CALL QelSetNearestDistanceOfEffect(QEL_HANDLE affector, float value);
-/* Set a push affector's column radius (0: no column falloff). */
-QEL_API void QEL_CALL QelSetColumnDistanceOfEffect(QEL_HANDLE affector, float value);
-/* Move a push affector's centre. */
-QEL_API void QEL_CALL QelSetCenterOfEffect(QEL_HANDLE affector, float x, float y, float z);
-/* Set a push affector's strength per second. */
-QEL_API void QEL_CALL QelSetStrengthOfEffect(QEL_HANDLE affector, float x, float y, float z);
+QEL_API void QEL_CALL QelSetColumnDistanceOfEffect(QEL_HANDLE affector, float value); /**< Set a push affector's column radius (0: no column falloff). */
+QEL_API void QEL_CALL QelSetCenterOfEffect(QEL_HANDLE affector, float x, float y, float z); /**< Move a push affector's centre. */
+QEL_API void QEL_CALL QelSetStrengthOfEffect(QEL_HANDLE affector, float x, float y, float z); /**< Set a push affector's strength per second. */
 
-/* Add a colour-morph affector: count packed ARGB colours, spread over the lifetime (times 0) or
- * each ending at its age in milliseconds; smooth blends. The arrays are copied. Returns the
- * affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddColorMorphAffector(QEL_HANDLE ps, unsigned int count,
-                                                     const uint32_t* colors, const uint32_t* times,
-                                                     int smooth);
+/** Add a colour-morph affector: count packed ARGB colours, spread over the lifetime (times 0) or each ending at its
+ * age in milliseconds; smooth blends. The arrays are copied. Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddColorMorphAffector(QEL_HANDLE ps, unsigned int count, const uint32_t* colors, const uint32_t* times, int smooth);
 
-/* Add a spline affector pulling particles along the closed spline through the positions of count
- * vertices; deleteAtEnd removes particles near the last point. Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSplineAffector(QEL_HANDLE ps, unsigned int count,
-                                                 const QEL_VERT* points, float speed,
-                                                 float tightness, float attraction,
-                                                 int deleteAtEnd);
-/* Add a stop affector: switches the emitter off emissionTime ms (0: 1000) after its first run.
- * Returns the affector handle. */
-QEL_API QEL_HANDLE QEL_CALL QelAddStopParticleAffector(QEL_HANDLE ps, unsigned int emissionTime,
-                                                       QEL_HANDLE emitter);
+/** Add a spline affector pulling particles along the closed spline through the positions of count vertices;
+ * deleteAtEnd removes particles near the last point. Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddSplineAffector(QEL_HANDLE ps, unsigned int count, const QEL_VERT* points, float speed, float tightness, float attraction, int deleteAtEnd);
+/** Add a stop affector: switches the emitter off emissionTime ms (0: 1000) after its first run. Returns the affector (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddStopParticleAffector(QEL_HANDLE ps, unsigned int emissionTime, QEL_HANDLE emitter);
 
-/* ======================================================================
- * Shader materials and material colours
- * ==================================================================== */
-/* @section shaders */
+/* clang-format on */
+/** \} */
 
-/* A shader material made by the library; the list of them is freed by QelStop. */
+/** \defgroup shaders Shader materials and material colours
+ * Shader materials and the colours of single materials. Shader records are the library's, freed by
+ * QelStop.
+ * \{ */
+/* clang-format off */
+
+/** A shader material made by the library; the list of them is freed by QelStop. */
 typedef struct QEL_SHADER
 {
-	int material_type; /* the material type to give nodes */
-	void* callback;    /* the record's constant-setting callback */
+	int material_type; /**< the material type to give nodes */
+	void* callback;    /**< the record's constant-setting callback */
 	struct QEL_SHADER* next;
 } QEL_SHADER;
 QEL_STATIC_ASSERT(sizeof(void*) != 4 || sizeof(QEL_SHADER) == 12, "QEL_SHADER is 12 bytes");
 
-/* What a shader constant sends: the caller's floats, or a value computed at every send. */
+/** What a shader constant sends: the caller's floats, or a value computed at every send. */
 typedef enum QEL_SHADER_CONSTANTS
 {
-	QEL_NO_PRESET = 0,             /* count floats from the caller's array */
-	QEL_INVERSE_WORLD = 1,         /* 16: inverse world matrix (unchanged if not invertible) */
-	QEL_WORLD_VIEW_PROJECTION = 2, /* 16: projection x view x world */
-	QEL_CAMERA_POSITION = 3,       /* 3: active camera position; skipped without a camera */
-	QEL_TRANSPOSED_WORLD = 4       /* 16: transposed world matrix */
+	QEL_NO_PRESET = 0,             /**< count floats from the caller's array */
+	QEL_INVERSE_WORLD = 1,         /**< 16: inverse world matrix (unchanged if not invertible) */
+	QEL_WORLD_VIEW_PROJECTION = 2, /**< 16: projection x view x world */
+	QEL_CAMERA_POSITION = 3,       /**< 3: active camera position; skipped without a camera */
+	QEL_TRANSPOSED_WORLD = 4       /**< 16: transposed world matrix */
 } QEL_SHADER_CONSTANTS;
 
-/* Vertex shader compile target. */
+/** Vertex shader compile target. */
 typedef enum QEL_VERTEX_SHADER_VERSION
 {
 	EVST_VS_1_1 = 0,
@@ -1107,7 +934,7 @@ typedef enum QEL_VERTEX_SHADER_VERSION
 	EVST_VS_3_0 = 3
 } QEL_VERTEX_SHADER_VERSION;
 
-/* Pixel shader compile target. */
+/** Pixel shader compile target. */
 typedef enum QEL_PIXEL_SHADER_VERSION
 {
 	EPST_PS_1_1 = 0,
@@ -1120,61 +947,40 @@ typedef enum QEL_PIXEL_SHADER_VERSION
 	EPST_PS_3_0 = 7
 } QEL_PIXEL_SHADER_VERSION;
 
-/* Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure.
- */
-QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram,
-                                                  const char* pixelProgram, int baseMaterial);
-/* Add a material from assembly program files. Returns its record, 0 on failure. */
-QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile,
-                                                           const char* pixelFile, int baseMaterial);
-/* Add a material from high-level (GLSL) program texts. Returns its record, 0 on failure. */
-QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(
-    const char* vertexProgram, const char* vertexEntryPoint, int vertexTarget,
-    const char* pixelProgram, const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
-/* Add a material from high-level program files. Returns its record, 0 on failure or missing file.
- */
-QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(
-    const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile,
-    const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
-/* Send a named vertex constant (high-level materials only; name is copied). Returns 0. */
-QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name,
-                                                        int preset, const float* data, int count);
-/* Send a named pixel constant (high-level materials only; name is copied). Returns 0. */
-QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name,
-                                                       int preset, const float* data, int count);
-/* Send a vertex constant from a register on (assembly only; data must hold 4 x ceil(count/4)
- * floats and stay valid). Returns 0. */
-QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address,
-                                                            int preset, const float* data,
-                                                            int count);
-/* Send a pixel constant from a register on (assembly only; data must hold 4 x ceil(count/4)
- * floats and stay valid). Returns 0. */
-QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address,
-                                                           int preset, const float* data,
-                                                           int count);
-/* Set a material's shininess. */
-QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE material, float value);
-/* Set a material's specular colour (components 0 to 255). */
-QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE material, int alpha, int red,
-                                                  int green, int blue);
-/* Set a material's diffuse colour; it is used instead of the vertex colours under lighting. */
-QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE material, int alpha, int red, int green,
-                                                 int blue);
-/* Set a material's ambient colour. */
-QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE material, int alpha, int red, int green,
-                                                 int blue);
-/* Set a material's emissive colour. */
-QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE material, int alpha, int red,
-                                                  int green, int blue);
-/* Set a material's type parameter. */
-QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float value);
+/** Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure. */
+QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram, const char* pixelProgram, int baseMaterial);
+/** Add a material from assembly program files. Returns its record, 0 on failure. */
+QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile, const char* pixelFile, int baseMaterial);
+/** Add a material from high-level (GLSL) program texts. Returns its record, 0 on failure. */
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(const char* vertexProgram, const char* vertexEntryPoint, int vertexTarget, const char* pixelProgram, const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
+/** Add a material from high-level program files. Returns its record, 0 on failure or missing file. */
+QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile, const char* pixelEntryPoint, int pixelTarget, int baseMaterial);
+/** Send a named vertex constant (high-level materials only; name is copied). Returns 0. */
+QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name, int preset, const float* data, int count);
+/** Send a named pixel constant (high-level materials only; name is copied). Returns 0. */
+QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name, int preset, const float* data, int count);
+/** Send a vertex constant from a register on (assembly only; data must hold 4 x ceil(count/4) floats and stay valid). Returns 0. */
+QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address, int preset, const float* data, int count);
+/** Send a pixel constant from a register on (assembly only; data must hold 4 x ceil(count/4) floats and stay valid). Returns 0. */
+QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address, int preset, const float* data, int count);
+QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE material, float value); /**< Set a material's shininess. */
+/** Set a material's specular colour (components 0 to 255). */
+QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE material, int alpha, int red, int green, int blue);
+/** Set a material's diffuse colour; it is used instead of the vertex colours under lighting. */
+QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE material, int alpha, int red, int green, int blue);
+QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE material, int alpha, int red, int green, int blue); /**< Set a material's ambient colour. */
+QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE material, int alpha, int red, int green, int blue); /**< Set a material's emissive colour. */
+QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float value); /**< Set a material's type parameter. */
 
-/* ======================================================================
- * Engine heightmap terrain
- * ==================================================================== */
-/* @section terrain */
+/* clang-format on */
+/** \} */
 
-/* Patch size of a terrain, in vertices along a side. */
+/** \defgroup terrain Engine heightmap terrain
+ * The engine's own heightmap terrain node, owned by the scene graph.
+ * \{ */
+/* clang-format off */
+
+/** Patch size of a terrain, in vertices along a side. */
 typedef enum QEL_TERRAIN_PATCH_SIZE
 {
 	ETPS_9 = 9,
@@ -1184,184 +990,173 @@ typedef enum QEL_TERRAIN_PATCH_SIZE
 	ETPS_129 = 129
 } QEL_TERRAIN_PATCH_SIZE;
 
-/* A heightmap terrain under the root node (rotation in degrees; colour components 0 to 255;
- * patchSize a QEL_TERRAIN_PATCH_SIZE). Returns 0 when the heightmap cannot be read. */
-QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, float posY, float posZ,
-                                          float rotX, float rotY, float rotZ, float scaleX,
-                                          float scaleY, float scaleZ, int alpha, int red, int green,
-                                          int blue, int smoothing, int maxLOD, int patchSize);
-/* Repeat the terrain's first and second texture scale1 and scale2 times. */
+/** A heightmap terrain under the root node (rotation in degrees; colour components 0 to 255; patchSize a
+ * QEL_TERRAIN_PATCH_SIZE). Returns 0 when the heightmap cannot be read. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ, int alpha, int red, int green, int blue, int smoothing, int maxLOD, int patchSize);
+/** Repeat the terrain's first and second texture scale1 and scale2 times. */
 QEL_API void QEL_CALL QelScaleTexture(QEL_HANDLE terrain, float scale1, float scale2);
-/* The terrain's height under the world point (x, z). */
-QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z);
+QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z); /**< The terrain's height under the world point (x, z). */
 
-/* ======================================================================
- * Tiled terrain
- * ==================================================================== */
-/* @section tiles */
+/* clang-format on */
+/** \} */
 
-/* A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin
- * pixel, tileSize samples per side (2 to 256); rotation in degrees; reserved is ignored;
- * patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile; its height queries answer 0 until
- * a heightmap was loaded. */
-QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, int originX,
-                                              int originY, float posX, float posY, float posZ,
-                                              float rotX, float rotY, float rotZ, float scaleX,
-                                              float scaleY, float scaleZ, int reserved, int maxLOD,
-                                              int patchSize);
-/* The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. */
+/** \defgroup tiles Tiled terrain
+ * The library's terrain tile: a heightmap cut from an image, streamed by zones. The library keeps a
+ * reference on each tile until QelStop.
+ * \{ */
+/* clang-format off */
+
+/** A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin pixel, tileSize
+ * samples per side (2 to 256); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE.
+ * Returns the tile (never 0); its height queries answer 0 until a heightmap was loaded. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, int originX, int originY, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ, int reserved, int maxLOD, int patchSize);
+/** The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. */
 QEL_API float QEL_CALL QelGetTerrainTileHeight(QEL_HANDLE tile, float x, float z);
-/* Repeat the tile's first and second texture scale1 and scale2 times (scale2 0: as the first). */
+/** Repeat the tile's first and second texture scale1 and scale2 times (scale2 0: as the first). */
 QEL_API void QEL_CALL QelScaleTileTexture(QEL_HANDLE tile, float scale1, float scale2);
-/* Stitch the tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to a neighbouring tile; one-sided,
- * so each tile attaches the other. Other sides do nothing. */
+/** Stitch the tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to a neighbouring tile; one-sided, so each tile attaches the other. Other sides do nothing. */
 QEL_API void QEL_CALL QelAttachTile(QEL_HANDLE tile, QEL_HANDLE neighbour, int side);
-/* Heights (alpha) and colours from a structure map at the origin pixel; the drawn surface
- * follows at the tile's next placement. Nothing for image 0 or an empty tile. */
-QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tile, QEL_HANDLE image, int originX,
-                                          int originY);
-/* The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. */
+/** Heights (alpha) and colours from a structure map at the origin pixel; the drawn surface follows at the tile's
+ * next placement. Nothing for image 0 or an empty tile. */
+QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
+/** The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. */
 QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
 
-/* ======================================================================
- * Spherical terrain
- * ==================================================================== */
-/* @section sphere */
+/* clang-format on */
+/** \} */
 
-/* A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that
- * order (square images of one size, 2 to 256 pixels; a height of h pushes the surface out by
- * h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored;
- * patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node, which stays empty when a face file is
- * missing or not an image. */
-QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(
-    const char* face0, const char* face1, const char* face2, const char* face3, const char* face4,
-    const char* face5, float posX, float posY, float posZ, float rotX, float rotY, float rotZ,
-    float scaleX, float scaleY, float scaleZ, int reserved1, int reserved2, int reserved3,
-    int reserved4, int reserved5, int reserved6, int maxLOD, int patchSize);
-/* Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; other layers do
- * nothing). */
-QEL_API void QEL_CALL QelSetSphericalTerrainTexture(QEL_HANDLE terrain, QEL_HANDLE face0,
-                                                    QEL_HANDLE face1, QEL_HANDLE face2,
-                                                    QEL_HANDLE face3, QEL_HANDLE face4,
-                                                    QEL_HANDLE face5, int layer);
-/* Colour each face's vertices from an image of the face's map, faces 0 to 5 (0: that face
- * keeps its colours). */
-QEL_API void QEL_CALL QelLoadSphericalTerrainVertexColor(QEL_HANDLE terrain, QEL_HANDLE face0,
-                                                         QEL_HANDLE face1, QEL_HANDLE face2,
-                                                         QEL_HANDLE face3, QEL_HANDLE face4,
-                                                         QEL_HANDLE face5);
-/* Repeat every face's first and second texture scale1 and scale2 times (scale2 0: as the
- * first). */
+/** \defgroup sphere Spherical terrain
+ * A planet built from six heightmap faces. The library keeps a reference on it until QelStop.
+ * \{ */
+/* clang-format off */
+
+/** A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that order (square images
+ * of one size, 2 to 256 pixels; a height of h pushes the surface out by h / 40 over a radius of size - 1);
+ * rotation in degrees; reserved1 to reserved6 are ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node
+ * (never 0), which stays empty when a face file is missing or not an image. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(const char* face0, const char* face1, const char* face2, const char* face3, const char* face4, const char* face5, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ, int reserved1, int reserved2, int reserved3, int reserved4, int reserved5, int reserved6, int maxLOD, int patchSize);
+/** Put one texture on each face, faces 0 to 5, in a texture layer (0 to 3; other layers do nothing). */
+QEL_API void QEL_CALL QelSetSphericalTerrainTexture(QEL_HANDLE terrain, QEL_HANDLE face0, QEL_HANDLE face1, QEL_HANDLE face2, QEL_HANDLE face3, QEL_HANDLE face4, QEL_HANDLE face5, int layer);
+/** Colour each face's vertices from an image of the face's map, faces 0 to 5 (0: that face keeps its colours). */
+QEL_API void QEL_CALL QelLoadSphericalTerrainVertexColor(QEL_HANDLE terrain, QEL_HANDLE face0, QEL_HANDLE face1, QEL_HANDLE face2, QEL_HANDLE face3, QEL_HANDLE face4, QEL_HANDLE face5);
+/** Repeat every face's first and second texture scale1 and scale2 times (scale2 0: as the first). */
 QEL_API void QEL_CALL QelScaleSphericalTexture(QEL_HANDLE terrain, float scale1, float scale2);
-/* The world position of map position (x, z), in samples, on a face (0 to 5), without the
- * terrain's rotation; (0, 0, 0) for another face, an empty terrain or a position off the map. */
-QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePosition(QEL_HANDLE terrain, int face, float x,
-                                                            float z, float* outX, float* outY,
-                                                            float* outZ);
-/* The surface position as above and the pitch and yaw (degrees, roll 0) of the direction from
- * the terrain's centre to it, to stand an object there. */
-QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePositionAndAngle(QEL_HANDLE terrain, int face,
-                                                                    float x, float z, float* outX,
-                                                                    float* outY, float* outZ,
-                                                                    float* angleX, float* angleY,
-                                                                    float* angleZ);
-/* The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are
- * map positions) under the world point's direction from the terrain's centre. */
-QEL_API void QEL_CALL QelGetSphericalTerrainLogicalSurfacePosition(QEL_HANDLE terrain, float x,
-                                                                   float y, float z, int* face,
-                                                                   float* u, float* v);
+/** The world position of map position (x, z), in samples, on a face (0 to 5), without the terrain's rotation; (0,
+ * 0, 0) for another face, an empty terrain or a position off the map. */
+QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePosition(QEL_HANDLE terrain, int face, float x, float z, float* outX, float* outY, float* outZ);
+/** The surface position as above and the pitch and yaw (degrees, roll 0) of the direction from the terrain's centre to it, to stand an object there. */
+QEL_API void QEL_CALL QelGetSphericalTerrainSurfacePositionAndAngle(QEL_HANDLE terrain, int face, float x, float z, float* outX, float* outY, float* outZ, float* angleX, float* angleY, float* angleZ);
+/** The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are map positions)
+ * under the world point's direction from the terrain's centre. */
+QEL_API void QEL_CALL QelGetSphericalTerrainLogicalSurfacePosition(QEL_HANDLE terrain, float x, float y, float z, int* face, float* u, float* v);
 
-/* ======================================================================
- * Clouds
- * ==================================================================== */
-/* @section clouds */
+/* clang-format on */
+/** \} */
 
-/* Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the
- * texture: lod is the distance (in cloud widths) below which a cloud shows its children,
- * max_depth the generations of children, count the number of root clouds (0 to 32767). Returns
- * the node (the library keeps a reference until QelStop). */
-QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth,
-                                         int count);
+/** \defgroup clouds Clouds
+ * Volumetric clouds of layered billboards. The library keeps a reference on the node until QelStop.
+ * \{ */
+/* clang-format off */
 
-/* ======================================================================
- * Wind-bent grass
- * ==================================================================== */
-/* @section grass */
+/** Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is
+ * the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children,
+ * count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop). */
+QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth, int count);
 
-/* Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on
- * a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The
- * maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is
- * the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX,
- * offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass handle (a node). */
-QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize,
-                                        float grassScale, unsigned int maxDensity, int offsetX,
-                                        int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap,
-                                        QEL_HANDLE grassMap, QEL_HANDLE texture);
-/* Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup grass Wind-bent grass
+ * Wind-bent grass patches on a terrain. The library keeps references on the patch and its wind
+ * until QelStop.
+ * \{ */
+/* clang-format off */
+
+/** Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on a terrain (child
+ * of it), with a wind generator of its own (strength 30, regularity 3). The maps are image handles: heightMap
+ * bounds the blades, colorMap colours them, grassMap's alpha is the density and its green the height (200 = 100 x
+ * grassScale), sampled at offset (offsetX, offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the
+ * grass node (never 0). */
+QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ, int patchSize, float grassScale, unsigned int maxDensity, int offsetX, int offsetY, QEL_HANDLE heightMap, QEL_HANDLE colorMap, QEL_HANDLE grassMap, QEL_HANDLE texture);
+/** Bounds the blades drawn (never adds blades beyond those made) and sets the draw distance. */
 QEL_API void QEL_CALL QelSetGrassDensity(QEL_HANDLE grass, unsigned int density, float distance);
-/* Sets the strength and regularity (non-zero: the larger, the slower it turns) of the wind. */
+/** Sets the strength and regularity (non-zero: the larger, the slower it turns) of the wind. */
 QEL_API void QEL_CALL QelSetGrassWind(QEL_HANDLE grass, float strength, float regularity);
-/* Returns the number of blades drawn by the last rebuild (0 when none were). */
-QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grass);
+QEL_API unsigned int QEL_CALL QelGetGrassDrawCount(QEL_HANDLE grass); /**< Returns the number of blades drawn by the last rebuild (0 when none were). */
 
-/* ======================================================================
- * Coloured sky dome
- * ==================================================================== */
-/* @section skydome */
-/* Add a textured dome around the camera (H segments, V rings, texture share, sphere share
- * 0 to 2, radius), its vertices white. Needs H >= 1, V >= 1, (H + 1)(V + 1) <= 65536.
- * Returns the dome handle (owned by the scene). */
-QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned int horizontalRes,
-                                                 unsigned int verticalRes, double texturePercentage,
-                                                 double spherePercentage, double radius);
-/* Paint a cosine gradient from the zenith colour (top ring) to the horizon colour (last ring).
- * Prints "Skydome: No node" (etc.) and changes nothing without a dome. */
-QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen,
-                                         int horizonBlue, int zenithRed, int zenithGreen,
-                                         int zenithBlue);
-/* Paint a soft band around a ring (0 = zenith), fading out V rings away; strength is the
- * weight at the ring (at most 1); additive adds (up to 255) instead of blending. */
-QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue, int row,
-                                             float strength, int additive);
-/* Paint a soft spot around a point in the dome's coordinates (centre (0, 50, 0)), fading out
- * at radius; strength and additive as for the band. */
-QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue,
-                                              float x, float y, float z, float radius,
-                                              float strength, int additive);
+/* clang-format on */
+/** \} */
 
-/* ======================================================================
- * Lens flare
- * ==================================================================== */
-/* @section lensflare */
-/* Add a lens flare at the origin (move it with the node functions) drawn from a strip of
- * square pictures: the glow at the light, then discs across the screen centre.
- * Returns the flare handle; without a texture it draws nothing. */
+/** \defgroup skydome Coloured sky dome
+ * A dome around the camera whose vertex colours paint a sky. Owned by the scene graph.
+ * \{ */
+/* clang-format off */
+/** Add a textured dome around the camera (H segments, V rings, texture share, sphere share 0 to 2, radius), its
+ * vertices white. Needs H >= 1, V >= 1, (H + 1)(V + 1) <= 65536. Returns the dome (never 0; owned by the scene). */
+QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned int horizontalRes, unsigned int verticalRes, double texturePercentage, double spherePercentage, double radius);
+/** Paint a cosine gradient from the zenith colour (top ring) to the horizon colour (last ring). Prints "Skydome: No
+ * node" (etc.) and changes nothing without a dome. */
+QEL_API void QEL_CALL QelSetSkyDomeColor(QEL_HANDLE dome, int horizonRed, int horizonGreen, int horizonBlue, int zenithRed, int zenithGreen, int zenithBlue);
+/** Paint a soft band around a ring (0 = zenith), fading out V rings away; strength is the weight at the ring (at
+ * most 1); additive adds (up to 255) instead of blending. */
+QEL_API void QEL_CALL QelSetSkyDomeColorBand(QEL_HANDLE dome, int red, int green, int blue, int row, float strength, int additive);
+/** Paint a soft spot around a point in the dome's coordinates (centre (0, 50, 0)), fading out at radius; strength and additive as for the band. */
+QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int green, int blue, float x, float y, float z, float radius, float strength, int additive);
+
+/* clang-format on */
+/** \} */
+
+/** \defgroup lensflare Lens flare
+ * A lens flare drawn towards the screen centre. The library keeps a reference on the node until
+ * QelStop.
+ * \{ */
+/* clang-format off */
+/** Add a lens flare at the origin (move it with the node functions) drawn from a strip of square pictures: the glow
+ * at the light, then discs across the screen centre. Returns the flare (never 0); without a texture it draws
+ * nothing. */
 QEL_API QEL_HANDLE QEL_CALL QelAddLensFlare(QEL_HANDLE texture);
-/* Size the glow (times the texture height, default 0.5) and the discs (times 4 units,
- * default 0.5). */
+/** Size the glow (times the texture height, default 0.5) and the discs (times 4 units, default 0.5). */
 QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float flareScale);
 
-/* ======================================================================
- * Zone manager
- * ==================================================================== */
-/* @section zone */
+/* clang-format on */
+/** \} */
 
-/* Add an invisible zone under the root that shows its children while the camera is between
- * the near and far distances. Returns its handle. */
+/** \defgroup zone Zone manager
+ * Zones show their children only while the camera is within a distance band. The library keeps a
+ * reference on each zone until QelStop.
+ * \{ */
+/* clang-format off */
+
+/** Add an invisible zone under the root that shows its children while the camera is between the near and far distances. Returns its handle (never 0). */
 QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDistance);
-/* Set the zone's show distances and whether new children grow its box (low byte). */
-QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance,
-                                                  float farDistance, int growBox);
-/* Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
-QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z,
-                                                   float width, float height, float depth);
-/* Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step
- * columns per frame, while the camera is near. The names are copied. */
-QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile,
-                                                     const char* structureFile,
-                                                     const char* textureFile1,
-                                                     const char* textureFile2, int originX,
-                                                     int originY, int step);
+/** Set the zone's show distances and whether new children grow its box (low byte). */
+QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDistance, float farDistance, int growBox);
+/** Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
+QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z, float width, float height, float depth);
+/** Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame,
+ * while the camera is near. The names are copied. */
+QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile, const char* structureFile, const char* textureFile1, const char* textureFile2, int originX, int originY, int step);
+
+/* clang-format on */
+/** \} */
+
+/* ======================================================================
+ * Version
+ * ==================================================================== */
+/** \defgroup version Version
+ * The release this header belongs to, and the library's own at run time: a caller compares
+ * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build
+ * reads these numbers; they are the one place the version is written.
+ * \{ */
+/* clang-format off */
+#define QEL_VERSION_MAJOR  1       /**< Grows when a release breaks callers; the SONAME's number. */
+#define QEL_VERSION_MINOR  1       /**< Grows when a release adds functions; reset by a major step. */
+#define QEL_VERSION_PATCH  0       /**< Grows for fixes only; reset by a minor step. */
+#define QEL_VERSION_STRING "1.1.0" /**< The three numbers as text, "major.minor.patch". */
+#define QEL_VERSION (QEL_VERSION_MAJOR * 10000 + QEL_VERSION_MINOR * 100 + QEL_VERSION_PATCH) /**< This header's version as one integer. */
+QEL_API int QEL_CALL QelGetVersion(void); /**< The library's version, major × 10000 + minor × 100 + patch; never fails. */
+/* clang-format on */
+/** \} */
 
 #ifdef __cplusplus
 }

@@ -208,6 +208,9 @@ namespace irr
 			}
 			// A missing face would leave a hole in the planet: nothing is built then.
 			bool loaded = false;
+			// Every face is sampled on the first face's grid, so all must have its size.
+			for (s32 i = 1; complete && i < FaceCount; ++i)
+				complete = images[i]->getDimension() == images[0]->getDimension();
 			if (complete)
 			{
 				const s32 size = static_cast<s32>(images[0]->getDimension().Width);

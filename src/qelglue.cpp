@@ -2,40 +2,53 @@
 
 namespace qel
 {
-	irr::core::stringw wide(const QEL_WCHAR* text)
+	Wide::Wide(const QEL_WCHAR* text) : Text(Local), Length(0)
 	{
-		irr::core::stringw out;
+		Local[0] = 0;
 		if (!text)
-			return out;
+			return;
+		// One pass to size the output: UTF-16 never needs more wide characters than units, so a
+		// long text costs one allocation and the conversion stays linear.
+		const QEL_WCHAR* end = text;
+		while (*end)
+			++end;
+		const size_t units = static_cast<size_t>(end - text);
+		if (units >= LocalCapacity)
+			Text = new wchar_t[units + 1];
+
 		static_assert(sizeof(wchar_t) == 4 || sizeof(wchar_t) == 2, "unexpected wchar_t");
+		wchar_t* out = Text;
 		if (sizeof(wchar_t) == 2)
 		{
 			// The engine's wide character is UTF-16 already (Windows).
-			for (const QEL_WCHAR* p = text; *p; ++p)
-				out.append(static_cast<wchar_t>(*p));
-			return out;
+			for (const QEL_WCHAR* p = text; p != end; ++p)
+				*out++ = static_cast<wchar_t>(*p);
 		}
-		const char32_t replacement = 0xFFFD;
-		for (const QEL_WCHAR* p = text; *p; ++p)
+		else
 		{
-			char32_t unit = *p;
-			if (unit >= 0xD800 && unit <= 0xDBFF)
+			const char32_t replacement = 0xFFFD;
+			for (const QEL_WCHAR* p = text; p != end; ++p)
 			{
-				const char32_t low = p[1];
-				if (low >= 0xDC00 && low <= 0xDFFF)
+				const char32_t unit = *p;
+				if (unit < 0xD800 || unit > 0xDFFF)
+					*out++ = static_cast<wchar_t>(unit);
+				else if (unit <= 0xDBFF && p + 1 != end && p[1] >= 0xDC00 && p[1] <= 0xDFFF)
 				{
-					out.append(
-					    static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+					*out++ = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) +
+					                              (static_cast<char32_t>(p[1]) - 0xDC00));
 					++p;
 				}
 				else
-					out.append(static_cast<wchar_t>(replacement));
+					*out++ = static_cast<wchar_t>(replacement);
 			}
-			else if (unit >= 0xDC00 && unit <= 0xDFFF)
-				out.append(static_cast<wchar_t>(replacement));
-			else
-				out.append(static_cast<wchar_t>(unit));
 		}
-		return out;
+		*out = 0;
+		Length = static_cast<irr::u32>(out - Text);
+	}
+
+	Wide::~Wide()
+	{
+		if (Text != Local)
+			delete[] Text;
 	}
 } // namespace qel

@@ -27,9 +27,43 @@ namespace qel
 		                          component(blue));
 	}
 
-	//! Convert a caller's zero-terminated UTF-16 string to the engine's wide string.
+	//! A caller's UTF-16 text converted to the engine's wide characters, held on the stack up to
+	//! a short length and on the heap past it, so a flat call with short text allocates nothing
+	//! of its own. Lives as long as the full expression that asked for it.
+	class Wide
+	{
+	public:
+		//! \param text Zero-terminated UTF-16; null gives the empty string, and an unpaired
+		//! surrogate becomes U+FFFD.
+		explicit Wide(const QEL_WCHAR* text);
+		~Wide();
+		Wide(const Wide&) = delete;
+		Wide& operator=(const Wide&) = delete;
+
+		//! \return The zero-terminated wide text.
+		const wchar_t* c_str() const { return Text; }
+
+		//! \return The number of wide characters, without the terminator.
+		irr::u32 size() const { return Length; }
+
+		//! The engine's string type, for engine calls that take one (one allocation, the
+		//! same as the engine's own callers pay).
+		operator irr::core::stringw() const { return irr::core::stringw(Text, Length); }
+
+	private:
+		//! Short enough for the stack of any flat call, long enough for captions and labels.
+		static constexpr irr::u32 LocalCapacity = 256;
+		wchar_t Local[LocalCapacity];
+		wchar_t* Text;
+		irr::u32 Length;
+	};
+
+	//! Convert a caller's zero-terminated UTF-16 string to the engine's wide characters.
 	//! A null pointer gives the empty string; an unpaired surrogate becomes U+FFFD.
-	irr::core::stringw wide(const QEL_WCHAR* text);
+	inline Wide wide(const QEL_WCHAR* text)
+	{
+		return Wide(text);
+	}
 
 	//! The handle of an object: its address.
 	template <typename T> inline QEL_HANDLE handle(T* object)

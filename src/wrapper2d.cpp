@@ -1,6 +1,7 @@
 // Textures and images, the library's per-pixel texture blend, 2D drawing, bitmap fonts and
 // screenshots.
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 #include <GL/gl.h>
@@ -112,11 +113,15 @@ QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
 
 QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 {
+	if (!qel::fileLoadable(device, filename, "QelGetImage"))
+		return 0;
 	return qel::handle(driver->createImageFromFile(filename));
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
 {
+	if (!qel::fileLoadable(device, filename, "QelGetTexture"))
+		return 0;
 	return qel::handle(driver->getTexture(filename));
 }
 
@@ -244,6 +249,8 @@ QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, in
 
 QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
 {
+	if (!qel::fileLoadable(device, filename, "QelGetFont"))
+		return 0;
 	return qel::handle(guienv->getFont(filename));
 }
 

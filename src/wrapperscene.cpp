@@ -3,6 +3,7 @@
 #include "CTerrainTileSceneNode.h"
 #include "CZoneSceneNode.h"
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 #include <cstdio>
@@ -168,6 +169,8 @@ extern "C" {
 
 QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file)
 {
+	if (!qel::fileLoadable(device, file, "QelGetMesh"))
+		return 0;
 	return qel::handle(smgr->getMesh(file));
 }
 
@@ -336,7 +339,8 @@ QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE m
 
 QEL_API void QEL_CALL QelLoadScene(const char* file)
 {
-	smgr->loadScene(file, nullptr);
+	if (qel::fileLoadable(device, file, "QelLoadScene"))
+		smgr->loadScene(file, nullptr);
 }
 
 QEL_API void QEL_CALL QelSaveScene(const char* file)

@@ -1,4 +1,5 @@
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 #if defined(__linux__)
@@ -105,6 +106,7 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 	guienv = device->getGUIEnvironment();
 	if (!guienv)
 		return 0;
+	qel::installFileChecks(device);
 	video::SMaterial material;
 	material.Lighting = false;
 	driver->setMaterial(material);

@@ -1,6 +1,7 @@
 #include "CTerrainSphereNode.h"
 #include "CTerrainTileSceneNode.h"
 #include "qelglobals.h"
+#include "qelfileguard.h"
 #include "qelglue.h"
 
 using namespace irr;
@@ -37,6 +38,8 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, flo
                                           float scaleY, float scaleZ, int alpha, int red, int green,
                                           int blue, int smoothing, int maxLOD, int patchSize)
 {
+	if (!qel::fileLoadable(device, heightmap, "QelAddTerrain"))
+		return 0;
 	return qel::handle(smgr->addTerrainSceneNode(
 	    heightmap, nullptr, -1, core::vector3df(posX, posY, posZ),
 	    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ),

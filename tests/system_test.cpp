@@ -37,6 +37,25 @@ namespace
 		EXPECT_EQ(0u, qel::wide(nullptr).size());
 	}
 
+	TEST(Glue, WideStringsPastTheStackBufferConvertWhole)
+	{
+		// Lengths around the short-string buffer, and a megabyte, with a surrogate pair near the
+		// buffer's end and a lone surrogate last.
+		for (const size_t length : {255u, 256u, 257u, 1u << 20})
+		{
+			std::u16string in(length, u'a');
+			std::wstring out(length, L'a');
+			in[250] = 0xD83D, in[251] = 0xDE00;
+			out[250] = L'\U0001F600', out.erase(251, 1);
+			in[length - 1] = 0xD800, out.back() = 0xFFFD;
+			const qel::Wide converted = qel::wide(in.c_str());
+			ASSERT_EQ(out.size(), converted.size()) << length;
+			EXPECT_EQ(out, std::wstring(converted.c_str())) << length;
+			const core::stringw engine = converted;
+			EXPECT_EQ(out.size(), engine.size()) << length;
+		}
+	}
+
 	TEST(Glue, FlagsAndColoursReadTheLowByte)
 	{
 		const struct

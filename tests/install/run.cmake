@@ -1,5 +1,5 @@
-# Installs the build into a scratch prefix, then builds and runs a C program against it,
-# once through find_package(Qelbind) and once through pkg-config.
+# Installs the build into a scratch prefix, then builds and runs a C program and a C++ program
+# of the own classes against it, once through find_package(Qelbind) and once through pkg-config.
 file(REMOVE_RECURSE ${WORK})
 # A sanitized library needs its runtime loaded first: build the checks the same way.
 set(cflags "")
@@ -15,19 +15,30 @@ function(run)
   set(LAST_OUTPUT "${out}" PARENT_SCOPE)
 endfunction()
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/cmake-build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} "-DCMAKE_C_FLAGS=${cflags}")
+run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/cmake-build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix}
+    "-DCMAKE_C_FLAGS=${cflags}" "-DCMAKE_CXX_FLAGS=${cflags}")
 run(${CMAKE_COMMAND} --build ${WORK}/cmake-build)
-file(GLOB libdirs ${prefix}/lib*)
 set(ENV{LD_LIBRARY_PATH} "${prefix}/lib:${prefix}/lib/x86_64-linux-gnu")
 run(${WORK}/cmake-build/check)
 message(STATUS "find_package: ${LAST_OUTPUT}")
+run(${WORK}/cmake-build/check_classes)
+message(STATUS "find_package: ${LAST_OUTPUT}")
+
 set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig:${prefix}/lib/x86_64-linux-gnu/pkgconfig")
-execute_process(COMMAND pkg-config --cflags --libs qelbind OUTPUT_VARIABLE flags
-                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pkg-config does not know qelbind")
-endif()
-separate_arguments(flags UNIX_COMMAND "${flags}")
+function(pkg_flags var)
+  execute_process(COMMAND pkg-config --cflags --libs ${ARGN} OUTPUT_VARIABLE flags
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "pkg-config does not know ${ARGN}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(${var} ${flags} PARENT_SCOPE)
+endfunction()
+pkg_flags(flags qelbind)
 run(cc -std=c99 ${cflags} -o ${WORK}/pc-check ${SOURCE}/main.c ${flags})
 run(${WORK}/pc-check)
+message(STATUS "pkg-config: ${LAST_OUTPUT}")
+pkg_flags(flags qelbind-classes)
+run(c++ -std=c++17 ${cflags} -o ${WORK}/pc-check-classes ${SOURCE}/classes.cpp ${flags})
+run(${WORK}/pc-check-classes)
 message(STATUS "pkg-config: ${LAST_OUTPUT}")

@@ -203,7 +203,9 @@ namespace qeltest
 	void DeviceTest::SetUp()
 	{
 		if (DriverType != QEL_EDT_NULL)
+		{
 			ASSERT_TRUE(ensureDisplay()) << "Xvfb could not be started";
+		}
 		ASSERT_EQ(1, QelStart(DriverType, Width, Height, 32, 0, Stencil, Capture, 0));
 		Started = true;
 	}

@@ -1,0 +1,30 @@
+// The engine-facing side of the file checks: reading a named file through the engine's file
+// system, and the checking loaders installed in front of the engine's own.
+#ifndef QEL_FILE_GUARD_H_INCLUDED
+#define QEL_FILE_GUARD_H_INCLUDED
+
+#include "qelfilecheck.h"
+
+#include <irrlicht.h>
+
+namespace qel
+{
+	//! The whole content of an open file, from its start (empty when it cannot be read or is
+	//! larger than the checks will read).
+	irr::core::array<irr::u8> readAll(irr::io::IReadFile* file);
+
+	//! Why the named file must not reach the engine's loaders, or null when it may: a name
+	//! that is empty or a directory, or bytes that fail the check of the kind its extension
+	//! names. Files that cannot be opened pass: the engine reports them, or finds the name in a
+	//! cache.
+	const char* fileRefusal(irr::io::IFileSystem* files, const char* name);
+
+	//! Checks a file a caller asked to load; logs "<caller>: <name>: <reason>" when it is refused.
+	//! \return true when the engine may load it.
+	bool fileLoadable(irr::IrrlichtDevice* device, const char* name, const char* caller);
+
+	//! Puts the checking image and mesh loaders in front of the engine's own.
+	void installFileChecks(irr::IrrlichtDevice* device);
+} // namespace qel
+
+#endif
