@@ -29,11 +29,8 @@ int gettimeofday(struct timeval* tv, void* tz)
 	const long counted = frames_shown < frames ? frames_shown : frames;
 	/* A round instant far from zero, so nothing mistakes it for "unset". */
 	const long long ms = 1700000000000LL + (long long)counted * step;
-	if (tv)
-	{
-		tv->tv_sec = (time_t)(ms / 1000);
-		tv->tv_usec = (suseconds_t)(ms % 1000) * 1000;
-	}
+	tv->tv_sec = (time_t)(ms / 1000);
+	tv->tv_usec = (suseconds_t)(ms % 1000) * 1000;
 	return 0;
 }
 
