@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <signal.h>
 #include <sstream>
@@ -186,6 +187,54 @@ namespace
 	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9},
 	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 800, 600},
 	};
+
+	//! Pixels of the rectangle [x0, x1) x [y0, y1) for which the test holds.
+	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
+	          const std::function<bool(int r, int g, int b)>& test)
+	{
+		int n = 0;
+		for (int y = y0; y < y1; ++y)
+			for (int x = x0; x < x1; ++x)
+				n += test(image.red(x, y), image.green(x, y), image.blue(x, y));
+		return n;
+	}
+
+	//! Runs a showcase and checks it ran, settled and ended as a user closing it expects.
+	ProgramRun runShowcase(const std::string& name, const std::string& caption, int frames)
+	{
+		ProgramRun run = runUnderFixedClock(name, caption, frames);
+		EXPECT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled) << "the showcase did not reach the final engine time";
+		EXPECT_TRUE(run.closedByUs);
+		EXPECT_EQ(0, run.exitCode) << run.output;
+		return run;
+	}
+
+	TEST(Showcase, OutdoorSceneAtDuskWithStreamedTilesGrassCloudsSkyAndSun)
+	{
+		const ProgramRun run = runShowcase("20_outdoor_scene", "Showcase 20", 80);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// A warm sky above: red over green over blue, nowhere the clear colour.
+		EXPECT_GT(
+		    count(s, 0, 0, 640, 60, [](int r, int g, int b) { return r > 170 && r > g && g > b; }),
+		    640 * 60 * 3 / 4);
+		// The sun's glow: near white with a yellow cast, in the upper half.
+		EXPECT_GT(count(s, 0, 0, 640, 240,
+		                [](int r, int g, int b) { return r > 245 && g > 215 && b < 235; }),
+		          100);
+		// The streamed tiles fill the lower half with their green and brown ground, and the
+		// grass blades, yellow-green, stand in front.
+		EXPECT_GT(count(s, 0, 300, 640, 480, [](int, int g, int b) { return g > b + 15; }),
+		          640 * 180 * 9 / 10);
+		EXPECT_GT(count(s, 0, 330, 640, 480,
+		                [](int r, int g, int b) { return r > 110 && g > 100 && b < 60; }),
+		          3000)
+		    << "no grass in front of the camera";
+		// The flare's discs cross the middle of the picture, brighter than the hill behind.
+		EXPECT_GT(count(s, 280, 190, 360, 290, [](int r, int g, int b) { return r + g + b > 420; }),
+		          300);
+	}
 
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
 	                         [](const ::testing::TestParamInfo<Lesson>& info) {
