@@ -2,6 +2,7 @@
 // written against the engine alone: both windows must show the same picture.
 #include "qeltest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -234,6 +235,42 @@ namespace
 		// The flare's discs cross the middle of the picture, brighter than the hill behind.
 		EXPECT_GT(count(s, 280, 190, 360, 290, [](int r, int g, int b) { return r + g + b > 420; }),
 		          300);
+	}
+
+	TEST(Showcase, PlanetOfSixFacesWithSeasAndLandSeenFromOrbit)
+	{
+		const ProgramRun run = runShowcase("21_planet", "Showcase 21", 50);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// A round planet in the middle of dark space: the corners are space, the middle is
+		// lit surface, sea (blue) and land (green) both in view.
+		for (const auto& corner : {std::make_pair(5, 5), std::make_pair(634, 5),
+		                           std::make_pair(5, 474), std::make_pair(634, 474)})
+			EXPECT_LT(s.red(corner.first, corner.second) + s.green(corner.first, corner.second) +
+			              s.blue(corner.first, corner.second),
+			          40);
+		const int disc =
+		    count(s, 0, 0, 640, 480, [](int r, int g, int b) { return r + g + b > 80; });
+		EXPECT_GT(disc, 60000);
+		EXPECT_LT(disc, 110000) << "the planet should be a disc, not fill the window";
+		EXPECT_GT(
+		    count(s, 160, 80, 480, 400, [](int r, int g, int b) { return b > r + 60 && b > g; }),
+		    20000)
+		    << "no sea";
+		EXPECT_GT(
+		    count(s, 160, 80, 480, 400, [](int r, int g, int b) { return g > r + 20 && g > b; }),
+		    3000)
+		    << "no land";
+		// Round: the lit disc is as wide as it is tall.
+		int left = 640, right = 0, top = 480, bottom = 0;
+		for (int y = 0; y < 480; ++y)
+			for (int x = 0; x < 640; ++x)
+				if (s.red(x, y) + s.green(x, y) + s.blue(x, y) > 80)
+				{
+					left = std::min(left, x), right = std::max(right, x);
+					top = std::min(top, y), bottom = std::max(bottom, y);
+				}
+		EXPECT_NEAR(right - left, bottom - top, 12);
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
