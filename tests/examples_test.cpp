@@ -273,6 +273,27 @@ namespace
 		EXPECT_NEAR(right - left, bottom - top, 12);
 	}
 
+	TEST(Showcase, AffectorsMorphColoursFollowASplineAndStopEmittingWhileAPushBlowsSparksAway)
+	{
+		const ProgramRun run = runShowcase("22_affectors", "Showcase 22", 100);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+		// Left: young sparks red at the foot, old ones blue at the top.
+		EXPECT_GT(count(s, 130, 250, 230, 330,
+		                [](int r, int g, int b) { return r > 200 && g < 140 && b < 120; }),
+		          20);
+		EXPECT_GT(
+		    count(s, 130, 100, 230, 180, [](int r, int, int b) { return b > 200 && r < 120; }), 20);
+		// Middle: a white trail bent along the loop, to the right of the emitter at its top.
+		EXPECT_GT(count(s, 290, 190, 400, 300, white), 300);
+		EXPECT_GT(count(s, 345, 190, 400, 240, white), 50) << "the trail does not bend";
+		// Right: the burst, switched off, floats high up pushed off its path; nothing is left at
+		// the emitter.
+		EXPECT_GT(count(s, 370, 40, 480, 170, white), 200);
+		EXPECT_LT(count(s, 430, 260, 520, 340, white), 5) << "the emitter still emits";
+	}
+
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
 	                         [](const ::testing::TestParamInfo<Lesson>& info) {
 		                         return std::string("L") + info.param.name;
