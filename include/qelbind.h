@@ -452,9 +452,12 @@ QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
 /** Mesh file format for QelWriteMesh. */
 typedef enum QEL_MESH_FILE_FORMAT
 {
-	QEL_EMWT_IRR_MESH = 0, /**< the engine's own XML mesh format */
-	QEL_EMWT_COLLADA = 1,
-	QEL_EMWT_STL = 2
+	EMWT_IRR_MESH = 0, /**< the engine's own XML mesh format */
+	EMWT_COLLADA = 1,
+	EMWT_STL = 2,
+	QEL_EMWT_IRR_MESH = EMWT_IRR_MESH, /**< prefixed aliases of the three names */
+	QEL_EMWT_COLLADA = EMWT_COLLADA,
+	QEL_EMWT_STL = EMWT_STL
 } QEL_MESH_FILE_FORMAT;
 
 QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file); /**< Load a mesh (or take it from the mesh cache). Returns its handle, 0 on failure. */
@@ -1140,9 +1143,27 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 /* clang-format on */
 /** \} */
 
-/* ======================================================================
- * Version
- * ==================================================================== */
+/** \defgroup billboards Billboard groups
+ * Many camera-facing quads in one node, drawn in one call. The group is a node: the node functions
+ * (texture, material flags, remove) take its handle. Positions are in the group's space, sizes in
+ * world units, roll in degrees, colours low-byte 0 to 255. The library keeps a reference on each
+ * group until QelStop.
+ * \{ */
+/* clang-format off */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillboardGroup(QEL_HANDLE parent, int id, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ); /**< Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. */
+QEL_API int QEL_CALL QelAddBillboardToGroup(QEL_HANDLE group, float x, float y, float z, float width, float height, float roll, int alpha, int red, int green, int blue); /**< Add a billboard facing the camera fully. Returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelAddAxisBillboardToGroup(QEL_HANDLE group, float x, float y, float z, float width, float height, float axisX, float axisY, float axisZ, float roll, int alpha, int red, int green, int blue); /**< Add a billboard that turns about the axis only, its height along it. Returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelRemoveBillboardFromGroup(QEL_HANDLE group, int index); /**< Remove one billboard; later ones move down one index. Returns 1 removed, 0 no such billboard. */
+QEL_API int QEL_CALL QelGetBillboardGroupCount(QEL_HANDLE group); /**< Returns the number of billboards, 0 for no group. */
+QEL_API int QEL_CALL QelSetBillboardGroupColor(QEL_HANDLE group, int index, int alpha, int red, int green, int blue); /**< Recolour one billboard. Returns 1 done, 0 failure (no group, no such billboard). */
+QEL_API void QEL_CALL QelClearBillboardGroup(QEL_HANDLE group); /**< Remove every billboard. */
+QEL_API void QEL_CALL QelUpdateBillboardGroup(QEL_HANDLE group); /**< Rebuild the corners for the active camera now (each drawing does it too). */
+QEL_API void QEL_CALL QelSetBillboardGroupShadows(QEL_HANDLE group, float lightX, float lightY, float lightZ, float intensity, float ambient); /**< Shade each billboard by its direction n from the group's origin: ambient - dot(n, light) x intensity, clamped to 0 to 1; later billboards too. */
+QEL_API void QEL_CALL QelResetBillboardGroupShadows(QEL_HANDLE group); /**< Give every billboard its own colour back and stop the shading. */
+QEL_API void QEL_CALL QelSetBillboardGroupFarDistance(QEL_HANDLE group, float distance); /**< Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -6,6 +6,7 @@
 #include "qeltest.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace irr;
 using scene::CBillboardGroupSceneNode;
@@ -96,7 +97,7 @@ namespace
 		Group->addBillboard({1, 2, 3}, {2, 2}, 0, red);
 		Group->addBillboardWithAxis({4, 5, 6}, {2, 2}, {0, 1, 0}, 30, blue);
 
-		const scene::SMeshBuffer& buffer = Group->getMeshBuffer();
+		const scene::IMeshBuffer& buffer = Group->getMeshBuffer();
 		ASSERT_EQ(8u, buffer.getVertexCount());
 		ASSERT_EQ(12u, buffer.getIndexCount());
 		EXPECT_EQ(video::EIT_16BIT, buffer.getIndexType());
@@ -290,6 +291,205 @@ namespace
 		EXPECT_EQ(0u, driver->getPrimitiveCountDrawn());
 	}
 
+	TEST_F(BillboardGroup, EveryBillboardIsDrawnAtItsSizeFromAnyAngle)
+	{
+		const struct
+		{
+			const char* what;
+			core::vector3df camera, target, position, axis;
+			f32 width, height;
+		} cases[] = {
+		    {"16.7 degrees above the view axis", {0, 0, 0}, {0, 0, 100}, {0, 30, 100}, {}, 10, 10},
+		    {"far corner of a wide view", {0, 0, 0}, {0, 0, 100}, {-60, 45, 80}, {}, 10, 4},
+		    {"straight above", {0, 100, 0}, {0, 0, 0}, {0, 0, 0}, {}, 10, 10},
+		    {"straight below", {0, -100, 0}, {0, 0, 0}, {0, 0, 0}, {}, 6, 12},
+		    {"axis, 45 degrees above",
+		     {-50, 70.710678f, -50},
+		     {0, 0, 0},
+		     {0, 0, 0},
+		     {0, 1, 0},
+		     20,
+		     10},
+		    {"long axis, from the side", {100, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 5}, 8, 3},
+		    {"along the axis", {0, 100, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}, 20, 10},
+		};
+		for (const auto& c : cases)
+		{
+			SCOPED_TRACE(c.what);
+			for (const bool far : {false, true})
+			{
+				SCOPED_TRACE(far ? "far" : "near");
+				Group->clearBillboards();
+				// Far: the same view line from 50 times as far, beyond a margin of 0.
+				Group->setFarDistance(far ? 0.f : 1e6f);
+				const core::vector3df eye =
+				    far ? c.target + (c.camera - c.target) * 50.f : c.camera;
+				if (c.axis == core::vector3df())
+					Group->addBillboard(c.position, {c.width, c.height});
+				else
+					Group->addBillboardWithAxis(c.position, {c.width, c.height}, c.axis);
+				cameraAt(eye, c.target);
+				Group->updateBillboards();
+
+				const video::S3DVertex* v = corners(Group, 0);
+				EXPECT_NEAR(c.width, v[0].Pos.getDistanceFrom(v[1].Pos), 1e-3f);
+				EXPECT_NEAR(c.width, v[3].Pos.getDistanceFrom(v[2].Pos), 1e-3f);
+				EXPECT_NEAR(c.height, v[0].Pos.getDistanceFrom(v[3].Pos), 1e-3f);
+				EXPECT_NEAR(0.f, (v[1].Pos - v[0].Pos).dotProduct(v[3].Pos - v[0].Pos), 1e-3f);
+				EXPECT_TRUE(((v[0].Pos + v[2].Pos) * 0.5f).equals(c.position, 1e-3f));
+				if (c.axis == core::vector3df())
+				{
+					EXPECT_TRUE(
+					    parallel(quadNormal(Group, 0),
+					             eye - (far ? Group->getBoundingBox().getCenter() : c.position)));
+				}
+			}
+		}
+	}
+
+	TEST_F(BillboardGroup, PastSixteenBitIndicesEveryQuadKeepsItsOwnCorners)
+	{
+		const u32 count = 100000;
+		for (u32 i = 0; i < count; ++i)
+			Group->addBillboard({f32(i % 400), f32(i / 400), 0}, {0.5f, 0.5f});
+		cameraAt({200, 125, -400}, {200, 125, 0});
+		Group->updateBillboards();
+
+		const scene::IMeshBuffer& buffer = Group->getMeshBuffer();
+		ASSERT_EQ(4 * count, buffer.getVertexCount());
+		ASSERT_EQ(6 * count, buffer.getIndexCount());
+		ASSERT_EQ(video::EIT_32BIT, buffer.getIndexType());
+		const u32* indices = reinterpret_cast<const u32*>(buffer.getIndices());
+		const video::S3DVertex* v = corners(Group, 0);
+		const u32 pattern[6] = {0, 1, 2, 2, 3, 0};
+		u32 wrong = 0;
+		for (u32 i = 0; i < count; ++i)
+		{
+			core::vector3df centre(0, 0, 0);
+			for (u32 k = 0; k < 6; ++k)
+			{
+				const u32 index = indices[6 * i + k];
+				wrong += index != 4 * i + pattern[k];
+				if (index < 4 * count)
+					centre += v[index].Pos / 6.f;
+			}
+			// Corners 0 and 2 twice, 1 and 3 once: their mean is the quad's own centre.
+			wrong += !centre.equals(Group->getBillboard(i).Position, 1e-2f);
+		}
+		EXPECT_EQ(0u, wrong);
+
+		qeltest::frames(1, [] { smgr->drawAll(); });
+		EXPECT_EQ(2 * count, driver->getPrimitiveCountDrawn());
+	}
+
+	//! The corners of billboard b as the group draws them, worked out step by step: unit
+	//! directions across and along the view, the roll, then half the size either way.
+	void referenceCorners(const CBillboardGroupSceneNode* g, const scene::ICameraSceneNode* cam,
+	                      u32 index, core::vector3df out[4])
+	{
+		const core::matrix4& m = g->getAbsoluteTransformation();
+		const core::vector3df p = cam->getAbsolutePosition();
+		core::vector3df up(0, 1, 0);
+		cam->getAbsoluteTransformation().rotateVect(up);
+		up.normalize();
+		auto across = [&](const core::vector3df& a, const core::vector3df& w) {
+			for (const core::vector3df& tip :
+			     {core::vector3df(0, 0, 0), core::vector3df(0.5f, 0, 0),
+			      core::vector3df(0, 0, 0.5f)})
+			{
+				const core::vector3df h = (a + tip).crossProduct(w);
+				if (h.getLengthSQ() > 1e-12f)
+					return core::vector3df(h).normalize();
+			}
+			return core::vector3df(0, 0, 0);
+		};
+		core::vector3df c = g->getBoundingBox().getCenter();
+		m.transformVect(c);
+		const f32 limit = g->getRadius() + g->getFarDistance();
+		const bool far = (p - c).getLengthSQ() >= limit * limit;
+
+		const CBillboardGroupSceneNode::SBillboard& b = g->getBillboard(index);
+		core::vector3df q = b.Position;
+		m.transformVect(q);
+		const core::vector3df w = (far ? c - p : q - p).normalize();
+		core::vector3df h, v;
+		if (b.HasAxis)
+		{
+			v = b.Axis;
+			m.rotateVect(v);
+			v.normalize();
+			h = across(v, w);
+		}
+		else
+		{
+			h = across(up, w);
+			v = w.crossProduct(h);
+		}
+		const f64 r = b.Roll * core::DEGTORAD64;
+		const core::vector3df rh = (h * f32(cos(r)) + v * f32(sin(r))) * (b.Size.Width / 2);
+		const core::vector3df rv = (v * f32(cos(r)) - h * f32(sin(r))) * (b.Size.Height / 2);
+		out[0] = q - rh + rv;
+		out[1] = q + rh + rv;
+		out[2] = q + rh - rv;
+		out[3] = q - rh - rv;
+	}
+
+	TEST_F(BillboardGroup, CornersMatchTheirStepByStepConstructionForManyViews)
+	{
+		// A group placed, turned and scaled, with a mix of sizes, rolls and axes.
+		Group->setPosition({30, -5, 12});
+		Group->setRotation({10, 35, -20});
+		Group->setScale({2, 1.5f, 0.5f});
+		Group->updateAbsolutePosition();
+		std::srand(5);
+		auto unit = [] { return f32(std::rand() % 2001 - 1000) / 1000.f; };
+		for (u32 i = 0; i < 500; ++i)
+		{
+			const core::vector3df p(unit() * 60, unit() * 40, unit() * 60);
+			const core::dimension2df size(1 + std::rand() % 8, 1 + std::rand() % 8);
+			const f32 roll = i % 3 ? 0.f : unit() * 180;
+			if (i % 4 == 0)
+				Group->addBillboardWithAxis(p, size, {unit(), unit() + 2, unit()}, roll,
+				                            video::SColor(255, i % 256, 0, 0));
+			else
+				Group->addBillboard(p, size, roll, video::SColor(255, i % 256, 0, 0));
+		}
+
+		const struct
+		{
+			core::vector3df camera, target, cameraRotation;
+		} views[] = {
+		    {{0, 20, -150}, {30, 0, 0}, {0, 0, 0}},      // near, from the front
+		    {{80, 90, 70}, {30, -5, 12}, {0, 0, 0}},     // near, from above at a slant
+		    {{30, 300, 12}, {30, -5, 12}, {0, 0, 0}},    // straight above the centre
+		    {{20, 10, 15}, {25, 0, 0}, {0, 0, 30}},      // inside the group, camera rolled
+		    {{900, 200, -700}, {30, -5, 12}, {0, 0, 0}}, // far
+		    {{30, -900, 12}, {30, -5, 12}, {0, 0, 0}},   // far, straight below
+		};
+		for (const auto& view : views)
+		{
+			SCOPED_TRACE(view.camera.X);
+			scene::ICameraSceneNode* cam = cameraAt(view.camera, view.target);
+			cam->setRotation(view.cameraRotation);
+			cam->updateAbsolutePosition();
+			Group->setFarDistance(Group->getFarDistance()); // every view starts afresh
+			Group->updateBillboards();
+			u32 wrong = 0;
+			for (u32 i = 0; i < Group->getBillboardCount(); ++i)
+			{
+				core::vector3df expected[4];
+				referenceCorners(Group, cam, i, expected);
+				for (u32 k = 0; k < 4; ++k)
+					if (!corners(Group, i)[k].Pos.equals(expected[k], 2e-3f))
+					{
+						if (++wrong < 4)
+							ADD_FAILURE() << "billboard " << i << " corner " << k;
+					}
+			}
+			EXPECT_EQ(0u, wrong);
+		}
+	}
+
 	class BillboardGroupPicture : public qeltest::OpenGLDeviceTest
 	{
 	};
@@ -339,5 +539,39 @@ namespace
 			group->drop();
 			camera->remove();
 		}
+	}
+
+	TEST_F(BillboardGroupPicture, SeenFromStraightAboveAndPastSixteenBitIndices)
+	{
+		CBillboardGroupSceneNode* group =
+		    new CBillboardGroupSceneNode(smgr->getRootSceneNode(), smgr, -1);
+		group->getMaterial(0).Lighting = false;
+		// 16,384 billboards fill 16-bit indices; they sit out of sight below the ground.
+		for (u32 i = 0; i < 16384; ++i)
+			group->addBillboard({0, -1000, 0}, {1, 1}, 0, video::SColor(255, 255, 255, 255));
+		group->addBillboard({-20, 0, 0}, {16, 16}, 0, video::SColor(255, 255, 0, 0));
+		group->addBillboard({20, 0, 0}, {16, 16}, 0, video::SColor(255, 0, 255, 0));
+		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(0, {0, 100, 0}, {0, 0, 0});
+
+		qeltest::frames(
+		    3, [] { smgr->drawAll(); }, 40, 40, 40);
+		const xwin::Image shot = qeltest::grabWindow("billboardgroup_above.png");
+		ASSERT_FALSE(shot.empty());
+		scene::ISceneCollisionManager* coll = smgr->getSceneCollisionManager();
+		auto pixelAt = [&](const core::vector3df& p) {
+			const core::position2di s = coll->getScreenCoordinatesFrom3DPosition(p, camera);
+			return shot.at(s.X, s.Y);
+		};
+		// Whole quads at their size: centre and points 6 units out along both ground axes.
+		for (const core::vector3df& d :
+		     {core::vector3df(0, 0, 0), core::vector3df(6, 0, 6), core::vector3df(-6, 0, -6)})
+		{
+			EXPECT_TRUE(qeltest::near(pixelAt(core::vector3df(-20, 0, 0) + d), 0xff0000));
+			EXPECT_TRUE(qeltest::near(pixelAt(core::vector3df(20, 0, 0) + d), 0x00ff00));
+		}
+		EXPECT_TRUE(qeltest::near(pixelAt({-20, 0, 10}), 0x282828));
+		EXPECT_TRUE(qeltest::near(pixelAt({0, 0, 0}), 0x282828));
+		group->remove();
+		group->drop();
 	}
 } // namespace

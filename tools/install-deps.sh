@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
   libbenchmark-dev libgl-dev libx11-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
-  python3-xlib zip x11-utils)
+  python3-xlib zip x11-utils
+  fp-compiler python3-pycparser python3-pytest python3-venv python3-setuptools python3-pip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -220,9 +220,18 @@ namespace qeltest
 	DemoRun runDemo(const std::string& demo, const std::string& caption, double seconds,
 	                bool closeWindow, double waitSeconds)
 	{
+		return runProgram({buildDir() + "/" + demo}, demo, caption, seconds, closeWindow,
+		                  waitSeconds);
+	}
+
+	DemoRun runProgram(const std::vector<std::string>& command, const std::string& name,
+	                   const std::string& caption, double seconds, bool closeWindow,
+	                   double waitSeconds)
+	{
 		DemoRun run;
-		if (!ensureDisplay())
+		if (!ensureDisplay() || command.empty())
 			return run;
+		const std::string demo = name;
 		const std::string log = outputPath(demo + ".log");
 		const pid_t pid = fork();
 		if (pid == 0)
@@ -240,8 +249,11 @@ namespace qeltest
 			if (!glDriver.empty())
 				setenv("LD_PRELOAD", glDriver.c_str(), 1);
 #endif
-			const std::string path = buildDir() + "/" + demo;
-			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+			std::vector<char*> argv;
+			for (const std::string& arg : command)
+				argv.push_back(const_cast<char*>(arg.c_str()));
+			argv.push_back(nullptr);
+			execv(argv[0], argv.data());
 			_exit(127);
 		}
 		const unsigned long window = xwin::waitForWindow(caption, 15000);

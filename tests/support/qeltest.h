@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qeltest
 {
@@ -94,6 +95,12 @@ namespace qeltest
 	//! manager would (unless closeWindow is false) and waits up to waitSeconds for the exit.
 	DemoRun runDemo(const std::string& demo, const std::string& caption, double seconds,
 	                bool closeWindow = true, double waitSeconds = 10);
+
+	//! As runDemo for any program (command[0] an absolute path, then its arguments), run from
+	//! the build tree; name is what its log and picture are saved as.
+	DemoRun runProgram(const std::vector<std::string>& command, const std::string& name,
+	                   const std::string& caption, double seconds, bool closeWindow = true,
+	                   double waitSeconds = 10);
 } // namespace qeltest
 
 #endif
