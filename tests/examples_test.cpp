@@ -294,6 +294,33 @@ namespace
 		EXPECT_LT(count(s, 430, 260, 520, 340, white), 5) << "the emitter still emits";
 	}
 
+	TEST(Showcase, ForestOfBillboardGroupsWithShadedCrownsAndUprightTrunks)
+	{
+		const ProgramRun run = runShowcase("23_billboard_forest", "Showcase 23", 20);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// Sky above, meadow below.
+		EXPECT_GT(count(s, 0, 0, 640, 100, [](int r, int, int b) { return b > 200 && r < 170; }),
+		          640 * 100 * 9 / 10);
+		EXPECT_GT(count(s, 0, 400, 640, 480,
+		                [](int r, int g, int b) { return g > r + 30 && g > b + 40; }),
+		          640 * 80 * 9 / 10);
+		// Crowns lit on the sunny side and dark on the other: both greens appear among them.
+		EXPECT_GT(count(s, 0, 150, 640, 300,
+		                [](int r, int g, int b) { return g > 160 && g > r + 60 && b < 120; }),
+		          3000)
+		    << "no sunlit leaves";
+		EXPECT_GT(count(s, 0, 150, 640, 300,
+		                [](int r, int g, int b) { return g < 60 && g > r && g > b; }),
+		          1500)
+		    << "no shaded leaves";
+		// Brown trunks below the crowns.
+		EXPECT_GT(count(s, 0, 250, 640, 350,
+		                [](int r, int g, int b) { return r > 60 && r > g + 15 && g > b; }),
+		          150)
+		    << "no trunks";
+	}
+
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
 	                         [](const ::testing::TestParamInfo<Lesson>& info) {
 		                         return std::string("L") + info.param.name;
