@@ -4,9 +4,11 @@
  * The engine reads wall time through gettimeofday. Here that time starts at a fixed instant and
  * moves on by QEL_CLOCK_STEP_MS (default 20) at every swap of the OpenGL window, for
  * QEL_CLOCK_FRAMES frames (default 50); then it stands still. Two programs that build the same
- * scene therefore draw it at the same engine time, however fast the machine is, and from then
- * on every frame is the same picture. When the clock has stopped and two more frames are shown,
- * the file QEL_CLOCK_DONE (if set) is written, so a caller knows the picture is final. */
+ * scene therefore draw it at the same engine time, however fast the machine is. Two frames after
+ * the clock stopped the window keeps the picture it shows: later swaps are not passed on, since
+ * a few things still change from frame to frame at a standing clock (a particle affector that
+ * pulls by a step per frame). The file QEL_CLOCK_DONE (if set) is then written, so a caller
+ * knows the picture is final. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -39,10 +41,11 @@ void glXSwapBuffers(void* display, unsigned long drawable)
 	static void (*next)(void*, unsigned long) = NULL;
 	if (!next)
 		next = (void (*)(void*, unsigned long))dlsym(RTLD_NEXT, "glXSwapBuffers");
-	if (next)
+	const long last = env_long("QEL_CLOCK_FRAMES", 50) + 2;
+	if (next && frames_shown < last)
 		next(display, drawable);
 	++frames_shown;
-	if (frames_shown == env_long("QEL_CLOCK_FRAMES", 50) + 2)
+	if (frames_shown == last)
 	{
 		const char* done = getenv("QEL_CLOCK_DONE");
 		FILE* file = done && *done ? fopen(done, "w") : NULL;
