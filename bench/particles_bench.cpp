@@ -1,10 +1,12 @@
-// The push affector per particle beside the engine's attraction affector, on the same 10,000
-// particles in one run.
+// The push affector in each of its shell shapes beside the engine's attraction affector, on
+// 10,000 and 100,000 particles in one process: particles spread through a cube around the
+// shell (part inside, part outside, as in the mushroom cloud) and particles all inside it.
 #include "CParticlePushAffector.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -12,59 +14,86 @@ using namespace irr;
 
 namespace
 {
-	const u32 Count = 10000;
+	struct Shape
+	{
+		core::vector3df centre, strength;
+		f32 furthest, nearest, column; // as the constructor takes them
+		bool radial;
+	};
 
-	//! Particles spread through a 200-unit cube around the origin, so that part of them lie
-	//! inside the shells and part outside, as in the mushroom cloud.
-	std::vector<scene::SParticle> cloud()
+	// Straight fall or tent, with or without column, along the strength or radial.
+	const Shape Lift = {{0, 0, 0}, {0, 20, 0}, 100, 0, 20, false}; // the demo's lift
+	const Shape Straight = {{0, 0, 0}, {0, 20, 0}, 100, 0, 0, false};
+	const Shape Tent = {{0, 50, 0}, {0, 12, 0}, 50, 15, 0, false};
+	const Shape TentColumn = {{0, 50, 0}, {0, 12, 0}, 50, 15, 30, false};
+	const Shape RadialStraight = {{0, 0, 0}, {10, 10, 10}, 100, 0, 0, true};
+	const Shape RadialColumn = {{0, 0, 0}, {10, 10, 10}, 100, 0, 40, true};
+	const Shape Curl = {{0, 50, 0}, {-8, 0, -8}, 50, 15, 0, true}; // the demo's curl
+	const Shape RadialTentColumn = {{0, 50, 0}, {-8, 4, -8}, 50, 15, 25, true};
+
+	//! The same particles for every run of a kind: a 200-unit cube around the origin, or every
+	//! particle strictly inside the shape's shell.
+	std::vector<scene::SParticle> particles(u32 count, const Shape* inShell)
 	{
 		std::srand(74);
-		std::vector<scene::SParticle> particles(Count);
-		for (scene::SParticle& p : particles)
+		auto unit = [] { return std::rand() / static_cast<f32>(RAND_MAX); };
+		std::vector<scene::SParticle> list(count);
+		for (scene::SParticle& p : list)
 		{
 			p = scene::SParticle{};
-			p.pos.set(std::rand() % 200 - 100.0f, std::rand() % 200 - 100.0f,
-			          std::rand() % 200 - 100.0f);
 			p.endTime = 0xffffffffu;
+			if (!inShell)
+			{
+				p.pos.set(unit() * 200 - 100, unit() * 200 - 100, unit() * 200 - 100);
+				continue;
+			}
+			core::vector3df direction;
+			do
+				direction.set(unit() * 2 - 1, unit() * 2 - 1, unit() * 2 - 1);
+			while (direction.getLength() < 0.1f || direction.getLength() > 1);
+			const f32 width = inShell->furthest - inShell->nearest;
+			const f32 radius = inShell->nearest + width * (0.05f + 0.9f * unit());
+			p.pos = inShell->centre + direction.normalize() * radius;
 		}
-		return particles;
+		return list;
 	}
 
-	//! Runs affect once per iteration with a 16 ms step, on a fresh copy of the cloud.
-	void run(benchmark::State& state, scene::IParticleAffector* affector)
+	//! One affect call per iteration with a 16 ms step. The particles are put back every 64
+	//! steps, untimed, so that the spread measured stays the one asked for.
+	void run(benchmark::State& state, scene::IParticleAffector* affector, const Shape* inShell)
 	{
-		std::vector<scene::SParticle> particles = cloud();
+		const u32 count = static_cast<u32>(state.range(0));
+		const std::vector<scene::SParticle> start = particles(count, inShell);
+		std::vector<scene::SParticle> list = start;
 		u32 now = 1000;
-		affector->affect(now, particles.data(), Count); // first call records the time
+		affector->affect(now, list.data(), count); // the first call records the time
+		u32 step = 0;
 		for (auto _ : state)
 		{
+			if (++step % 64 == 0)
+			{
+				state.PauseTiming();
+				list = start;
+				state.ResumeTiming();
+			}
 			now += 16;
-			affector->affect(now, particles.data(), Count);
-			benchmark::DoNotOptimize(particles.data());
+			affector->affect(now, list.data(), count);
+			benchmark::DoNotOptimize(list.data());
 			benchmark::ClobberMemory();
 		}
-		state.SetItemsProcessed(state.iterations() * Count);
+		state.SetItemsProcessed(state.iterations() * count);
 	}
 
-	void PushAffector(benchmark::State& state)
+	void push(benchmark::State& state, const Shape& shape, bool inShell)
 	{
-		// The demo's lift: a column falloff on top of the distance falloff.
-		scene::IParticleAffector* push = new scene::CParticlePushAffector(
-		    core::vector3df(0, 0, 0), core::vector3df(0, 20, 0), 100, 0, 20, false);
-		run(state, push);
-		push->drop();
+		scene::IParticleAffector* affector =
+		    new scene::CParticlePushAffector(shape.centre, shape.strength, shape.furthest,
+		                                     shape.nearest, shape.column, shape.radial);
+		run(state, affector, inShell ? &shape : nullptr);
+		affector->drop();
 	}
 
-	void PushAffectorRadialShell(benchmark::State& state)
-	{
-		// The demo's curl: a tent in a shell, radial.
-		scene::IParticleAffector* push = new scene::CParticlePushAffector(
-		    core::vector3df(0, 50, 0), core::vector3df(-8, 0, -8), 50, 15, 0, true);
-		run(state, push);
-		push->drop();
-	}
-
-	void EngineAttractionAffector(benchmark::State& state)
+	void BM_Attraction_Engine(benchmark::State& state)
 	{
 		IrrlichtDevice* device = createDevice(video::EDT_NULL);
 		device->getLogger()->setLogLevel(ELL_NONE);
@@ -72,12 +101,24 @@ namespace
 		    device->getSceneManager()->addParticleSystemSceneNode(false);
 		scene::IParticleAffector* attraction =
 		    ps->createAttractionAffector(core::vector3df(0, 50, 0), 20.0f, true);
-		run(state, attraction);
+		run(state, attraction, nullptr);
 		attraction->drop();
 		device->drop();
 	}
 } // namespace
 
-BENCHMARK(PushAffector);
-BENCHMARK(PushAffectorRadialShell);
-BENCHMARK(EngineAttractionAffector);
+#define QEL_PUSH_BENCHMARKS(name)                                                                  \
+	void BM_Push##name##_Qel(benchmark::State& state) { push(state, name, false); }              \
+	void BM_Push##name##InShell_Qel(benchmark::State& state) { push(state, name, true); }        \
+	BENCHMARK(BM_Push##name##_Qel)->Arg(10000)->Arg(100000);                                     \
+	BENCHMARK(BM_Push##name##InShell_Qel)->Arg(10000)->Arg(100000);
+
+QEL_PUSH_BENCHMARKS(Lift)
+QEL_PUSH_BENCHMARKS(Straight)
+QEL_PUSH_BENCHMARKS(Tent)
+QEL_PUSH_BENCHMARKS(TentColumn)
+QEL_PUSH_BENCHMARKS(RadialStraight)
+QEL_PUSH_BENCHMARKS(RadialColumn)
+QEL_PUSH_BENCHMARKS(Curl)
+QEL_PUSH_BENCHMARKS(RadialTentColumn)
+BENCHMARK(BM_Attraction_Engine)->Arg(10000)->Arg(100000);

@@ -12,8 +12,8 @@
  * Valid only between a successful QelStart and QelStop; handles are not
  * validated.
  *
- * This header is self-contained: it includes no engine header.
- */
+ * This header is self-contained: it includes no engine header. The reference (docs/reference,
+ * target "reference") adds each parameter's unit, range and default, and ownership. */
 #ifndef QELBIND_H
 #define QELBIND_H
 
@@ -62,7 +62,7 @@ typedef uint_least16_t QEL_WCHAR;
 /** Three floats, the engine's vector3df. */
 typedef struct QEL_VECTOR
 {
-	float x, y, z;
+	float x, y, z; /**< components */
 } QEL_VECTOR;
 QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
 
@@ -76,42 +76,43 @@ QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
 /** Driver index for QelStart. Linux has no Direct3D: 4 and 5 fail. */
 typedef enum QEL_DEVICE_TYPES
 {
-	QEL_EDT_NULL = 0,
-	QEL_EDT_SOFTWARE = 1,
+	QEL_EDT_NULL = 0,      /**< no window: logic, tests, file work */
+	QEL_EDT_SOFTWARE = 1,  /**< the engine's software renderer (needs a window) */
 	QEL_EDT_SOFTWARE2 = 2, /**< the same software renderer as 1 */
-	QEL_EDT_OPENGL = 3,
-	QEL_EDT_DIRECT3D8 = 4,
-	QEL_EDT_DIRECT3D9 = 5
+	QEL_EDT_OPENGL = 3,    /**< OpenGL */
+	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails on Linux */
+	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: fails on Linux */
 } QEL_DEVICE_TYPES;
 
 /** Feature for QelQueryFeature. */
 typedef enum QEL_VIDEO_FEATURE_QUERY
 {
-	QEL_EVDF_RENDER_TO_TARGET = 0,
-	QEL_EVDF_HARDWARE_TL,
-	QEL_EVDF_MULTITEXTURE,
-	QEL_EVDF_BILINEAR_FILTER,
-	QEL_EVDF_MIP_MAP,
-	QEL_EVDF_MIP_MAP_AUTO_UPDATE,
-	QEL_EVDF_STENCIL_BUFFER,
-	QEL_EVDF_VERTEX_SHADER_1_1,
-	QEL_EVDF_VERTEX_SHADER_2_0,
-	QEL_EVDF_VERTEX_SHADER_3_0,
-	QEL_EVDF_PIXEL_SHADER_1_1,
-	QEL_EVDF_PIXEL_SHADER_1_2,
-	QEL_EVDF_PIXEL_SHADER_1_3,
-	QEL_EVDF_PIXEL_SHADER_1_4,
-	QEL_EVDF_PIXEL_SHADER_2_0,
-	QEL_EVDF_PIXEL_SHADER_3_0,
-	QEL_EVDF_ARB_VERTEX_PROGRAM_1,
-	QEL_EVDF_ARB_FRAGMENT_PROGRAM_1,
-	QEL_EVDF_ARB_GLSL,
-	QEL_EVDF_HLSL,
-	QEL_EVDF_TEXTURE_NPOT,
-	QEL_EVDF_FRAMEBUFFER_OBJECT
+	QEL_EVDF_RENDER_TO_TARGET = 0,   /**< drawing into textures (QelCreateRenderTargetTexture) */
+	QEL_EVDF_HARDWARE_TL,            /**< hardware transform and lighting */
+	QEL_EVDF_MULTITEXTURE,           /**< more than one texture per material */
+	QEL_EVDF_BILINEAR_FILTER,        /**< bilinear texture filtering */
+	QEL_EVDF_MIP_MAP,                /**< mip-maps */
+	QEL_EVDF_MIP_MAP_AUTO_UPDATE,    /**< mip-maps rebuilt by the driver */
+	QEL_EVDF_STENCIL_BUFFER,         /**< a stencil buffer (shadow volumes) */
+	QEL_EVDF_VERTEX_SHADER_1_1,      /**< vertex shader 1.1 */
+	QEL_EVDF_VERTEX_SHADER_2_0,      /**< vertex shader 2.0 */
+	QEL_EVDF_VERTEX_SHADER_3_0,      /**< vertex shader 3.0 */
+	QEL_EVDF_PIXEL_SHADER_1_1,       /**< pixel shader 1.1 */
+	QEL_EVDF_PIXEL_SHADER_1_2,       /**< pixel shader 1.2 */
+	QEL_EVDF_PIXEL_SHADER_1_3,       /**< pixel shader 1.3 */
+	QEL_EVDF_PIXEL_SHADER_1_4,       /**< pixel shader 1.4 */
+	QEL_EVDF_PIXEL_SHADER_2_0,       /**< pixel shader 2.0 */
+	QEL_EVDF_PIXEL_SHADER_3_0,       /**< pixel shader 3.0 */
+	QEL_EVDF_ARB_VERTEX_PROGRAM_1,   /**< ARB vertex programs (OpenGL assembly) */
+	QEL_EVDF_ARB_FRAGMENT_PROGRAM_1, /**< ARB fragment programs (OpenGL assembly) */
+	QEL_EVDF_ARB_GLSL,               /**< GLSL shaders */
+	QEL_EVDF_HLSL,                   /**< HLSL shaders (Direct3D only) */
+	QEL_EVDF_TEXTURE_NPOT,           /**< textures of any size, not only powers of two */
+	QEL_EVDF_FRAMEBUFFER_OBJECT      /**< OpenGL frame buffer objects */
 } QEL_VIDEO_FEATURE_QUERY;
 
-/** Create the device and window. Returns 1 when ready, 0 on failure. */
+/** Create the device and window: driver (QEL_DEVICE_TYPES), size in pixels, colour bits, then flags for full screen,
+ * stencil buffer, event capture (1: input reaches the queues) and vsync. Returns 1 when ready, 0 on failure. */
 QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen, int stencil, int captureEvents, int vsync);
 QEL_API void QEL_CALL QelStop(void); /**< Release the device and everything the library made with it. */
 QEL_API int QEL_CALL QelRunning(void); /**< Process window events. Returns 1 while the window is open, else 0. */
@@ -152,180 +153,180 @@ typedef struct QEL_MOUSE_EVENT
 {
 	uint32_t action; /**< QEL_MOUSE_EVENTS */
 	float delta;     /**< wheel movement of a QEL_EMIE_MOUSE_WHEEL event */
-	int32_t x;       /**< cursor in window pixels */
-	int32_t y;
+	int32_t x;       /**< cursor column in window pixels */
+	int32_t y;       /**< cursor row in window pixels, 0 at the top */
 } QEL_MOUSE_EVENT;
 QEL_STATIC_ASSERT(sizeof(QEL_MOUSE_EVENT) == 16, "QEL_MOUSE_EVENT is 16 bytes");
 
 /** Kind of a mouse event (the engine's numbering). */
 typedef enum QEL_MOUSE_EVENTS
 {
-	QEL_EMIE_LMOUSE_PRESSED_DOWN = 0,
-	QEL_EMIE_RMOUSE_PRESSED_DOWN = 1,
-	QEL_EMIE_MMOUSE_PRESSED_DOWN = 2,
-	QEL_EMIE_LMOUSE_LEFT_UP = 3,
-	QEL_EMIE_RMOUSE_LEFT_UP = 4,
-	QEL_EMIE_MMOUSE_LEFT_UP = 5,
-	QEL_EMIE_MOUSE_MOVED = 6,
-	QEL_EMIE_MOUSE_WHEEL = 7
+	QEL_EMIE_LMOUSE_PRESSED_DOWN = 0, /**< left button pressed */
+	QEL_EMIE_RMOUSE_PRESSED_DOWN = 1, /**< right button pressed */
+	QEL_EMIE_MMOUSE_PRESSED_DOWN = 2, /**< middle button pressed */
+	QEL_EMIE_LMOUSE_LEFT_UP = 3,      /**< left button released */
+	QEL_EMIE_RMOUSE_LEFT_UP = 4,      /**< right button released */
+	QEL_EMIE_MMOUSE_LEFT_UP = 5,      /**< middle button released */
+	QEL_EMIE_MOUSE_MOVED = 6,         /**< the cursor moved */
+	QEL_EMIE_MOUSE_WHEEL = 7          /**< the wheel turned; delta says how far (positive away from the user) */
 } QEL_MOUSE_EVENTS;
 
 /** The engine's key codes. */
 typedef enum EKEY_CODE
 {
-	KEY_LBUTTON = 0x01,
-	KEY_RBUTTON = 0x02,
-	KEY_CANCEL = 0x03,
-	KEY_MBUTTON = 0x04,
-	KEY_XBUTTON1 = 0x05,
-	KEY_XBUTTON2 = 0x06,
-	KEY_BACK = 0x08,
-	KEY_TAB = 0x09,
-	KEY_CLEAR = 0x0C,
-	KEY_RETURN = 0x0D,
-	KEY_SHIFT = 0x10,
-	KEY_CONTROL = 0x11,
-	KEY_MENU = 0x12,
-	KEY_PAUSE = 0x13,
-	KEY_CAPITAL = 0x14,
-	KEY_KANA = 0x15,
-	KEY_HANGUEL = 0x15,
-	KEY_HANGUL = 0x15,
-	KEY_JUNJA = 0x17,
-	KEY_FINAL = 0x18,
-	KEY_HANJA = 0x19,
-	KEY_KANJI = 0x19,
-	KEY_ESCAPE = 0x1B,
-	KEY_CONVERT = 0x1C,
-	KEY_NONCONVERT = 0x1D,
-	KEY_ACCEPT = 0x1E,
-	KEY_MODECHANGE = 0x1F,
-	KEY_SPACE = 0x20,
-	KEY_PRIOR = 0x21,
-	KEY_NEXT = 0x22,
-	KEY_END = 0x23,
-	KEY_HOME = 0x24,
-	KEY_LEFT = 0x25,
-	KEY_UP = 0x26,
-	KEY_RIGHT = 0x27,
-	KEY_DOWN = 0x28,
-	KEY_SELECT = 0x29,
-	KEY_PRINT = 0x2A,
-	KEY_EXECUT = 0x2B,
-	KEY_SNAPSHOT = 0x2C,
-	KEY_INSERT = 0x2D,
-	KEY_DELETE = 0x2E,
-	KEY_HELP = 0x2F,
-	KEY_KEY_0 = 0x30,
-	KEY_KEY_1 = 0x31,
-	KEY_KEY_2 = 0x32,
-	KEY_KEY_3 = 0x33,
-	KEY_KEY_4 = 0x34,
-	KEY_KEY_5 = 0x35,
-	KEY_KEY_6 = 0x36,
-	KEY_KEY_7 = 0x37,
-	KEY_KEY_8 = 0x38,
-	KEY_KEY_9 = 0x39,
-	KEY_KEY_A = 0x41,
-	KEY_KEY_B = 0x42,
-	KEY_KEY_C = 0x43,
-	KEY_KEY_D = 0x44,
-	KEY_KEY_E = 0x45,
-	KEY_KEY_F = 0x46,
-	KEY_KEY_G = 0x47,
-	KEY_KEY_H = 0x48,
-	KEY_KEY_I = 0x49,
-	KEY_KEY_J = 0x4A,
-	KEY_KEY_K = 0x4B,
-	KEY_KEY_L = 0x4C,
-	KEY_KEY_M = 0x4D,
-	KEY_KEY_N = 0x4E,
-	KEY_KEY_O = 0x4F,
-	KEY_KEY_P = 0x50,
-	KEY_KEY_Q = 0x51,
-	KEY_KEY_R = 0x52,
-	KEY_KEY_S = 0x53,
-	KEY_KEY_T = 0x54,
-	KEY_KEY_U = 0x55,
-	KEY_KEY_V = 0x56,
-	KEY_KEY_W = 0x57,
-	KEY_KEY_X = 0x58,
-	KEY_KEY_Y = 0x59,
-	KEY_KEY_Z = 0x5A,
-	KEY_LWIN = 0x5B,
-	KEY_RWIN = 0x5C,
-	KEY_APPS = 0x5D,
-	KEY_SLEEP = 0x5F,
-	KEY_NUMPAD0 = 0x60,
-	KEY_NUMPAD1 = 0x61,
-	KEY_NUMPAD2 = 0x62,
-	KEY_NUMPAD3 = 0x63,
-	KEY_NUMPAD4 = 0x64,
-	KEY_NUMPAD5 = 0x65,
-	KEY_NUMPAD6 = 0x66,
-	KEY_NUMPAD7 = 0x67,
-	KEY_NUMPAD8 = 0x68,
-	KEY_NUMPAD9 = 0x69,
-	KEY_MULTIPLY = 0x6A,
-	KEY_ADD = 0x6B,
-	KEY_SEPARATOR = 0x6C,
-	KEY_SUBTRACT = 0x6D,
-	KEY_DECIMAL = 0x6E,
-	KEY_DIVIDE = 0x6F,
-	KEY_F1 = 0x70,
-	KEY_F2 = 0x71,
-	KEY_F3 = 0x72,
-	KEY_F4 = 0x73,
-	KEY_F5 = 0x74,
-	KEY_F6 = 0x75,
-	KEY_F7 = 0x76,
-	KEY_F8 = 0x77,
-	KEY_F9 = 0x78,
-	KEY_F10 = 0x79,
-	KEY_F11 = 0x7A,
-	KEY_F12 = 0x7B,
-	KEY_F13 = 0x7C,
-	KEY_F14 = 0x7D,
-	KEY_F15 = 0x7E,
-	KEY_F16 = 0x7F,
-	KEY_F17 = 0x80,
-	KEY_F18 = 0x81,
-	KEY_F19 = 0x82,
-	KEY_F20 = 0x83,
-	KEY_F21 = 0x84,
-	KEY_F22 = 0x85,
-	KEY_F23 = 0x86,
-	KEY_F24 = 0x87,
-	KEY_NUMLOCK = 0x90,
-	KEY_SCROLL = 0x91,
-	KEY_LSHIFT = 0xA0,
-	KEY_RSHIFT = 0xA1,
-	KEY_LCONTROL = 0xA2,
-	KEY_RCONTROL = 0xA3,
-	KEY_LMENU = 0xA4,
-	KEY_RMENU = 0xA5,
-	KEY_OEM_1 = 0xBA,
-	KEY_PLUS = 0xBB,
-	KEY_COMMA = 0xBC,
-	KEY_MINUS = 0xBD,
-	KEY_PERIOD = 0xBE,
-	KEY_OEM_2 = 0xBF,
-	KEY_OEM_3 = 0xC0,
-	KEY_OEM_4 = 0xDB,
-	KEY_OEM_5 = 0xDC,
-	KEY_OEM_6 = 0xDD,
-	KEY_OEM_7 = 0xDE,
-	KEY_OEM_8 = 0xDF,
-	KEY_OEM_AX = 0xE1,
-	KEY_OEM_102 = 0xE2,
-	KEY_ATTN = 0xF6,
-	KEY_CRSEL = 0xF7,
-	KEY_EXSEL = 0xF8,
-	KEY_EREOF = 0xF9,
-	KEY_PLAY = 0xFA,
-	KEY_ZOOM = 0xFB,
-	KEY_PA1 = 0xFD,
-	KEY_OEM_CLEAR = 0xFE
+	KEY_LBUTTON = 0x01,    /**< left mouse button */
+	KEY_RBUTTON = 0x02,    /**< right mouse button */
+	KEY_CANCEL = 0x03,     /**< control-break */
+	KEY_MBUTTON = 0x04,    /**< middle mouse button */
+	KEY_XBUTTON1 = 0x05,   /**< first extra mouse button */
+	KEY_XBUTTON2 = 0x06,   /**< second extra mouse button */
+	KEY_BACK = 0x08,       /**< backspace */
+	KEY_TAB = 0x09,        /**< tab */
+	KEY_CLEAR = 0x0C,      /**< clear */
+	KEY_RETURN = 0x0D,     /**< return (enter) */
+	KEY_SHIFT = 0x10,      /**< shift (X reports KEY_LSHIFT) */
+	KEY_CONTROL = 0x11,    /**< control (X reports KEY_LCONTROL) */
+	KEY_MENU = 0x12,       /**< alt */
+	KEY_PAUSE = 0x13,      /**< pause */
+	KEY_CAPITAL = 0x14,    /**< caps lock */
+	KEY_KANA = 0x15,       /**< IME kana mode */
+	KEY_HANGUEL = 0x15,    /**< IME hangul mode (old name) */
+	KEY_HANGUL = 0x15,     /**< IME hangul mode */
+	KEY_JUNJA = 0x17,      /**< IME junja mode */
+	KEY_FINAL = 0x18,      /**< IME final mode */
+	KEY_HANJA = 0x19,      /**< IME hanja mode */
+	KEY_KANJI = 0x19,      /**< IME kanji mode */
+	KEY_ESCAPE = 0x1B,     /**< escape */
+	KEY_CONVERT = 0x1C,    /**< IME convert */
+	KEY_NONCONVERT = 0x1D, /**< IME nonconvert */
+	KEY_ACCEPT = 0x1E,     /**< IME accept */
+	KEY_MODECHANGE = 0x1F, /**< IME mode change */
+	KEY_SPACE = 0x20,      /**< space bar */
+	KEY_PRIOR = 0x21,      /**< page up */
+	KEY_NEXT = 0x22,       /**< page down */
+	KEY_END = 0x23,        /**< end */
+	KEY_HOME = 0x24,       /**< home */
+	KEY_LEFT = 0x25,       /**< left arrow */
+	KEY_UP = 0x26,         /**< up arrow */
+	KEY_RIGHT = 0x27,      /**< right arrow */
+	KEY_DOWN = 0x28,       /**< down arrow */
+	KEY_SELECT = 0x29,     /**< select */
+	KEY_PRINT = 0x2A,      /**< print */
+	KEY_EXECUT = 0x2B,     /**< execute */
+	KEY_SNAPSHOT = 0x2C,   /**< print screen */
+	KEY_INSERT = 0x2D,     /**< insert */
+	KEY_DELETE = 0x2E,     /**< delete */
+	KEY_HELP = 0x2F,       /**< help */
+	KEY_KEY_0 = 0x30,      /**< 0 key */
+	KEY_KEY_1 = 0x31,      /**< 1 key */
+	KEY_KEY_2 = 0x32,      /**< 2 key */
+	KEY_KEY_3 = 0x33,      /**< 3 key */
+	KEY_KEY_4 = 0x34,      /**< 4 key */
+	KEY_KEY_5 = 0x35,      /**< 5 key */
+	KEY_KEY_6 = 0x36,      /**< 6 key */
+	KEY_KEY_7 = 0x37,      /**< 7 key */
+	KEY_KEY_8 = 0x38,      /**< 8 key */
+	KEY_KEY_9 = 0x39,      /**< 9 key */
+	KEY_KEY_A = 0x41,      /**< A key */
+	KEY_KEY_B = 0x42,      /**< B key */
+	KEY_KEY_C = 0x43,      /**< C key */
+	KEY_KEY_D = 0x44,      /**< D key */
+	KEY_KEY_E = 0x45,      /**< E key */
+	KEY_KEY_F = 0x46,      /**< F key */
+	KEY_KEY_G = 0x47,      /**< G key */
+	KEY_KEY_H = 0x48,      /**< H key */
+	KEY_KEY_I = 0x49,      /**< I key */
+	KEY_KEY_J = 0x4A,      /**< J key */
+	KEY_KEY_K = 0x4B,      /**< K key */
+	KEY_KEY_L = 0x4C,      /**< L key */
+	KEY_KEY_M = 0x4D,      /**< M key */
+	KEY_KEY_N = 0x4E,      /**< N key */
+	KEY_KEY_O = 0x4F,      /**< O key */
+	KEY_KEY_P = 0x50,      /**< P key */
+	KEY_KEY_Q = 0x51,      /**< Q key */
+	KEY_KEY_R = 0x52,      /**< R key */
+	KEY_KEY_S = 0x53,      /**< S key */
+	KEY_KEY_T = 0x54,      /**< T key */
+	KEY_KEY_U = 0x55,      /**< U key */
+	KEY_KEY_V = 0x56,      /**< V key */
+	KEY_KEY_W = 0x57,      /**< W key */
+	KEY_KEY_X = 0x58,      /**< X key */
+	KEY_KEY_Y = 0x59,      /**< Y key */
+	KEY_KEY_Z = 0x5A,      /**< Z key */
+	KEY_LWIN = 0x5B,       /**< left Windows key */
+	KEY_RWIN = 0x5C,       /**< right Windows key */
+	KEY_APPS = 0x5D,       /**< applications key */
+	KEY_SLEEP = 0x5F,      /**< sleep */
+	KEY_NUMPAD0 = 0x60,    /**< keypad 0 */
+	KEY_NUMPAD1 = 0x61,    /**< keypad 1 */
+	KEY_NUMPAD2 = 0x62,    /**< keypad 2 */
+	KEY_NUMPAD3 = 0x63,    /**< keypad 3 */
+	KEY_NUMPAD4 = 0x64,    /**< keypad 4 */
+	KEY_NUMPAD5 = 0x65,    /**< keypad 5 */
+	KEY_NUMPAD6 = 0x66,    /**< keypad 6 */
+	KEY_NUMPAD7 = 0x67,    /**< keypad 7 */
+	KEY_NUMPAD8 = 0x68,    /**< keypad 8 */
+	KEY_NUMPAD9 = 0x69,    /**< keypad 9 */
+	KEY_MULTIPLY = 0x6A,   /**< keypad multiply */
+	KEY_ADD = 0x6B,        /**< keypad plus */
+	KEY_SEPARATOR = 0x6C,  /**< keypad separator */
+	KEY_SUBTRACT = 0x6D,   /**< keypad minus */
+	KEY_DECIMAL = 0x6E,    /**< keypad decimal point */
+	KEY_DIVIDE = 0x6F,     /**< keypad divide */
+	KEY_F1 = 0x70,         /**< F1 key */
+	KEY_F2 = 0x71,         /**< F2 key */
+	KEY_F3 = 0x72,         /**< F3 key */
+	KEY_F4 = 0x73,         /**< F4 key */
+	KEY_F5 = 0x74,         /**< F5 key */
+	KEY_F6 = 0x75,         /**< F6 key */
+	KEY_F7 = 0x76,         /**< F7 key */
+	KEY_F8 = 0x77,         /**< F8 key */
+	KEY_F9 = 0x78,         /**< F9 key */
+	KEY_F10 = 0x79,        /**< F10 key */
+	KEY_F11 = 0x7A,        /**< F11 key */
+	KEY_F12 = 0x7B,        /**< F12 key */
+	KEY_F13 = 0x7C,        /**< F13 key */
+	KEY_F14 = 0x7D,        /**< F14 key */
+	KEY_F15 = 0x7E,        /**< F15 key */
+	KEY_F16 = 0x7F,        /**< F16 key */
+	KEY_F17 = 0x80,        /**< F17 key */
+	KEY_F18 = 0x81,        /**< F18 key */
+	KEY_F19 = 0x82,        /**< F19 key */
+	KEY_F20 = 0x83,        /**< F20 key */
+	KEY_F21 = 0x84,        /**< F21 key */
+	KEY_F22 = 0x85,        /**< F22 key */
+	KEY_F23 = 0x86,        /**< F23 key */
+	KEY_F24 = 0x87,        /**< F24 key */
+	KEY_NUMLOCK = 0x90,    /**< num lock */
+	KEY_SCROLL = 0x91,     /**< scroll lock */
+	KEY_LSHIFT = 0xA0,     /**< left shift */
+	KEY_RSHIFT = 0xA1,     /**< right shift */
+	KEY_LCONTROL = 0xA2,   /**< left control */
+	KEY_RCONTROL = 0xA3,   /**< right control */
+	KEY_LMENU = 0xA4,      /**< left alt */
+	KEY_RMENU = 0xA5,      /**< right alt */
+	KEY_OEM_1 = 0xBA,      /**< semicolon key on US keyboards */
+	KEY_PLUS = 0xBB,       /**< plus (equals) key */
+	KEY_COMMA = 0xBC,      /**< comma key */
+	KEY_MINUS = 0xBD,      /**< minus key */
+	KEY_PERIOD = 0xBE,     /**< full stop key */
+	KEY_OEM_2 = 0xBF,      /**< slash key on US keyboards */
+	KEY_OEM_3 = 0xC0,      /**< grave accent key on US keyboards */
+	KEY_OEM_4 = 0xDB,      /**< left bracket key on US keyboards */
+	KEY_OEM_5 = 0xDC,      /**< backslash key on US keyboards */
+	KEY_OEM_6 = 0xDD,      /**< right bracket key on US keyboards */
+	KEY_OEM_7 = 0xDE,      /**< quote key on US keyboards */
+	KEY_OEM_8 = 0xDF,      /**< OEM specific */
+	KEY_OEM_AX = 0xE1,     /**< Japanese AX key */
+	KEY_OEM_102 = 0xE2,    /**< angle bracket key of 102-key keyboards */
+	KEY_ATTN = 0xF6,       /**< attn */
+	KEY_CRSEL = 0xF7,      /**< crsel */
+	KEY_EXSEL = 0xF8,      /**< exsel */
+	KEY_EREOF = 0xF9,      /**< erase EOF */
+	KEY_PLAY = 0xFA,       /**< play */
+	KEY_ZOOM = 0xFB,       /**< zoom */
+	KEY_PA1 = 0xFD,        /**< PA1 */
+	KEY_OEM_CLEAR = 0xFE   /**< clear */
 } EKEY_CODE;
 
 QEL_API int QEL_CALL QelKeyEventAvailable(void); /**< Returns 1 while a key event is waiting, else 0. */
@@ -366,31 +367,31 @@ QEL_API const char* QEL_CALL QelGetWorkingDirectory(void); /**< The current work
 /** Colour format of QelCreateTexture and QelCreateImage, numbered as the engine's. */
 typedef enum QEL_COLOR_FORMAT
 {
-	ECF_A1R5G5B5 = 0,
-	ECF_R5G6B5 = 1,
-	ECF_R8G8B8 = 2,
-	ECF_A8R8G8B8 = 3
+	ECF_A1R5G5B5 = 0, /**< 16 bits: 1 alpha, 5 red, 5 green, 5 blue */
+	ECF_R5G6B5 = 1,   /**< 16 bits: 5 red, 6 green, 5 blue */
+	ECF_R8G8B8 = 2,   /**< 24 bits: 8 red, 8 green, 8 blue */
+	ECF_A8R8G8B8 = 3  /**< 32 bits: 8 alpha, 8 red, 8 green, 8 blue */
 } QEL_COLOR_FORMAT;
 
 /** Texture creation flag for QelSetTextureCreationFlag (the library maps each to the engine's bit). */
 typedef enum QEL_TEXTURE_CREATION_FLAG
 {
-	ETCF_ALWAYS_16_BIT = 0,
-	ETCF_ALWAYS_32_BIT = 1,
-	ETCF_OPTIMIZED_FOR_QUALITY = 2,
-	ETCF_OPTIMIZED_FOR_SPEED = 3,
-	ETCF_CREATE_MIP_MAPS = 4,
-	ETCF_NO_ALPHA_CHANNEL = 5
+	ETCF_ALWAYS_16_BIT = 0,         /**< make textures 16-bit */
+	ETCF_ALWAYS_32_BIT = 1,         /**< make textures 32-bit (on by default) */
+	ETCF_OPTIMIZED_FOR_QUALITY = 2, /**< let the driver favour quality */
+	ETCF_OPTIMIZED_FOR_SPEED = 3,   /**< let the driver favour speed */
+	ETCF_CREATE_MIP_MAPS = 4,       /**< make mip-maps (on by default) */
+	ETCF_NO_ALPHA_CHANNEL = 5       /**< drop the alpha channel */
 } QEL_TEXTURE_CREATION_FLAG;
 
 /** Blend mode of QelBlendTextures. */
 typedef enum QEL_TEXTURE_BLEND
 {
-	BLEND_SCREEN = 0,
-	BLEND_ADD = 1,
+	BLEND_SCREEN = 0,   /**< 255 - (255 - a)(255 - b) / 255 */
+	BLEND_ADD = 1,      /**< a + b, up to 255 */
 	BLEND_SUBTRACT = 2, /**< texture 2 minus texture 1 */
-	BLEND_MULTIPLY = 3,
-	BLEND_DIVIDE = 4 /**< a div b, 255 where b is 0 */
+	BLEND_MULTIPLY = 3, /**< a b / 255 */
+	BLEND_DIVIDE = 4    /**< a div b, 255 where b is 0 */
 } QEL_TEXTURE_BLEND;
 
 /** Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards. An unknown flag changes nothing. */
@@ -452,12 +453,12 @@ QEL_STATIC_ASSERT(sizeof(QEL_VERT) == 36, "QEL_VERT is 36 bytes");
 /** Mesh file format for QelWriteMesh. */
 typedef enum QEL_MESH_FILE_FORMAT
 {
-	EMWT_IRR_MESH = 0, /**< the engine's own XML mesh format */
-	EMWT_COLLADA = 1,
-	EMWT_STL = 2,
+	EMWT_IRR_MESH = 0,                 /**< the engine's own XML mesh format */
+	EMWT_COLLADA = 1,                  /**< COLLADA 1.4 (.dae) */
+	EMWT_STL = 2,                      /**< STL, ASCII (.stl) */
 	QEL_EMWT_IRR_MESH = EMWT_IRR_MESH, /**< prefixed aliases of the three names */
-	QEL_EMWT_COLLADA = EMWT_COLLADA,
-	QEL_EMWT_STL = EMWT_STL
+	QEL_EMWT_COLLADA = EMWT_COLLADA,   /**< = EMWT_COLLADA */
+	QEL_EMWT_STL = EMWT_STL            /**< = EMWT_STL */
 } QEL_MESH_FILE_FORMAT;
 
 QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file); /**< Load a mesh (or take it from the mesh cache). Returns its handle, 0 on failure. */
@@ -519,62 +520,62 @@ QEL_API void QEL_CALL QelDraw3DLine(float startX, float startY, float startZ, fl
 /** Material flag for QelSetNodeMaterialFlag; each sets a field on every material of the node. */
 typedef enum QEL_MATERIAL_FLAGS
 {
-	QEL_EMF_WIREFRAME = 0,
-	QEL_EMF_GOURAUD_SHADING = 1,
-	QEL_EMF_LIGHTING = 2,
-	QEL_EMF_ZBUFFER = 3, /**< depth test on or off */
-	QEL_EMF_ZWRITE_ENABLE = 4,
-	QEL_EMF_BACK_FACE_CULLING = 5,
+	QEL_EMF_WIREFRAME = 0,          /**< draw edges only */
+	QEL_EMF_GOURAUD_SHADING = 1,    /**< smooth shading across triangles (on by default) */
+	QEL_EMF_LIGHTING = 2,           /**< lit by lights (on by default: unlit scenes look black) */
+	QEL_EMF_ZBUFFER = 3,            /**< depth test on or off */
+	QEL_EMF_ZWRITE_ENABLE = 4,      /**< depth writes (on by default) */
+	QEL_EMF_BACK_FACE_CULLING = 5,  /**< skip back faces (on by default) */
 	QEL_EMF_BILINEAR_FILTER = 6,    /**< all four texture layers */
 	QEL_EMF_TRILINEAR_FILTER = 7,   /**< all four texture layers */
 	QEL_EMF_ANISOTROPIC_FILTER = 8, /**< all four texture layers */
-	QEL_EMF_FOG_ENABLE = 9,
-	QEL_EMF_NORMALIZE_NORMALS = 10
+	QEL_EMF_FOG_ENABLE = 9,         /**< take part in QelSetFog's fog */
+	QEL_EMF_NORMALIZE_NORMALS = 10  /**< renormalise normals of scaled nodes */
 } QEL_MATERIAL_FLAGS;
 
 /** Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */
 typedef enum QEL_MATERIAL_TYPES
 {
-	QEL_EMT_SOLID = 0,
-	QEL_EMT_SOLID_2_LAYER = 1,
-	QEL_EMT_LIGHTMAP = 2,
-	QEL_EMT_LIGHTMAP_ADD = 3,
-	QEL_EMT_LIGHTMAP_M2 = 4,
-	QEL_EMT_LIGHTMAP_M4 = 5,
-	QEL_EMT_LIGHTMAP_LIGHTING = 6,
-	QEL_EMT_LIGHTMAP_LIGHTING_M2 = 7,
-	QEL_EMT_LIGHTMAP_LIGHTING_M4 = 8,
-	QEL_EMT_DETAIL_MAP = 9,
-	QEL_EMT_SPHERE_MAP = 10,
-	QEL_EMT_REFLECTION_2_LAYER = 11,
-	QEL_EMT_TRANSPARENT_ADD_COLOR = 12,
-	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL = 13,
-	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL_REF = 14,
-	QEL_EMT_TRANSPARENT_VERTEX_ALPHA = 15,
-	QEL_EMT_TRANSPARENT_REFLECTION_2_LAYER = 16,
-	QEL_EMT_NORMAL_MAP_SOLID = 17,
-	QEL_EMT_NORMAL_MAP_TRANSPARENT_ADD_COLOR = 18,
-	QEL_EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA = 19,
-	QEL_EMT_PARALLAX_MAP_SOLID = 20,
-	QEL_EMT_PARALLAX_MAP_TRANSPARENT_ADD_COLOR = 21,
-	QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA = 22,
-	QEL_EMT_ONE_TEXTURE_BLEND = 23,
-	QEL_EMT_FOUR_DETAIL_MAP = 24,                   /**< not built into the engine */
-	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25, /**< not built into the engine */
-	QEL_EMT_FORCE_32BIT = 2147483647
+	QEL_EMT_SOLID = 0,                                  /**< opaque, one texture */
+	QEL_EMT_SOLID_2_LAYER = 1,                          /**< two textures blended by vertex alpha */
+	QEL_EMT_LIGHTMAP = 2,                               /**< texture 0 times the light map in texture 1 */
+	QEL_EMT_LIGHTMAP_ADD = 3,                           /**< light map added */
+	QEL_EMT_LIGHTMAP_M2 = 4,                            /**< light map, twice as bright */
+	QEL_EMT_LIGHTMAP_M4 = 5,                            /**< light map, four times as bright */
+	QEL_EMT_LIGHTMAP_LIGHTING = 6,                      /**< light map and dynamic lights */
+	QEL_EMT_LIGHTMAP_LIGHTING_M2 = 7,                   /**< light map twice as bright, and lights */
+	QEL_EMT_LIGHTMAP_LIGHTING_M4 = 8,                   /**< light map four times as bright, and lights */
+	QEL_EMT_DETAIL_MAP = 9,                             /**< texture 1 as a detail map over texture 0 */
+	QEL_EMT_SPHERE_MAP = 10,                            /**< sphere-mapped reflection */
+	QEL_EMT_REFLECTION_2_LAYER = 11,                    /**< texture 0 with a reflection from texture 1 */
+	QEL_EMT_TRANSPARENT_ADD_COLOR = 12,                 /**< added to the background by colour */
+	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL = 13,             /**< blended by the texture's alpha */
+	QEL_EMT_TRANSPARENT_ALPHA_CHANNEL_REF = 14,         /**< texture alpha as a cut-out (alpha test) */
+	QEL_EMT_TRANSPARENT_VERTEX_ALPHA = 15,              /**< blended by the vertex alpha */
+	QEL_EMT_TRANSPARENT_REFLECTION_2_LAYER = 16,        /**< transparent reflection */
+	QEL_EMT_NORMAL_MAP_SOLID = 17,                      /**< normal map in texture 1 (tangent meshes), opaque */
+	QEL_EMT_NORMAL_MAP_TRANSPARENT_ADD_COLOR = 18,      /**< normal map, added by colour */
+	QEL_EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA = 19,   /**< normal map, blended by vertex alpha */
+	QEL_EMT_PARALLAX_MAP_SOLID = 20,                    /**< parallax map in texture 1 (tangent meshes), opaque */
+	QEL_EMT_PARALLAX_MAP_TRANSPARENT_ADD_COLOR = 21,    /**< parallax map, added by colour */
+	QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA = 22, /**< parallax map, blended by vertex alpha */
+	QEL_EMT_ONE_TEXTURE_BLEND = 23,                     /**< one texture with blend factors from the type parameter */
+	QEL_EMT_FOUR_DETAIL_MAP = 24,                       /**< not built into the engine */
+	QEL_EMT_TRANSPARENT_ADD_ALPHA_CHANNEL_REF = 25,     /**< not built into the engine */
+	QEL_EMT_FORCE_32BIT = 2147483647                    /**< keeps the enumeration 32-bit; not a material */
 } QEL_MATERIAL_TYPES;
 
 /** Debug drawing for QelDebugDataVisible; bits combine. */
 typedef enum QEL_DEBUG
 {
-	EDS_OFF = 0,
-	EDS_BBOX = 1,
-	EDS_NORMALS = 2,
-	EDS_SKELETON = 4,
-	EDS_MESH_WIRE_OVERLAY = 8,
-	EDS_HALF_TRANSPARENCY = 16,
-	EDS_BBOX_BUFFERS = 32,
-	EDS_FULL = -1
+	EDS_OFF = 0,                /**< no debug drawing */
+	EDS_BBOX = 1,               /**< the node's bounding box */
+	EDS_NORMALS = 2,            /**< vertex normals */
+	EDS_SKELETON = 4,           /**< the skeleton of skinned meshes */
+	EDS_MESH_WIRE_OVERLAY = 8,  /**< a wireframe over the mesh */
+	EDS_HALF_TRANSPARENCY = 16, /**< the mesh half transparent */
+	EDS_BBOX_BUFFERS = 32,      /**< the boxes of the mesh buffers */
+	EDS_FULL = -1               /**< everything */
 } QEL_DEBUG;
 
 QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE node); /**< The node's parent. Returns 0 for the root. */
@@ -624,27 +625,27 @@ QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position); /
 /** Standard MD2 sequence for QelPlayNodeMD2Animation. */
 typedef enum QEL_MD2_ANIM_SEQUENCES
 {
-	QEL_EMAT_STAND = 0,
-	QEL_EMAT_RUN,
-	QEL_EMAT_ATTACK,
-	QEL_EMAT_PAIN_A,
-	QEL_EMAT_PAIN_B,
-	QEL_EMAT_PAIN_C,
-	QEL_EMAT_JUMP,
-	QEL_EMAT_FLIP,
-	QEL_EMAT_SALUTE,
-	QEL_EMAT_FALLBACK,
-	QEL_EMAT_WAVE,
-	QEL_EMAT_POINT,
-	QEL_EMAT_CROUCH_STAND,
-	QEL_EMAT_CROUCH_WALK,
-	QEL_EMAT_CROUCH_ATTACK,
-	QEL_EMAT_CROUCH_PAIN,
-	QEL_EMAT_CROUCH_DEATH,
-	QEL_EMAT_DEATH_FALLBACK,
-	QEL_EMAT_DEATH_FALLFORWARD,
-	QEL_EMAT_DEATH_FALLBACKSLOW,
-	QEL_EMAT_BOOM
+	QEL_EMAT_STAND = 0,          /**< stand */
+	QEL_EMAT_RUN,                /**< run */
+	QEL_EMAT_ATTACK,             /**< attack */
+	QEL_EMAT_PAIN_A,             /**< pain, first */
+	QEL_EMAT_PAIN_B,             /**< pain, second */
+	QEL_EMAT_PAIN_C,             /**< pain, third */
+	QEL_EMAT_JUMP,               /**< jump */
+	QEL_EMAT_FLIP,               /**< flip */
+	QEL_EMAT_SALUTE,             /**< salute */
+	QEL_EMAT_FALLBACK,           /**< fall back */
+	QEL_EMAT_WAVE,               /**< wave */
+	QEL_EMAT_POINT,              /**< point */
+	QEL_EMAT_CROUCH_STAND,       /**< crouch */
+	QEL_EMAT_CROUCH_WALK,        /**< crouch and walk */
+	QEL_EMAT_CROUCH_ATTACK,      /**< crouch and attack */
+	QEL_EMAT_CROUCH_PAIN,        /**< crouch, pain */
+	QEL_EMAT_CROUCH_DEATH,       /**< crouch, die */
+	QEL_EMAT_DEATH_FALLBACK,     /**< die falling back */
+	QEL_EMAT_DEATH_FALLFORWARD,  /**< die falling forward */
+	QEL_EMAT_DEATH_FALLBACKSLOW, /**< die falling back slowly */
+	QEL_EMAT_BOOM                /**< explode */
 } QEL_MD2_ANIM_SEQUENCES;
 
 /** Who moves the joints of a skinned mesh, for QelSetJointMode. */
@@ -692,11 +693,11 @@ QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE node, QEL_HANDLE animator); /
 /** Action of a first-person camera key (the engine's numbering). */
 typedef enum EKEY_ACTION
 {
-	EKA_MOVE_FORWARD = 0,
-	EKA_MOVE_BACKWARD = 1,
-	EKA_STRAFE_LEFT = 2,
-	EKA_STRAFE_RIGHT = 3,
-	EKA_JUMP_UP = 4
+	EKA_MOVE_FORWARD = 0,  /**< walk forward */
+	EKA_MOVE_BACKWARD = 1, /**< walk backward */
+	EKA_STRAFE_LEFT = 2,   /**< step left */
+	EKA_STRAFE_RIGHT = 3,  /**< step right */
+	EKA_JUMP_UP = 4        /**< jump (needs a jump speed and gravity) */
 } EKEY_ACTION;
 
 /** One key of a first-person camera's key map, laid out as the engine's record. */
@@ -707,7 +708,8 @@ typedef struct SKeyMap
 } SKeyMap;
 QEL_STATIC_ASSERT(sizeof(SKeyMap) == 8, "SKeyMap is 8 bytes");
 
-/** Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. */
+/** Add a camera at the position looking at the target; it becomes active (near 1, far 3000, field of view PI / 2.5).
+ * Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCamera(float x, float y, float z, float targetX, float targetY, float targetZ);
 /** Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddFPSCamera(QEL_HANDLE parent, float rotateSpeed, float moveSpeed, int id, const SKeyMap* keyMap, int keyMapSize, int noVerticalMovement, float jumpSpeed);
@@ -720,8 +722,8 @@ QEL_API void QEL_CALL QelGetCameraTarget(QEL_HANDLE camera, float* x, float* y, 
 QEL_API void QEL_CALL QelSetCameraUpDirection(QEL_HANDLE camera, float x, float y, float z); /**< Set the camera's up vector (kept as given, not normalised). */
 /** Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). */
 QEL_API void QEL_CALL QelGetCameraOrientation(QEL_HANDLE camera, QEL_VECTOR* up, QEL_VECTOR* forward, QEL_VECTOR* side);
-QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance); /**< Set the far clipping distance. */
-QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov); /**< Set the field of view in radians. */
+QEL_API void QEL_CALL QelSetCameraClipDistance(QEL_HANDLE camera, float distance); /**< Set the far clipping distance (default 3000). */
+QEL_API void QEL_CALL QelSetCameraFOV(QEL_HANDLE camera, float fov); /**< Set the field of view in radians (default PI / 2.5). */
 /** Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. */
 QEL_API void QEL_CALL QelSetCameraUpAtRightAngle(QEL_HANDLE camera);
 /** Turn (radians) and move the camera in its own frame; the target ends one unit ahead. */
@@ -741,9 +743,9 @@ QEL_API void QEL_CALL rotateVectorAroundAxis(QEL_VECTOR* vector, const QEL_VECTO
 /** Kind of light (the engine's numbering). */
 typedef enum E_LIGHT_TYPE
 {
-	ELT_POINT = 0,
-	ELT_SPOT = 1,
-	ELT_DIRECTIONAL = 2
+	ELT_POINT = 0,      /**< shines every way from its position */
+	ELT_SPOT = 1,       /**< a cone along the node's direction (QelSetLightOuterCone) */
+	ELT_DIRECTIONAL = 2 /**< parallel light along the node's direction, as from the sun */
 } E_LIGHT_TYPE;
 
 /** Add a point light (colour 0.0 to 1.0, alpha 1.0) under the parent (0: the root). Returns its handle, 0 on failure. */
@@ -755,8 +757,8 @@ QEL_API void QEL_CALL QelSetLightSpecularColor(QEL_HANDLE light, float red, floa
 /** Set the light's constant, linear and quadratic attenuation. */
 QEL_API void QEL_CALL QelSetLightAttenuation(QEL_HANDLE light, float constant, float linear, float quadratic);
 QEL_API void QEL_CALL QelSetLightRadius(QEL_HANDLE light, float radius); /**< Set the light's radius (the attenuation stays as it is). */
-QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle); /**< Set a spot light's outer cone angle. */
-QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle); /**< Set a spot light's inner cone angle. */
+QEL_API void QEL_CALL QelSetLightOuterCone(QEL_HANDLE light, float angle); /**< Set a spot light's outer cone angle in degrees (default 45). */
+QEL_API void QEL_CALL QelSetLightInnerCone(QEL_HANDLE light, float angle); /**< Set a spot light's inner cone angle in degrees (default 0). */
 QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff); /**< Set a spot light's falloff between its cones. */
 QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type); /**< Set the light's kind (E_LIGHT_TYPE). */
 QEL_API void QEL_CALL QelSetLightCastShadows(QEL_HANDLE light, int cast); /**< Set whether the light casts stencil shadows (low byte). */
@@ -818,16 +820,13 @@ typedef struct QEL_PARTICLE_EMITTER
 	float min_box_x, min_box_y, min_box_z;       /**< emission box, minimum corner */
 	float max_box_x, max_box_y, max_box_z;       /**< emission box, maximum corner */
 	float direction_x, direction_y, direction_z; /**< start direction and speed */
-	uint32_t min_particles_per_second;
-	uint32_t max_particles_per_second;
-	/** start colours, each component 0 to 255 */
-	int32_t min_start_color_red, min_start_color_green, min_start_color_blue;
-	int32_t max_start_color_red, max_start_color_green, max_start_color_blue;
-	/** particle lifetimes in milliseconds */
-	uint32_t min_lifetime;
-	uint32_t max_lifetime;
-	/** largest random deviation of a particle's direction from the emitter's, in degrees */
-	int32_t max_angle_degrees;
+	uint32_t min_particles_per_second;           /**< lowest emission rate, particles per second */
+	uint32_t max_particles_per_second;           /**< highest emission rate, particles per second */
+	int32_t min_start_color_red, min_start_color_green, min_start_color_blue; /**< darkest start colour, components 0 to 255 */
+	int32_t max_start_color_red, max_start_color_green, max_start_color_blue; /**< brightest start colour, components 0 to 255 */
+	uint32_t min_lifetime;                       /**< shortest particle life in milliseconds */
+	uint32_t max_lifetime;                       /**< longest particle life in milliseconds */
+	int32_t max_angle_degrees;                   /**< largest random turn of a particle's direction from the emitter's, in degrees */
 } QEL_PARTICLE_EMITTER;
 QEL_STATIC_ASSERT(sizeof(QEL_PARTICLE_EMITTER) == 80, "QEL_PARTICLE_EMITTER is 80 bytes");
 
@@ -914,7 +913,7 @@ typedef struct QEL_SHADER
 {
 	int material_type; /**< the material type to give nodes */
 	void* callback;    /**< the record's constant-setting callback */
-	struct QEL_SHADER* next;
+	struct QEL_SHADER* next; /**< the next record of the library's list; not for the caller */
 } QEL_SHADER;
 QEL_STATIC_ASSERT(sizeof(void*) != 4 || sizeof(QEL_SHADER) == 12, "QEL_SHADER is 12 bytes");
 
@@ -931,23 +930,23 @@ typedef enum QEL_SHADER_CONSTANTS
 /** Vertex shader compile target. */
 typedef enum QEL_VERTEX_SHADER_VERSION
 {
-	EVST_VS_1_1 = 0,
-	EVST_VS_2_0 = 1,
-	EVST_VS_2_a = 2,
-	EVST_VS_3_0 = 3
+	EVST_VS_1_1 = 0, /**< vs_1_1 */
+	EVST_VS_2_0 = 1, /**< vs_2_0 */
+	EVST_VS_2_a = 2, /**< vs_2_a */
+	EVST_VS_3_0 = 3  /**< vs_3_0 */
 } QEL_VERTEX_SHADER_VERSION;
 
 /** Pixel shader compile target. */
 typedef enum QEL_PIXEL_SHADER_VERSION
 {
-	EPST_PS_1_1 = 0,
-	EPST_PS_1_2 = 1,
-	EPST_PS_1_3 = 2,
-	EPST_PS_1_4 = 3,
-	EPST_PS_2_0 = 4,
-	EPST_PS_2_a = 5,
-	EPST_PS_2_b = 6,
-	EPST_PS_3_0 = 7
+	EPST_PS_1_1 = 0, /**< ps_1_1 */
+	EPST_PS_1_2 = 1, /**< ps_1_2 */
+	EPST_PS_1_3 = 2, /**< ps_1_3 */
+	EPST_PS_1_4 = 3, /**< ps_1_4 */
+	EPST_PS_2_0 = 4, /**< ps_2_0 */
+	EPST_PS_2_a = 5, /**< ps_2_a */
+	EPST_PS_2_b = 6, /**< ps_2_b */
+	EPST_PS_3_0 = 7  /**< ps_3_0 */
 } QEL_PIXEL_SHADER_VERSION;
 
 /** Add a material from assembly program texts (either may be 0). Returns its record, 0 on failure. */
@@ -986,11 +985,11 @@ QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE material, float
 /** Patch size of a terrain, in vertices along a side. */
 typedef enum QEL_TERRAIN_PATCH_SIZE
 {
-	ETPS_9 = 9,
-	ETPS_17 = 17,
-	ETPS_33 = 33,
-	ETPS_65 = 65,
-	ETPS_129 = 129
+	ETPS_9 = 9,    /**< 9 x 9 vertices */
+	ETPS_17 = 17,  /**< 17 x 17 vertices (the engine's default) */
+	ETPS_33 = 33,  /**< 33 x 33 vertices */
+	ETPS_65 = 65,  /**< 65 x 65 vertices */
+	ETPS_129 = 129 /**< 129 x 129 vertices */
 } QEL_TERRAIN_PATCH_SIZE;
 
 /** A heightmap terrain under the root node (rotation in degrees; colour components 0 to 255; patchSize a

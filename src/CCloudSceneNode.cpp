@@ -398,34 +398,110 @@ namespace irr
 
 		void CCloudSceneNode::sortParticles()
 		{
+			// The order is that of a shell sort with the gaps 3 and 1 (farthest, the largest
+			// unsigned key, first), reached in O(n): its gap-3 pass leaves each third of the
+			// list (the elements i, i + 3, i + 6, ...) stably sorted in its own slots, and the
+			// gap-1 pass, an insertion sort, is stable, so equal keys end in the order of those
+			// slots. Each third is sorted here on its own, then the three are merged, ties
+			// going to the lower slot.
 			const u32 n = ParticleCount;
 			SortPointers.set_used(n);
 			SortBuffer.set_used(n);
-			for (u32 i = 0; i < n; ++i)
-				SortPointers[i] = &Particles[i];
+			SortKeys.set_used(n);
+			SortScratch.set_used(n);
+			u64* keys = SortKeys.pointer();
 
-			// Shell sort, gaps 3 then 1, farthest (largest unsigned key) first.
-			const u32 gaps[] = {3, 1};
-			for (u32 gap : gaps)
+			// Each entry: the inverted key above (ascending order puts the farthest first) and
+			// the particle's index below, which breaks ties by position as a stable sort would.
+			u32 begin[4] = {0, 0, 0, 0};
+			for (u32 third = 0; third < 3; ++third)
 			{
-				for (u32 i = gap; i < n; ++i)
+				begin[third + 1] = begin[third];
+				for (u32 i = third; i < n; i += 3)
+					keys[begin[third + 1]++] =
+					    static_cast<u64>(~static_cast<u32>(Particles[i].sortKey)) << 32 | i;
+				sortKeys(keys + begin[third], SortScratch.pointer(),
+				         begin[third + 1] - begin[third]);
+			}
+
+			// Merge: the k-th of third r sits in slot 3k + r after the gap-3 pass.
+			u32 next[3] = {begin[0], begin[1], begin[2]};
+			for (u32 out = 0; out < n; ++out)
+			{
+				u32 best = 3;
+				u32 bestKey = 0;
+				u32 bestSlot = 0;
+				for (u32 r = 0; r < 3; ++r)
 				{
-					SCloudParticle* moving = SortPointers[i];
-					const u32 key = static_cast<u32>(moving->sortKey);
-					u32 j = i;
-					while (j >= gap && static_cast<u32>(SortPointers[j - gap]->sortKey) < key)
+					if (next[r] == begin[r + 1])
+						continue;
+					const u32 key = ~static_cast<u32>(keys[next[r]] >> 32);
+					const u32 slot = 3 * (next[r] - begin[r]) + r;
+					if (best == 3 || key > bestKey || (key == bestKey && slot < bestSlot))
 					{
-						SortPointers[j] = SortPointers[j - gap];
-						j -= gap;
+						best = r;
+						bestKey = key;
+						bestSlot = slot;
 					}
-					SortPointers[j] = moving;
 				}
+				SortPointers[out] = &Particles[static_cast<u32>(keys[next[best]])];
+				++next[best];
 			}
 
 			for (u32 i = 0; i < n; ++i)
 				SortBuffer[i] = *SortPointers[i];
 			for (u32 i = 0; i < n; ++i)
 				Particles[i] = SortBuffer[i];
+		}
+
+		void CCloudSceneNode::sortKeys(u64* keys, u64* scratch, u32 count)
+		{
+			if (count < 64)
+			{
+				for (u32 i = 1; i < count; ++i)
+				{
+					const u64 moving = keys[i];
+					u32 j = i;
+					for (; j > 0 && keys[j - 1] > moving; --j)
+						keys[j] = keys[j - 1];
+					keys[j] = moving;
+				}
+				return;
+			}
+			// Least significant digit first over the upper 32 bits, 11 bits a pass; each pass is
+			// stable, and the lower bits are already in order within equal keys.
+			u32 counts[3][2048] = {};
+			for (u32 i = 0; i < count; ++i)
+			{
+				const u32 key = static_cast<u32>(keys[i] >> 32);
+				++counts[0][key & 2047];
+				++counts[1][(key >> 11) & 2047];
+				++counts[2][key >> 22];
+			}
+			u64* from = keys;
+			u64* to = scratch;
+			for (u32 pass = 0; pass < 3; ++pass)
+			{
+				const u32 shift = 32 + 11 * pass;
+				u32* bucket = counts[pass];
+				if (bucket[(from[0] >> shift) & 2047] == count)
+					continue; // one digit for all: nothing moves
+				u32 sum = 0;
+				for (u32 b = 0; b < 2048; ++b)
+				{
+					const u32 c = bucket[b];
+					bucket[b] = sum;
+					sum += c;
+				}
+				for (u32 i = 0; i < count; ++i)
+					to[bucket[(from[i] >> shift) & 2047]++] = from[i];
+				u64* swap = from;
+				from = to;
+				to = swap;
+			}
+			if (from != keys)
+				for (u32 i = 0; i < count; ++i)
+					keys[i] = from[i];
 		}
 	} // namespace scene
 } // namespace irr

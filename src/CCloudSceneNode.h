@@ -32,32 +32,52 @@ namespace irr
 		class CCloudSceneNode : public ISceneNode
 		{
 		public:
+			//! Builds the vertex and index buffers for 2000 billboards; the field is empty until
+			//! makeRandomCloud.
+			//! \param parent Parent node. \param mgr The scene manager. \param timer The engine
+			//! timer, kept but not read. \param id Node id. \param position,rotation,scale The
+			//! node's relative transformation.
 			CCloudSceneNode(ISceneNode* parent, ISceneManager* mgr, ITimer* timer, s32 id,
 			                const core::vector3df& position = core::vector3df(0, 0, 0),
 			                const core::vector3df& rotation = core::vector3df(0, 0, 0),
 			                const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f));
 
+			//! Releases the affectors still listed.
 			~CCloudSceneNode() override;
 
+			//! Registers the node and rebuilds this frame's particles, sorted far to near.
 			void OnRegisterSceneNode() override;
+			//! Draws the particles (at most the nearest 2000) as camera-facing billboards.
 			void render() override;
+			//! \return The box of the particles made last, in node space.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
+			//! \param i Ignored: the node has one material. \return The node's material.
 			video::SMaterial& getMaterial(u32 i) override;
+			//! \return 1.
 			u32 getMaterialCount() const override;
 
 			//! Keeps a reference on the affector. The list is only held, never applied.
+			//! \param affector The affector to list.
 			virtual void addAffector(IParticleAffector* affector);
+			//! Releases every listed affector and empties the list.
 			virtual void removeAllAffectors();
-			//! Particles generated in the last frame.
+			//! \return The number of particles generated in the last frame.
 			virtual s16 getCurrentCloudCount();
 			//! Draws count root templates and 25 child templates from rand().
+			//! \param count Number of root clouds, 0 to 32767.
 			virtual void makeRandomCloud(s16 count);
+			//! \param zOrdering Sort the particles far to near every frame.
 			virtual void setZOrdering(bool zOrdering);
+			//! \param ignore Give children their parent's colour instead of their own.
 			virtual void setIgnoreChildColor(bool ignore);
+			//! \param maxDepth Child generations below a root; 0 makes roots only.
 			virtual void setMaxDepth(s16 maxDepth);
+			//! \param lod Distance in cloud widths within which clouds expand into children.
 			virtual void setLOD(f32 lod);
 			//! In sky mode the field follows the camera by (1 - factor) of its movement.
+			//! \param sky Sky mode on. \param factor Share of the camera's movement not followed.
 			virtual void setSkyClouds(bool sky, f32 factor);
+			//! \param ms Time budget per frame; kept, not used.
 			virtual void setMaxTimePerFrame(u32 ms);
 
 		protected:
@@ -67,7 +87,11 @@ namespace irr
 			//! returns how many it wrote. The parent is a copy: the list may grow meanwhile.
 			s16 makeChildClouds(SCloudParticle parent, s16 start, const core::matrix4& rotation,
 			                    const core::vector3df& camPos);
+			//! Back to front, farthest first; equal keys keep the order of a shell sort with the
+			//! gaps 3 and 1.
 			void sortParticles();
+			//! Sorts entries ascending by their upper 32 bits, stably.
+			static void sortKeys(u64* keys, u64* scratch, u32 count);
 
 			core::array<SCloudParticle> Particles;
 			core::array<video::S3DVertex> Vertices;
@@ -89,6 +113,9 @@ namespace irr
 			core::aabbox3d<f32> Box;
 			core::array<SCloudParticle*> SortPointers;
 			core::array<SCloudParticle> SortBuffer;
+			//! Work arrays of the sort: key and index packed in one word.
+			core::array<u64> SortKeys;
+			core::array<u64> SortScratch;
 		};
 	} // namespace scene
 } // namespace irr

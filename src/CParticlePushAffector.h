@@ -16,30 +16,49 @@ namespace irr
 		{
 		public:
 			//! The shell width becomes furthest minus nearest.
+			//! \param center Centre of the shell, in particle space. \param strength Push per
+			//! second at full effect, per axis. \param furthest Outer radius. \param nearest
+			//! Inner radius. \param column Radius of the column falloff; 0 for none.
+			//! \param radial Push away from the centre instead of along the strength.
 			CParticlePushAffector(const core::vector3df& center, const core::vector3df& strength,
 			                      f32 furthest, f32 nearest, f32 column, bool radial);
 
+			//! Writes "FurthestDistanceOfEffect", the shell width, and nothing else.
 			void serializeAttributes(io::IAttributes* out,
 			                         io::SAttributeReadWriteOptions* options = 0) const override;
 			using io::IAttributeExchangingObject::deserializeAttributes;
 
+			//! Moves the particles in the shell; the first call only records the time.
+			//! \param now Engine time in milliseconds. \param particlearray The particles.
+			//! \param count Their number.
 			void affect(u32 now, SParticle* particlearray, u32 count) override;
 
-			//! Reads "FurthestDistanceOfEffect" at startIndex; returns the next index to read.
+			//! Reads "FurthestDistanceOfEffect" at startIndex.
+			//! \return The next index to read: startIndex + 1, or startIndex when the attribute
+			//! there has another name.
 			virtual s32 deserializeAttributes(s32 startIndex, io::IAttributes* in,
 			                                  io::SAttributeReadWriteOptions* options = 0);
 
+			//! \return EPAT_NONE: the engine has no type for this affector.
 			E_PARTICLE_AFFECTOR_TYPE getType() const override { return EPAT_NONE; }
 
-			//! Sets the shell width itself, not the outer radius.
+			//! Sets the shell width itself, not the outer radius. \param width The width.
 			virtual void setFurthestDistanceOfEffect(f32 width);
 			//! Moves the inner radius; the width stays, so the outer edge moves too.
+			//! \param nearest The inner radius.
 			virtual void setNearestDistanceOfEffect(f32 nearest);
+			//! \param column Radius of the column falloff; 0 switches it off.
 			virtual void setColumnDistanceOfEffect(f32 column);
+			//! \param center Centre of the shell, in particle space.
 			virtual void setCenterOfEffect(const core::vector3df& center);
+			//! \param strength Push per second at full effect, per axis.
 			virtual void setStrengthOfEffect(const core::vector3df& strength);
-			//! The shell width.
+			//! \return The shell width.
 			virtual f32 getFurthestDistanceOfEffect() const;
+
+			//! Caps the vector width of the particle loop, in bits (128, 256 or 512; by default
+			//! the widest the processor has), so that each variant can be checked.
+			static void limitVectorBits(u32 bits);
 
 		private:
 			core::vector3df CenterOfEffect;

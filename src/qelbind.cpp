@@ -19,6 +19,11 @@ void keepUntilStop(irr::IReferenceCounted* object)
 	kept.push_back(object);
 }
 
+const irr::core::array<irr::IReferenceCounted*>& keptObjects()
+{
+	return kept;
+}
+
 void dropKept()
 {
 	for (irr::u32 i = 0; i < kept.size(); ++i)

@@ -3,6 +3,7 @@
 // truncated file. Files the engine itself rejects cleanly may pass.
 #include "qelfilecheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -360,139 +361,371 @@ namespace qel
 
 		// ---- 3DS --------------------------------------------------------------------------
 
-		struct Max3dsWalker
+		//! Follows the engine's 3DS reader step by step: it trusts chunk lengths only in some
+		//! places, counts what it reads in others, and keeps reading when the two disagree, so
+		//! only a replay of its own walk tells whether every read stays inside the file, every
+		//! string ends, and every loop ends.
+		struct Max3dsReplay
 		{
+			struct Chunk
+			{
+				std::uint32_t id = 0;
+				std::int32_t length = 0;
+				std::int64_t read = 0;
+			};
+
 			const Bytes& b;
 			const char* error = nullptr;
+			std::int64_t pos = 0;
+			long steps = 0;
+			std::uint32_t lists = 0; //!< lists of the current object: the reader keeps only one
+			std::int64_t faces = 0;  //!< faces of the current object
+			std::int64_t maxGroupFace = -1;
 
 			bool fail(const char* why)
 			{
-				error = why;
+				if (!error)
+					error = why;
 				return false;
 			}
-
-			//! Walks the chunks in [begin, end); faces is the face count of the enclosing face
-			//! list, for the material groups inside it.
-			bool walk(std::size_t begin, std::size_t end, int depth, std::uint32_t faces)
+			bool skip(std::int64_t count)
 			{
-				if (depth > 64)
-					return fail("chunks nested too deep");
-				std::size_t at = begin;
-				while (at < end)
+				if (count < 0 || pos + count > std::int64_t(b.size))
+					return fail("a read leaves the file");
+				pos += count;
+				return true;
+			}
+			bool seekBy(std::int64_t offset)
+			{
+				if (pos + offset < 0 || pos + offset > std::int64_t(b.size))
+					return fail("a seek leaves the file");
+				pos += offset;
+				return true;
+			}
+			bool header(Chunk& c)
+			{
+				if (++steps > 200000)
+					return fail("chunks that never end");
+				if (!b.has(std::uint64_t(pos), 6))
+					return fail("chunk header past the end of the file");
+				c.id = b.u16(std::size_t(pos));
+				c.length = b.s32(std::size_t(pos) + 2);
+				c.read = 6;
+				pos += 6;
+				return true;
+			}
+			bool rest(Chunk& c)
+			{
+				if (!seekBy(c.length - c.read))
+					return false;
+				c.read = c.length;
+				return true;
+			}
+			bool string(Chunk& c)
+			{
+				const void* zero = pos < std::int64_t(b.size)
+				                       ? std::memchr(b.data + pos, 0, b.size - std::size_t(pos))
+				                       : nullptr;
+				if (!zero)
+					return fail("name not terminated");
+				const std::int64_t length = static_cast<const std::uint8_t*>(zero) - b.data - pos;
+				pos += length + 1;
+				c.read += length + 1;
+				return true;
+			}
+			//! An allocation of the chunk's unread length, read whole and used as a string.
+			bool named(Chunk& c, std::int64_t extra)
+			{
+				const std::int64_t length = std::int64_t(c.length) - c.read - extra;
+				if (length <= 0 || !b.has(std::uint64_t(pos), std::uint64_t(length)) ||
+				    !std::memchr(b.data + pos, 0, std::size_t(length)))
+					return fail("name not terminated in its chunk");
+				return skip(length);
+			}
+			bool once(std::uint32_t list)
+			{
+				if (lists & list)
+					return fail("an object holds two lists of one kind");
+				lists |= list;
+				return true;
+			}
+
+			bool fixed(Chunk& c, std::int64_t count)
+			{
+				if (!skip(count))
+					return false;
+				c.read += count;
+				return true;
+			}
+
+			bool color(Chunk& parent)
+			{
+				Chunk c;
+				if (!header(c))
+					return false;
+				bool ok = c.id == 0x0011 || c.id == 0x0012   ? fixed(c, 3)
+				          : c.id == 0x0010 || c.id == 0x0013 ? fixed(c, 12)
+				                                             : rest(c);
+				parent.read += c.read;
+				return ok;
+			}
+			bool percentage(Chunk& parent)
+			{
+				Chunk c;
+				if (!header(c))
+					return false;
+				bool ok = c.id == 0x0030 ? fixed(c, 2) : c.id == 0x0031 ? fixed(c, 4) : rest(c);
+				parent.read += c.read;
+				return ok;
+			}
+
+			bool material(Chunk& parent)
+			{
+				while (parent.read < parent.length)
 				{
-					if (end - at < 6)
-						return fail("chunk header cut off");
-					const std::uint32_t id = b.u16(at), length = b.u32(at + 2);
-					if (length < 6 || length > end - at)
-						return fail("chunk length outside its parent");
-					if (!chunk(id, at + 6, at + length, depth, faces))
+					Chunk c;
+					if (!header(c))
 						return false;
-					at += length;
+					bool ok = true;
+					switch (c.id)
+					{
+					case 0xa000: // name
+					case 0xa300: // map file
+						ok = named(c, 0);
+						c.read = c.length;
+						break;
+					case 0xa010:
+					case 0xa020:
+					case 0xa030:
+						ok = color(c);
+						break;
+					case 0xa040:
+					case 0xa050:
+						ok = percentage(c);
+						break;
+					case 0xa081:
+					case 0xa085:
+						break;
+					case 0xa100: // shading: two bytes read, the whole length counted
+						ok = skip(2);
+						c.read = c.length;
+						break;
+					case 0xa200:
+					case 0xa204:
+					case 0xa210:
+					case 0xa220:
+					case 0xa230:
+					{
+						if (!b.has(std::uint64_t(pos), 2))
+							return fail("a read leaves the file");
+						const std::uint32_t next = b.u16(std::size_t(pos));
+						if (c.id != 0xa220 && (next == 0x0030 || next == 0x0031))
+							ok = percentage(c);
+						break;
+					}
+					case 0xa351:
+						ok = fixed(c, 2);
+						break;
+					case 0xa354:
+					case 0xa356:
+					case 0xa358:
+					case 0xa35a:
+						ok = fixed(c, 4);
+						break;
+					default:
+						ok = rest(c);
+					}
+					if (!ok)
+						return false;
+					parent.read += c.read;
 				}
 				return true;
 			}
 
-			bool chunk(std::uint32_t id, std::size_t data, std::size_t end, int depth,
-			           std::uint32_t faces)
+			bool object(Chunk& parent)
 			{
-				const std::size_t size = end - data;
-				switch (id)
+				while (parent.read < parent.length)
 				{
-				case 0x4d4d: // main
-				case 0x3d3d: // editor
-				case 0x4100: // triangle mesh
-				case 0xafff: // material
-				case 0xa010: // ambient, diffuse, specular colours
-				case 0xa020:
-				case 0xa030:
-				case 0xa040: // shininess, transparency
-				case 0xa050:
-				case 0xa200: // maps
-				case 0xa204:
-				case 0xa210:
-				case 0xa220:
-				case 0xa230:
-				case 0xb000: // keyframer
-				case 0xb001:
-				case 0xb002:
-				case 0xb003:
-				case 0xb004:
-				case 0xb005:
-				case 0xb006:
-				case 0xb007:
-					return walk(data, end, depth + 1, faces);
-				case 0x4000: // named object
-				{
-					const void* zero = std::memchr(b.data + data, 0, size);
-					if (!zero)
-						return fail("object name not terminated");
-					const std::size_t names = static_cast<const std::uint8_t*>(zero) - b.data;
-					return walk(names + 1, end, depth + 1, faces);
+					Chunk c;
+					if (!header(c))
+						return false;
+					bool ok = true;
+					switch (c.id)
+					{
+					case 0x4100:
+						ok = object(c);
+						break;
+					case 0x4110:
+					case 0x4140:
+					{
+						// Vertices and texture coordinates: a count the reader keeps even when
+						// it then refuses the list for its size.
+						if (!once(c.id == 0x4110 ? 1 : 2) || !fixed(c, 2))
+							return false;
+						const std::int64_t count = b.u16(std::size_t(pos) - 2);
+						const std::int64_t bytes = count * (c.id == 0x4110 ? 12 : 8);
+						if (c.length - c.read != bytes)
+							return fail("list size does not match its count");
+						ok = fixed(c, bytes);
+						break;
+					}
+					case 0x4111:
+					{
+						if (!fixed(c, 2))
+							return false;
+						const std::int64_t count = b.u16(std::size_t(pos) - 2);
+						ok = skip(2 * count);
+						c.read += 2 * count;
+						break;
+					}
+					case 0x4120:
+					{
+						if (!once(4) || !fixed(c, 2))
+							return false;
+						faces = b.u16(std::size_t(pos) - 2);
+						ok = fixed(c, 8 * faces) && object(c);
+						break;
+					}
+					case 0x4130:
+					{
+						if (!string(c) || !fixed(c, 2))
+							return false;
+						const std::int64_t count = b.u16(std::size_t(pos) - 2);
+						if (!b.has(std::uint64_t(pos), std::uint64_t(2 * count)))
+							return fail("a read leaves the file");
+						for (std::int64_t i = 0; i < count; ++i)
+							maxGroupFace = std::max<std::int64_t>(maxGroupFace,
+							                                      b.u16(std::size_t(pos + 2 * i)));
+						ok = fixed(c, 2 * count);
+						break;
+					}
+					case 0x4150:
+						ok = once(8) && fixed(c, 4 * faces);
+						break;
+					case 0x4160:
+						ok = fixed(c, 48);
+						break;
+					case 0x4165:
+						ok = fixed(c, 1);
+						break;
+					default:
+						ok = rest(c);
+					}
+					if (!ok)
+						return false;
+					parent.read += c.read;
 				}
-				case 0x4110: // vertices: the loader keeps the count even when the size is wrong
-					if (size < 2 || size != 2 + std::uint64_t(b.u16(data)) * 12)
-						return fail("vertex list size does not match its count");
-					return true;
-				case 0x4140: // texture coordinates, likewise
-					if (size < 2 || size != 2 + std::uint64_t(b.u16(data)) * 8)
-						return fail("texture coordinate list size does not match its count");
-					return true;
-				case 0x4120: // faces, then their material groups
+				return true;
+			}
+
+			bool frames(Chunk& parent)
+			{
+				Chunk c;
+				if (!header(c))
+					return false;
+				if (c.id != 0xb00a)
+					return true; // the reader gives up here; its caller goes on
+				if (!skip(2) || !string(c) || !fixed(c, 4))
+					return false;
+				parent.read += c.read;
+				while (parent.read < parent.length)
 				{
-					if (size < 2)
-						return fail("face list cut off");
-					const std::uint32_t count = b.u16(data);
-					if (2 + std::uint64_t(count) * 8 > size)
-						return fail("face list runs past its chunk");
-					return walk(data + 2 + std::size_t(count) * 8, end, depth + 1, count);
+					Chunk d;
+					if (!header(d))
+						return false;
+					bool ok = true;
+					switch (d.id)
+					{
+					case 0xb002:
+						break;
+					case 0xb008:
+						ok = fixed(d, 8);
+						break;
+					case 0xb010: // node header: a name, then three words
+						ok = named(d, 6) && skip(6);
+						d.read = d.length;
+						break;
+					case 0xb009:
+					case 0xb015:
+						ok = fixed(d, 4);
+						break;
+					case 0xb030:
+						ok = fixed(d, 2);
+						break;
+					case 0xb013:
+						ok = fixed(d, 12);
+						break;
+					case 0xb014:
+						ok = fixed(d, 24);
+						break;
+					case 0xb020:
+					case 0xb021:
+					case 0xb022:
+						ok = fixed(d, d.id == 0xb021 ? 36 : 32) && rest(d);
+						break;
+					default:
+						ok = rest(d);
+					}
+					if (!ok)
+						return false;
+					parent.read += d.read;
 				}
-				case 0x4130: // material group
+				return true;
+			}
+
+			bool top(Chunk& parent)
+			{
+				while (parent.read < parent.length)
 				{
-					const void* zero = std::memchr(b.data + data, 0, size);
-					if (!zero)
-						return fail("material group name not terminated");
-					std::size_t at = static_cast<const std::uint8_t*>(zero) - b.data + 1;
-					if (end - at < 2)
-						return fail("material group cut off");
-					const std::uint32_t count = b.u16(at);
-					at += 2;
-					if (std::uint64_t(count) * 2 > end - at)
-						return fail("material group runs past its chunk");
-					for (std::uint32_t i = 0; i < count; ++i)
-						if (b.u16(at + 2 * i) >= faces)
+					Chunk c;
+					if (!header(c))
+						return false;
+					bool ok = true;
+					switch (c.id)
+					{
+					case 0x0002:
+						ok = skip(2) && seekBy(std::int64_t(c.length) - c.read - 2);
+						c.read = c.length;
+						break;
+					case 0xafff:
+						ok = material(c);
+						break;
+					case 0xb000:
+						ok = frames(c);
+						break;
+					case 0x3d3d:
+						break;
+					case 0x3d3e:
+					case 0x0001:
+						ok = fixed(c, 4);
+						break;
+					case 0x4000:
+						lists = 0;
+						faces = 0;
+						maxGroupFace = -1;
+						ok = string(c) && object(c);
+						if (ok && maxGroupFace >= faces)
 							return fail("material group names a face that does not exist");
-					return true;
+						break;
+					default:
+						ok = rest(c);
+					}
+					if (!ok)
+						return false;
+					parent.read += c.read;
 				}
-				case 0x4150: // smoothing groups, one word per face
-					if (std::uint64_t(faces) * 4 > size)
-						return fail("smoothing groups run past their chunk");
-					return true;
-				case 0xa000: // material name
-				case 0xa300: // map file name
-					if (!b.terminated(data, end))
-						return fail("name not terminated");
-					return true;
-				case 0xb010: // node header: a name followed by three words
-					if (size < 7 || !b.terminated(data, end - 6))
-						return fail("node name not terminated");
-					return true;
-				default:
-					return true;
-				}
+				return true;
 			}
 		};
 
 		const char* check3ds(const Bytes& b)
 		{
-			if (!b.has(0, 6) || b.u16(0) != 0x4d4d)
+			Max3dsReplay replay{b};
+			Max3dsReplay::Chunk main;
+			if (!replay.header(main) || main.id != 0x4d4d)
 				return "not a 3DS file";
-			Max3dsWalker walker{b};
-			// The main chunk's own length bounds everything; trailing bytes are ignored.
-			const std::uint32_t length = b.u32(2);
-			if (length < 6 || length > b.size)
-				return "main chunk runs past the end of the file";
-			walker.walk(0, length, 0, 0);
-			return walker.error;
+			replay.top(main);
+			return replay.error;
 		}
 
 		// ---- B3D --------------------------------------------------------------------------
@@ -502,6 +735,8 @@ namespace qel
 			const Bytes& b;
 			const char* error = nullptr;
 			std::uint32_t textures = 0;
+			//! Vertices read so far and where the last mesh's begin: weights count from there.
+			std::uint64_t allVertices = 0, meshStart = 0;
 
 			bool fail(const char* why)
 			{
@@ -594,6 +829,7 @@ namespace qel
 					if (size < 4)
 						return fail("mesh chunk cut off");
 					std::uint64_t own = 0;
+					meshStart = allVertices;
 					if (!children(at + 4, end, depth + 1, own))
 						return false;
 					vertices += own;
@@ -612,6 +848,7 @@ namespace qel
 					if ((size - 12) % stride != 0)
 						return fail("vertex data is not a whole number of vertices");
 					vertices += (size - 12) / stride;
+					allVertices += (size - 12) / stride;
 					return true;
 				}
 				if (tag(b, head, "TRIS"))
@@ -630,6 +867,9 @@ namespace qel
 				{
 					if (size % 8 != 0)
 						return fail("bone data is not a whole number of weights");
+					for (std::size_t i = at; i < end; i += 8)
+						if (meshStart + b.u32(i) >= allVertices)
+							return fail("weight names a vertex that does not exist");
 					return true;
 				}
 				if (tag(b, head, "KEYS"))
@@ -719,10 +959,13 @@ namespace qel
 			const std::uint8_t* p = b.data;
 			const std::uint8_t* const end = b.data + b.size;
 			std::uint64_t size[3] = {0, 0, 0}; // positions, texture coordinates, normals
+			// The reader skips blanks after each line break, but not before the first line.
+			bool first = true;
 			while (p < end)
 			{
-				while (p < end && space(*p))
+				while (!first && p < end && space(*p))
 					++p;
+				first = false;
 				if (p == end)
 					break;
 				const std::uint8_t* lineEnd = p;
@@ -740,6 +983,8 @@ namespace qel
 					const std::uint8_t* q = p;
 					while (q < lineEnd && !space(*q))
 						++q;
+					// The loader fans the corners out from the first; with none it underflows.
+					bool corner = false;
 					while (q < lineEnd)
 					{
 						while (q < lineEnd && space(*q))
@@ -751,8 +996,11 @@ namespace qel
 							++wordEnd;
 						if (!cornerFits(q, wordEnd, size))
 							return "face index outside the vertex lists";
+						corner = true;
 						q = wordEnd;
 					}
+					if (!corner)
+						return "face without corners";
 				}
 				p = lineEnd;
 			}
@@ -789,11 +1037,14 @@ namespace qel
 			return text;
 		}
 
-		//! Well-formed markup with the scene's root element: the engine's reader and scene
-		//! loader assume both.
+		//! Markup the engine's reader walks without leaving the text, with the scene's root
+		//! element. The reader scans for its delimiters without looking for the end of the
+		//! text, so every construct must be closed the way it expects: comments with balanced
+		//! angle brackets, attributes as name="value".
 		const char* checkIrrScene(const Bytes& b)
 		{
 			const std::string text = sceneText(b);
+			const std::size_t n = text.size();
 			constexpr std::size_t maxDepth = 256;
 			struct Name
 			{
@@ -802,60 +1053,92 @@ namespace qel
 			std::size_t depth = 0;
 			bool root = false;
 			std::size_t p = 0;
-			auto isSpace = [](char c) { return space(static_cast<std::uint8_t>(c)); };
+			auto isSpace = [&](std::size_t i) {
+				return i < n && space(static_cast<std::uint8_t>(text[i]));
+			};
+			auto nameChar = [&](std::size_t i) {
+				const char c = text[i];
+				return i < n && !isSpace(i) && c != '=' && c != '>' && c != '<' && c != '/' &&
+				       c != '"' && c != '\'';
+			};
 			while ((p = text.find('<', p)) != std::string::npos)
 			{
-				if (text.compare(p, 4, "<!--") == 0)
-				{
-					const std::size_t close = text.find("-->", p + 4);
-					if (close == std::string::npos)
-						return "comment not closed";
-					p = close + 3;
-					continue;
-				}
-				if (text.compare(p, 9, "<![CDATA[") == 0)
-				{
-					const std::size_t close = text.find("]]>", p + 9);
-					if (close == std::string::npos)
-						return "character data not closed";
-					p = close + 3;
-					continue;
-				}
-				// A tag ends at the first '>' outside quotes.
-				std::size_t q = p + 1;
-				char quote = 0;
-				for (; q < text.size(); ++q)
-				{
-					const char c = text[q];
-					if (quote)
-						quote = c == quote ? 0 : quote;
-					else if (c == '"' || c == '\'')
-						quote = c;
-					else if (c == '>')
-						break;
-					else if (c == '<')
-						return "tag not closed";
-				}
-				if (q >= text.size())
+				++p;
+				if (p >= n)
 					return "tag not closed";
-				const std::size_t tagStart = p + 1, tagEnd = q;
-				p = q + 1;
-				if (tagStart == tagEnd || text[tagStart] == '?' || text[tagStart] == '!')
+				if (text[p] == '!')
+				{
+					if (text.compare(p, 8, "![CDATA[") == 0)
+					{
+						const std::size_t close = text.find("]]>", p + 8);
+						if (close == std::string::npos)
+							return "character data not closed";
+						p = close + 3;
+						continue;
+					}
+					// The reader ends a comment where its angle brackets balance.
+					int count = 1;
+					for (++p; count && p < n; ++p)
+						count += text[p] == '<' ? 1 : text[p] == '>' ? -1 : 0;
+					if (count)
+						return "comment not closed";
 					continue;
-				const bool closing = text[tagStart] == '/';
-				const bool empty = text[tagEnd - 1] == '/';
-				const std::size_t nameStart = tagStart + (closing ? 1 : 0);
-				std::size_t nameEnd = nameStart;
-				while (nameEnd < tagEnd && !isSpace(text[nameEnd]) && text[nameEnd] != '/')
-					++nameEnd;
-				const Name name{nameStart, nameEnd - nameStart};
-				if (!name.length)
+				}
+				if (text[p] == '?')
+				{
+					const std::size_t close = text.find('>', p);
+					if (close == std::string::npos)
+						return "declaration not closed";
+					p = close + 1;
+					continue;
+				}
+				const bool closing = text[p] == '/';
+				if (closing)
+					++p;
+				const Name name{p, 0};
+				while (nameChar(p))
+					++p;
+				const std::size_t length = p - name.at;
+				if (!length)
 					return "tag without a name";
+				bool empty = false;
+				for (;;)
+				{
+					while (isSpace(p))
+						++p;
+					if (p >= n)
+						return "tag not closed";
+					if (text[p] == '>')
+						break;
+					if (text[p] == '/' && !closing && p + 1 < n && text[p + 1] == '>')
+					{
+						empty = true;
+						++p;
+						break;
+					}
+					if (closing || !nameChar(p))
+						return "malformed tag";
+					while (nameChar(p))
+						++p;
+					while (isSpace(p))
+						++p;
+					if (p >= n || text[p] != '=')
+						return "attribute without a value";
+					++p;
+					while (isSpace(p))
+						++p;
+					if (p >= n || (text[p] != '"' && text[p] != '\''))
+						return "attribute value not quoted";
+					const std::size_t close = text.find(text[p], p + 1);
+					if (close == std::string::npos)
+						return "attribute value not closed";
+					p = close + 1;
+				}
+				++p;
 				if (closing)
 				{
-					if (!depth || open[depth - 1].length != name.length ||
-					    text.compare(open[depth - 1].at, name.length, text, name.at, name.length) !=
-					        0)
+					if (!depth || open[depth - 1].length != length ||
+					    text.compare(open[depth - 1].at, length, text, name.at, length) != 0)
 						return "closing tag does not match";
 					--depth;
 					continue;
@@ -864,7 +1147,7 @@ namespace qel
 				{
 					if (root)
 						return "content after the scene";
-					if (text.compare(name.at, name.length, "irr_scene") != 0)
+					if (text.compare(name.at, length, "irr_scene") != 0)
 						return "not a scene file";
 					root = true;
 				}
@@ -872,7 +1155,7 @@ namespace qel
 				{
 					if (depth == maxDepth)
 						return "elements nested too deep";
-					open[depth++] = name;
+					open[depth++] = Name{name.at, length};
 				}
 			}
 			if (!root)

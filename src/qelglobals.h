@@ -20,6 +20,9 @@ void dropCreatedMeshes();
 //! Holds the library's creation reference on one of its own nodes beside the scene graph's.
 void keepUntilStop(irr::IReferenceCounted* object);
 
+//! The objects whose creation reference the library keeps.
+const irr::core::array<irr::IReferenceCounted*>& keptObjects();
+
 //! Releases the references keepUntilStop holds (QelStop, before the device goes, so that the
 //! nodes end while the engine they use still lives).
 void dropKept();

@@ -32,16 +32,6 @@ namespace
 	                                                      scene::EJUOR_CONTROL};
 	const int jointCount = sizeof(jointTable) / sizeof(jointTable[0]);
 
-	scene::IAnimatedMeshSceneNode* animated(QEL_HANDLE node)
-	{
-		return static_cast<scene::IAnimatedMeshSceneNode*>(qel::object<scene::ISceneNode>(node));
-	}
-
-	scene::ISceneNode* node(QEL_HANDLE handle)
-	{
-		return qel::object<scene::ISceneNode>(handle);
-	}
-
 	//! The node keeps the only lasting reference to its animator.
 	QEL_HANDLE attach(scene::ISceneNode* target, scene::ISceneNodeAnimator* animator)
 	{
@@ -56,47 +46,63 @@ namespace
 extern "C" {
 QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last)
 {
-	animated(node)->setFrameLoop(first, last);
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IAnimatedMeshSceneNode>(node)->setFrameLoop(first, last); });
 }
 
 QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
 {
-	// Only the table's entries: a value past it would read outside the table.
-	if (sequence < 0 || sequence >= md2Count)
-		return;
-	animated(node)->setMD2Animation(md2Table[sequence]);
+	qel::guard(__func__, [&] {
+		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
+		// Only the table's entries: a value past it would read outside the table.
+		if (sequence < 0 || sequence >= md2Count)
+			return;
+		target->setMD2Animation(md2Table[sequence]);
+	});
 }
 
 QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond)
 {
-	animated(node)->setAnimationSpeed(static_cast<f32>(framesPerSecond));
+	qel::guard(__func__, [&] {
+		qel::node<scene::IAnimatedMeshSceneNode>(node)->setAnimationSpeed(
+		    static_cast<f32>(framesPerSecond));
+	});
 }
 
 QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node)
 {
-	return static_cast<int>(animated(node)->getFrameNr());
+	return qel::guard(__func__, [&] {
+		return static_cast<int>(qel::node<scene::IAnimatedMeshSceneNode>(node)->getFrameNr());
+	});
 }
 
 QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame)
 {
-	animated(node)->setCurrentFrame(static_cast<f32>(frame));
+	qel::guard(__func__, [&] {
+		qel::node<scene::IAnimatedMeshSceneNode>(node)->setCurrentFrame(static_cast<f32>(frame));
+	});
 }
 
 QEL_API void QEL_CALL QelSetTransitionTime(QEL_HANDLE node, float seconds)
 {
-	animated(node)->setTransitionTime(seconds);
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IAnimatedMeshSceneNode>(node)->setTransitionTime(seconds); });
 }
 
 QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node)
 {
-	animated(node)->animateJoints(true);
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IAnimatedMeshSceneNode>(node)->animateJoints(true); });
 }
 
 QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode)
 {
-	if (mode < 0 || mode >= jointCount)
-		return;
-	animated(node)->setJointMode(jointTable[mode]);
+	qel::guard(__func__, [&] {
+		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
+		if (mode < 0 || mode >= jointCount)
+			return;
+		target->setJointMode(jointTable[mode]);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE handle,
@@ -104,58 +110,84 @@ QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HAN
                                                     float gravityX, float gravityY, float gravityZ,
                                                     float offsetX, float offsetY, float offsetZ)
 {
-	scene::ITriangleSelector* world = qel::object<scene::ITriangleSelector>(selector);
-	scene::ISceneNode* target = node(handle);
-	target->setTriangleSelector(world);
-	return attach(target, smgr->createCollisionResponseAnimator(
-	                          world, target, core::vector3df(radiusX, radiusY, radiusZ),
-	                          core::vector3df(gravityX, gravityY, gravityZ),
-	                          core::vector3df(offsetX, offsetY, offsetZ), 0.0005f));
+	return qel::guard(__func__, [&] {
+		scene::ITriangleSelector* world = qel::selector(selector);
+		scene::ISceneNode* target = qel::node(handle);
+		target->setTriangleSelector(world);
+		scene::ISceneNodeAnimatorCollisionResponse* response =
+		    smgr->createCollisionResponseAnimator(
+		        world, target, core::vector3df(radiusX, radiusY, radiusZ),
+		        core::vector3df(gravityX, gravityY, gravityZ),
+		        core::vector3df(offsetX, offsetY, offsetZ), 0.0005f);
+		return attach(target, response);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int milliseconds)
 {
-	return attach(node(handle), smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node(handle),
+		              smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE handle, float centerX, float centerY,
                                                     float centerZ, float radius, float speed)
 {
-	return attach(node(handle),
-	              smgr->createFlyCircleAnimator(core::vector3df(centerX, centerY, centerZ), radius,
-	                                            speed, core::vector3df(0.f, 1.f, 0.f)));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node(handle),
+		              smgr->createFlyCircleAnimator(core::vector3df(centerX, centerY, centerZ),
+		                                            radius, speed, core::vector3df(0.f, 1.f, 0.f)));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE handle, float startX, float startY,
                                                       float startZ, float endX, float endY,
                                                       float endZ, int milliseconds, int loop)
 {
-	return attach(node(handle),
-	              smgr->createFlyStraightAnimator(core::vector3df(startX, startY, startZ),
-	                                              core::vector3df(endX, endY, endZ),
-	                                              static_cast<u32>(milliseconds), qel::flag(loop)));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node(handle), smgr->createFlyStraightAnimator(
+		                                     core::vector3df(startX, startY, startZ),
+		                                     core::vector3df(endX, endY, endZ),
+		                                     static_cast<u32>(milliseconds), qel::flag(loop)));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE handle, float speedX, float speedY,
                                                    float speedZ)
 {
-	return attach(node(handle),
-	              smgr->createRotationAnimator(core::vector3df(speedX, speedY, speedZ)));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node(handle),
+		              smgr->createRotationAnimator(core::vector3df(speedX, speedY, speedZ)));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE handle, int count, const float* xs,
                                                  const float* ys, const float* zs, int startTime,
                                                  float speed, float tightness)
 {
-	core::array<core::vector3df> points;
-	for (int i = 0; i < count; ++i)
-		points.push_back(core::vector3df(xs[i], ys[i], zs[i]));
-	return attach(node(handle),
-	              smgr->createFollowSplineAnimator(startTime, points, speed, tightness));
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(handle);
+		core::array<core::vector3df> points;
+		if (count > 0)
+		{
+			qel::need(xs, "x array"), qel::need(ys, "y array"), qel::need(zs, "z array");
+			points.reallocate(static_cast<u32>(count));
+		}
+		for (int i = 0; i < count; ++i)
+			points.push_back(core::vector3df(xs[i], ys[i], zs[i]));
+		return attach(target,
+		              smgr->createFollowSplineAnimator(startTime, points, speed, tightness));
+	});
 }
 
 QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE handle, QEL_HANDLE animator)
 {
-	node(handle)->removeAnimator(qel::object<scene::ISceneNodeAnimator>(animator));
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(handle);
+		scene::ISceneNodeAnimator* a = qel::animator(animator);
+		qel::forget(animator);
+		target->removeAnimator(a);
+	});
 }
 }

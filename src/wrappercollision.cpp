@@ -104,6 +104,9 @@ void ISceneNode_assignTriangleSelector(scene::ISceneNode* node, scene::ISceneMan
 	}
 	if (!selector)
 		return;
+	// In a group the library empties when the node leaves: the engine's selector reads its
+	// node unowned, and the world keeps the group after the node has gone.
+	selector = qel::nodeGroup(selector, node);
 	node->setTriangleSelector(selector);
 	selector->drop();
 }
@@ -202,138 +205,177 @@ bool getNodePointBB(scene::ISceneNode* node, const core::vector3df& point, s32 i
 	return false;
 }
 
+namespace
+{
+	//! The caller's group on the node, which empties when the node leaves the scene; the
+	//! caller holds its creation reference.
+	QEL_HANDLE built(scene::ITriangleSelector* selector, scene::ISceneNode* node)
+	{
+		return qel::handle(qel::nodeGroup(selector, node));
+	}
+
+	core::line3df ray(const QEL_VECTOR* start, const QEL_VECTOR* end)
+	{
+		return core::line3df(qel::vector(*qel::need(start, "start")),
+		                     qel::vector(*qel::need(end, "end")));
+	}
+} // namespace
+
 extern "C" {
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromComplexMesh(QEL_HANDLE mesh, QEL_HANDLE node)
 {
-	scene::IMesh* frame = firstFrame(qel::object<scene::IAnimatedMesh>(mesh));
-	return qel::handle(smgr->createOctreeTriangleSelector(
-	    frame, qel::object<scene::ISceneNode>(node), octreePolysPerNode));
+	return qel::guard(__func__, [&] {
+		scene::IMesh* frame = qel::frame(mesh, 0);
+		scene::ISceneNode* target = qel::node(node);
+		return built(smgr->createOctreeTriangleSelector(frame, target, octreePolysPerNode), target);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node)
 {
-	return qel::handle(
-	    smgr->createTriangleSelectorFromBoundingBox(qel::object<scene::ISceneNode>(node)));
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(node);
+		return built(smgr->createTriangleSelectorFromBoundingBox(target), target);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromTerrain(QEL_HANDLE terrain, int levelOfDetail)
 {
-	scene::ITerrainSceneNode* node =
-	    static_cast<scene::ITerrainSceneNode*>(qel::object<scene::ISceneNode>(terrain));
-	if (!hasIndicesAt(node, levelOfDetail))
-		return 0;
-	return qel::handle(smgr->createTerrainTriangleSelector(node, levelOfDetail));
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		scene::ITerrainSceneNode* node = qel::node<scene::ITerrainSceneNode>(terrain);
+		if (!hasIndicesAt(node, levelOfDetail))
+			return 0;
+		return built(smgr->createTerrainTriangleSelector(node, levelOfDetail), node);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void)
 {
-	return qel::handle(smgr->createMetaTriangleSelector());
+	return qel::guard(__func__, [&] { return qel::handle(smgr->createMetaTriangleSelector()); });
 }
 
 QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group)
 {
-	qel::object<scene::IMetaTriangleSelector>(combined)->addTriangleSelector(
-	    qel::object<scene::ITriangleSelector>(group));
+	qel::guard(__func__,
+	           [&] { qel::combination(combined)->addTriangleSelector(qel::selector(group)); });
 }
 
 QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group)
 {
-	qel::object<scene::IMetaTriangleSelector>(combined)->removeTriangleSelector(
-	    qel::object<scene::ITriangleSelector>(group));
+	qel::guard(__func__,
+	           [&] { qel::combination(combined)->removeTriangleSelector(qel::selector(group)); });
 }
 
 QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE combined)
 {
-	qel::object<scene::IMetaTriangleSelector>(combined)->removeAllTriangleSelectors();
+	qel::guard(__func__, [&] { qel::combination(combined)->removeAllTriangleSelectors(); });
 }
 
 QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end,
                                           QEL_HANDLE group, QEL_VECTOR* point)
 {
-	const core::line3df ray(qel::vector(*start), qel::vector(*end));
-	core::vector3df hit;
-	core::triangle3df triangle;
-	scene::ISceneNode* hitNode = nullptr; // the engine now also names the node; not passed on
-	if (!collisions()->getCollisionPoint(ray, qel::object<scene::ITriangleSelector>(group), hit,
-	                                     triangle, hitNode))
-		return 0;
-	qel::store(point, hit);
-	return 1;
+	return qel::guard(__func__, [&] {
+		const core::line3df line = ray(start, end);
+		scene::ITriangleSelector* selector = qel::selector(group);
+		core::vector3df hit;
+		core::triangle3df triangle;
+		scene::ISceneNode* hitNode = nullptr; // the engine now also names the node; not passed on
+		if (!collisions()->getCollisionPoint(line, selector, hit, triangle, hitNode))
+			return 0;
+		qel::store(point, hit);
+		return 1;
+	});
 }
 
 QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
                                                      QEL_VECTOR* start, QEL_VECTOR* end)
 {
-	const core::line3df ray = collisions()->getRayFromScreenCoordinates(
-	    core::position2di(x, y), qel::object<scene::ICameraSceneNode>(camera));
-	qel::store(start, ray.start);
-	qel::store(end, ray.end);
+	qel::guard(__func__, [&] {
+		// Camera 0: the active one, as the engine takes it.
+		const core::line3df line = collisions()->getRayFromScreenCoordinates(
+		    core::position2di(x, y), qel::node<scene::ICameraSceneNode>(camera, qel::OPTIONAL));
+		qel::store(start, line.start);
+		qel::store(end, line.end);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera)
 {
-	return qel::handle(collisions()->getSceneNodeFromCameraBB(
-	    qel::object<scene::ICameraSceneNode>(camera), 0, false));
+	return qel::guard(__func__, [&] {
+		return qel::handle(collisions()->getSceneNodeFromCameraBB(
+		    qel::node<scene::ICameraSceneNode>(camera), 0, false));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromRay(const QEL_VECTOR* start,
                                                        const QEL_VECTOR* end)
 {
-	const core::line3df ray(qel::vector(*start), qel::vector(*end));
-	return qel::handle(collisions()->getSceneNodeFromRayBB(ray, 0, false));
+	return qel::guard(__func__, [&] {
+		return qel::handle(collisions()->getSceneNodeFromRayBB(ray(start, end), 0, false));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromScreenCoordinates(int x, int y)
 {
-	return qel::handle(
-	    collisions()->getSceneNodeFromScreenCoordinatesBB(core::position2di(x, y), 0, false));
+	return qel::guard(__func__, [&] {
+		return qel::handle(
+		    collisions()->getSceneNodeFromScreenCoordinatesBB(core::position2di(x, y), 0, false));
+	});
 }
 
 QEL_API void QEL_CALL QelGetScreenCoordinatesFrom3DPosition(int* x, int* y, float posX, float posY,
                                                             float posZ)
 {
-	// Whole-screen pixels, as before the engine learned view-port-relative ones.
-	const core::position2di pixel = collisions()->getScreenCoordinatesFrom3DPosition(
-	    core::vector3df(posX, posY, posZ), nullptr, false);
-	if (x)
-		*x = pixel.X;
-	if (y)
-		*y = pixel.Y;
+	qel::guard(__func__, [&] {
+		// Whole-screen pixels, as before the engine learned view-port-relative ones.
+		const core::position2di pixel = collisions()->getScreenCoordinatesFrom3DPosition(
+		    core::vector3df(posX, posY, posZ), nullptr, false);
+		qel::store(x, pixel.X);
+		qel::store(y, pixel.Y);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromRay(QEL_HANDLE parent, int idMask,
                                                             int recurse, const QEL_VECTOR* start,
                                                             const QEL_VECTOR* end)
 {
-	const core::line3df line(qel::vector(*start), qel::vector(*end));
-	f32 bestDistance = noDistanceYet;
-	scene::ISceneNode* best = nullptr;
-	getNodeRayBB(qel::object<scene::ISceneNode>(parent), line, idMask, qel::flag(recurse),
-	             bestDistance, best);
-	return qel::handle(best);
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* from = qel::node(parent);
+		const core::line3df line = ray(start, end);
+		f32 bestDistance = noDistanceYet;
+		scene::ISceneNode* best = nullptr;
+		getNodeRayBB(from, line, idMask, qel::flag(recurse), bestDistance, best);
+		return qel::handle(best);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetChildCollisionNodeFromPoint(QEL_HANDLE parent, int idMask,
                                                               int recurse, const QEL_VECTOR* point)
 {
-	scene::ISceneNode* found = nullptr;
-	getNodePointBB(qel::object<scene::ISceneNode>(parent), qel::vector(*point), idMask,
-	               qel::flag(recurse), found);
-	return qel::handle(found);
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* from = qel::node(parent);
+		scene::ISceneNode* found = nullptr;
+		getNodePointBB(from, qel::vector(*qel::need(point, "point")), idMask, qel::flag(recurse),
+		               found);
+		return qel::handle(found);
+	});
 }
 
 QEL_API void QEL_CALL QelSetupQelSceneCollision(QEL_HANDLE camera)
 {
-	io::IFileSystem* files = device->getFileSystem();
-	ISceneManager_assignTriangleSelectors(smgr, files);
-	scene::IMetaTriangleSelector* world = smgr->createMetaTriangleSelector();
-	ISceneManager_gatherTriangleSelectors(smgr, world);
-	scene::ISceneNode* node = qel::object<scene::ISceneNode>(camera);
-	scene::ISceneNodeAnimator* response = smgr->createCollisionResponseAnimator(
-	    world, node, core::vector3df(3.f, 3.f, 3.f), core::vector3df(0.f, -1.f, 0.f),
-	    core::vector3df(0.f, 6.f, 0.f), 0.0005f);
-	node->addAnimator(response);
-	response->drop();
-	world->drop();
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* node = qel::node(camera);
+		io::IFileSystem* files = device->getFileSystem();
+		ISceneManager_assignTriangleSelectors(smgr, files);
+		scene::IMetaTriangleSelector* world = smgr->createMetaTriangleSelector();
+		ISceneManager_gatherTriangleSelectors(smgr, world);
+		scene::ISceneNodeAnimatorCollisionResponse* response =
+		    smgr->createCollisionResponseAnimator(world, node, core::vector3df(3.f, 3.f, 3.f),
+		                                          core::vector3df(0.f, -1.f, 0.f),
+		                                          core::vector3df(0.f, 6.f, 0.f), 0.0005f);
+		node->addAnimator(response);
+		response->drop();
+		world->drop();
+	});
 }
 }

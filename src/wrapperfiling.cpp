@@ -20,23 +20,29 @@ namespace
 extern "C" {
 QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignorePaths)
 {
-	irr::io::IFileSystem* files = device->getFileSystem();
-	const irr::u32 before = files->getFileArchiveCount();
-	// addZipFileArchive is deprecated in this engine; it forwards to this very call.
-	files->addFileArchive(file, qel::flag(ignoreCase), qel::flag(ignorePaths), irr::io::EFAT_ZIP);
-	// The engine's lists match regardless of case whatever the flag; without ignore case a
-	// name must match exactly, as it did in 1.4.2.
-	if (!qel::flag(ignoreCase) && files->getFileArchiveCount() == before + 1)
-		keepCase(files, before, qel::flag(ignorePaths));
+	qel::guard(__func__, [&] {
+		irr::io::IFileSystem* files = device->getFileSystem();
+		const irr::u32 before = files->getFileArchiveCount();
+		// addZipFileArchive is deprecated in this engine; it forwards to this very call.
+		files->addFileArchive(qel::file(file, "archive name"), qel::flag(ignoreCase),
+		                      qel::flag(ignorePaths), irr::io::EFAT_ZIP);
+		// The engine's lists match regardless of case whatever the flag; without ignore case a
+		// name must match exactly, as it did in 1.4.2.
+		if (!qel::flag(ignoreCase) && files->getFileArchiveCount() == before + 1)
+			keepCase(files, before, qel::flag(ignorePaths));
+	});
 }
 
 QEL_API void QEL_CALL QelChangeWorkingDirectory(const char* directory)
 {
-	device->getFileSystem()->changeWorkingDirectoryTo(directory);
+	qel::guard(__func__, [&] {
+		device->getFileSystem()->changeWorkingDirectoryTo(qel::need(directory, "directory"));
+	});
 }
 
 QEL_API const char* QEL_CALL QelGetWorkingDirectory(void)
 {
-	return device->getFileSystem()->getWorkingDirectory().c_str();
+	return qel::guard(__func__, "",
+	                  [&] { return device->getFileSystem()->getWorkingDirectory().c_str(); });
 }
 }

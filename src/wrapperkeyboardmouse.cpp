@@ -76,35 +76,43 @@ bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 extern "C" {
 QEL_API int QEL_CALL QelKeyEventAvailable(void)
 {
-	return uiReadKeyEvent != uiWriteKeyEvent ? 1 : 0;
+	return qel::guard(__func__, [&] { return uiReadKeyEvent != uiWriteKeyEvent ? 1 : 0; });
 }
 
 QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void)
 {
-	return take(archivekey, uiReadKeyEvent, uiWriteKeyEvent, keyblank);
+	// Without a device the queue is empty: the all-zero record, as documented.
+	return qel::guard(__func__, static_cast<const QEL_KEY_EVENT*>(&keyblank),
+	                  [&] { return take(archivekey, uiReadKeyEvent, uiWriteKeyEvent, keyblank); });
 }
 
 QEL_API int QEL_CALL QelMouseEventAvailable(void)
 {
-	return uiReadMouseEvent != uiWriteMouseEvent ? 1 : 0;
+	return qel::guard(__func__, [&] { return uiReadMouseEvent != uiWriteMouseEvent ? 1 : 0; });
 }
 
 QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void)
 {
-	return take(archivemouse, uiReadMouseEvent, uiWriteMouseEvent, mouseblank);
+	return qel::guard(__func__, static_cast<const QEL_MOUSE_EVENT*>(&mouseblank), [&] {
+		return take(archivemouse, uiReadMouseEvent, uiWriteMouseEvent, mouseblank);
+	});
 }
 
 QEL_API void QEL_CALL QelDisplayMouse(int visible)
 {
-	device->getCursorControl()->setVisible(qel::flag(visible));
+	qel::guard(__func__, [&] { device->getCursorControl()->setVisible(qel::flag(visible)); });
 }
 
 QEL_API void QEL_CALL QelSetMousePosition(float* x, float* y)
 {
-	irr::gui::ICursorControl* cursor = device->getCursorControl();
-	const irr::core::position2d<irr::f32> previous = cursor->getRelativePosition();
-	cursor->setPosition(*x, *y);
-	*x = previous.X;
-	*y = previous.Y;
+	qel::guard(__func__, [&] {
+		float& px = *qel::need(x, "x");
+		float& py = *qel::need(y, "y");
+		irr::gui::ICursorControl* cursor = device->getCursorControl();
+		const irr::core::position2d<irr::f32> previous = cursor->getRelativePosition();
+		cursor->setPosition(px, py);
+		px = previous.X;
+		py = previous.Y;
+	});
 }
 }

@@ -7,23 +7,6 @@ using namespace irr;
 
 namespace
 {
-	scene::ISceneNode* node(QEL_HANDLE handle)
-	{
-		return qel::object<scene::ISceneNode>(handle);
-	}
-
-	// Handles are ISceneNode addresses; the animated mesh node has it as its only, non-virtual
-	// base.
-	scene::IAnimatedMeshSceneNode* animatedNode(QEL_HANDLE handle)
-	{
-		return static_cast<scene::IAnimatedMeshSceneNode*>(node(handle));
-	}
-
-	QEL_HANDLE nodeHandle(scene::ISceneNode* n)
-	{
-		return qel::handle(n);
-	}
-
 	// The interface's flag values in the flag numbering it was designed against, where point
 	// cloud is 1 and texture wrap is 12; 13 names no field. The engine's own flags are bit masks
 	// now, so the fields are written by that old numbering below.
@@ -114,190 +97,235 @@ extern "C" {
 
 QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE n)
 {
-	return nodeHandle(node(n)->getParent());
+	return qel::guard(__func__, [&] { return qel::handle(qel::node(n)->getParent()); });
 }
 
 QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE n, QEL_HANDLE parent)
 {
-	node(n)->setParent(node(parent));
+	qel::guard(__func__, [&] { qel::node(n)->setParent(qel::node(parent)); });
 }
 
 QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent)
 {
-	node(parent)->addChild(node(child));
+	qel::guard(__func__, [&] { qel::node(parent)->addChild(qel::node(child)); });
 }
 
 QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE n)
 {
-	return node(n)->getID();
+	return qel::guard(__func__, [&] { return qel::node(n)->getID(); });
 }
 
 QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE n, int id)
 {
-	node(n)->setID(id);
+	qel::guard(__func__, [&] { qel::node(n)->setID(id); });
 }
 
 QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE n)
 {
-	return node(n)->getName();
+	return qel::guard(__func__, "", [&] { return qel::node(n)->getName(); });
 }
 
 QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE n, const char* name)
 {
-	node(n)->setName(name ? name : "");
+	qel::guard(__func__, [&] { qel::node(n)->setName(name ? name : ""); });
 }
 
 QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE n, int state)
 {
-	node(n)->setDebugDataVisible(static_cast<u32>(state));
+	qel::guard(__func__, [&] { qel::node(n)->setDebugDataVisible(static_cast<u32>(state)); });
 }
 
 // ---- materials ----------------------------------------------------------------------
 
 QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE n)
 {
-	return static_cast<int>(node(n)->getMaterialCount());
+	return qel::guard(__func__, [&] { return static_cast<int>(qel::node(n)->getMaterialCount()); });
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE n, int index)
 {
-	return qel::handle(&node(n)->getMaterial(static_cast<u32>(index)));
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(n);
+		// The engine answers an index past the end with a shared scratch material.
+		if (index < 0 || static_cast<u32>(index) >= target->getMaterialCount())
+			qel::refuse("material %d of %u", index, target->getMaterialCount());
+		return qel::handle(&target->getMaterial(static_cast<u32>(index)), target);
+	});
 }
 
 QEL_API void QEL_CALL QelSetNodeMaterialTexture(QEL_HANDLE n, QEL_HANDLE texture, int layer)
 {
-	if (static_cast<u32>(layer) >= video::MATERIAL_MAX_TEXTURES)
-		return;
-	scene::ISceneNode* target = node(n);
-	for (u32 i = 0; i < target->getMaterialCount(); ++i)
-		target->getMaterial(i).TextureLayer[layer].Texture = qel::object<video::ITexture>(texture);
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(n);
+		video::ITexture* t = qel::texture(texture, qel::OPTIONAL);
+		if (static_cast<u32>(layer) >= video::MATERIAL_MAX_TEXTURES)
+			return;
+		for (u32 i = 0; i < target->getMaterialCount(); ++i)
+			target->getMaterial(i).TextureLayer[layer].Texture = t;
+	});
 }
 
 QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE n, int flag, int value)
 {
-	if (static_cast<u32>(flag) >= sizeof(flagTable) / sizeof(flagTable[0]))
-		return;
-	const u32 legacyFlag = flagTable[flag];
-	const bool on = qel::flag(value);
-	scene::ISceneNode* target = node(n);
-	for (u32 i = 0; i < target->getMaterialCount(); ++i)
-		setField(target->getMaterial(i), legacyFlag, on);
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(n);
+		if (static_cast<u32>(flag) >= sizeof(flagTable) / sizeof(flagTable[0]))
+			return;
+		const u32 legacyFlag = flagTable[flag];
+		const bool on = qel::flag(value);
+		for (u32 i = 0; i < target->getMaterialCount(); ++i)
+			setField(target->getMaterial(i), legacyFlag, on);
+	});
 }
 
 QEL_API void QEL_CALL QelSetNodeMaterialType(QEL_HANDLE n, int type)
 {
-	scene::ISceneNode* target = node(n);
-	for (u32 i = 0; i < target->getMaterialCount(); ++i)
-		target->getMaterial(i).MaterialType = static_cast<video::E_MATERIAL_TYPE>(type);
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(n);
+		for (u32 i = 0; i < target->getMaterialCount(); ++i)
+			target->getMaterial(i).MaterialType = static_cast<video::E_MATERIAL_TYPE>(type);
+	});
 }
 
 // ---- placement ----------------------------------------------------------------------
 
 QEL_API void QEL_CALL QelSetNodePosition(QEL_HANDLE n, float x, float y, float z)
 {
-	node(n)->setPosition(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] { qel::node(n)->setPosition(core::vector3df(x, y, z)); });
 }
 
 QEL_API void QEL_CALL QelSetNodeRotation(QEL_HANDLE n, float x, float y, float z)
 {
-	node(n)->setRotation(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] { qel::node(n)->setRotation(core::vector3df(x, y, z)); });
 }
 
 QEL_API void QEL_CALL QelSetNodeScale(QEL_HANDLE n, float x, float y, float z)
 {
-	node(n)->setScale(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] { qel::node(n)->setScale(core::vector3df(x, y, z)); });
 }
 
 QEL_API void QEL_CALL QelGetNodePosition(QEL_HANDLE n, float* x, float* y, float* z)
 {
-	const core::vector3df v = node(n)->getPosition();
-	*x = v.X;
-	*y = v.Y;
-	*z = v.Z;
+	qel::guard(__func__, [&] {
+		const core::vector3df v = qel::node(n)->getPosition();
+		qel::store(x, v.X), qel::store(y, v.Y), qel::store(z, v.Z);
+	});
 }
 
 QEL_API void QEL_CALL QelGetNodeAbsolutePosition(QEL_HANDLE n, float* x, float* y, float* z)
 {
-	const core::vector3df v = node(n)->getAbsolutePosition();
-	*x = v.X;
-	*y = v.Y;
-	*z = v.Z;
+	qel::guard(__func__, [&] {
+		const core::vector3df v = qel::node(n)->getAbsolutePosition();
+		qel::store(x, v.X), qel::store(y, v.Y), qel::store(z, v.Z);
+	});
 }
 
 QEL_API void QEL_CALL QelGetNodeRotation(QEL_HANDLE n, float* x, float* y, float* z)
 {
-	const core::vector3df v = node(n)->getRotation();
-	*x = v.X;
-	*y = v.Y;
-	*z = v.Z;
+	qel::guard(__func__, [&] {
+		const core::vector3df v = qel::node(n)->getRotation();
+		qel::store(x, v.X), qel::store(y, v.Y), qel::store(z, v.Z);
+	});
 }
 
 // ---- joints and shadows -------------------------------------------------------------
 
 QEL_API QEL_HANDLE QEL_CALL QelGetJointNode(QEL_HANDLE n, const char* joint)
 {
-	return nodeHandle(animatedNode(n)->getJointNode(joint));
+	return qel::guard(__func__, [&] {
+		return qel::handle(qel::node<scene::IAnimatedMeshSceneNode>(n)->getJointNode(
+		    qel::need(joint, "joint name")));
+	});
 }
 
 // The per-format joint lookups are gone: one lookup serves every skinned format.
 QEL_API QEL_HANDLE QEL_CALL QelGetMS3DJointNode(QEL_HANDLE n, const char* joint)
 {
-	return nodeHandle(animatedNode(n)->getJointNode(joint));
+	return qel::guard(__func__, [&] {
+		return qel::handle(qel::node<scene::IAnimatedMeshSceneNode>(n)->getJointNode(
+		    qel::need(joint, "joint name")));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetDirectXJointNode(QEL_HANDLE n, const char* joint)
 {
-	return nodeHandle(animatedNode(n)->getJointNode(joint));
+	return qel::guard(__func__, [&] {
+		return qel::handle(qel::node<scene::IAnimatedMeshSceneNode>(n)->getJointNode(
+		    qel::need(joint, "joint name")));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddNodeShadow(QEL_HANDLE n)
 {
 	// Explicit values: the engine's default infinity is no longer 10000.
-	return nodeHandle(animatedNode(n)->addShadowVolumeSceneNode(nullptr, -1, true, 10000.0f));
+	return qel::guard(__func__, [&] {
+		return qel::handle(qel::node<scene::IAnimatedMeshSceneNode>(n)->addShadowVolumeSceneNode(
+		    nullptr, -1, true, 10000.0f));
+	});
 }
 
 // ---- visibility and removal ---------------------------------------------------------
 
 QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE n, int visible)
 {
-	node(n)->setVisible(qel::flag(visible));
+	qel::guard(__func__, [&] { qel::node(n)->setVisible(qel::flag(visible)); });
 }
 
 QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE n)
 {
-	node(n)->remove();
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(n);
+		if (!target->getParent())
+			return; // the root, or a node already out of the scene
+		// The engine's selectors keep their node unowned: none may outlive it in a group.
+		qel::nodesLeaving(target);
+		target->grab();
+		target->remove();
+		qel::forgetTree(target);
+		target->drop();
+	});
 }
 
 QEL_API void QEL_CALL QelRemoveAllNodes(void)
 {
-	smgr->clear();
+	qel::guard(__func__, [&] {
+		qel::nodesLeaving(nullptr);
+		for (scene::ISceneNode* child : smgr->getRootSceneNode()->getChildren())
+			qel::forgetTree(child);
+		smgr->clear();
+	});
 }
 
 // ---- child walk ---------------------------------------------------------------------
 
 QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE n, int* position)
 {
-	scene::ISceneNode* first = childAt(node(n), 1);
-	*position = first ? 1 : 0;
-	return nodeHandle(first);
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* first = childAt(qel::node(n), 1);
+		qel::store(position, first ? 1 : 0);
+		return qel::handle(first);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE n, int* position)
 {
-	scene::ISceneNode* parent = node(n);
-	scene::ISceneNode* child = childAt(parent, *position);
-	if (!child)
-	{
-		*position = 0;
-		return 0;
-	}
-	*position = childAt(parent, *position + 1) ? *position + 1 : 0;
-	return nodeHandle(child);
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		scene::ISceneNode* parent = qel::node(n);
+		int& at = *qel::need(position, "position");
+		scene::ISceneNode* child = childAt(parent, at);
+		if (!child)
+		{
+			at = 0;
+			return 0;
+		}
+		at = childAt(parent, at + 1) ? at + 1 : 0;
+		return qel::handle(child);
+	});
 }
 
 QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE n, const int* position)
 {
 	(void)n;
-	return *position == 0 ? 1 : 0;
+	return qel::guard(__func__, 1, [&] { return *qel::need(position, "position") == 0 ? 1 : 0; });
 }
 }

@@ -9,21 +9,6 @@ using namespace irr;
 
 namespace
 {
-	scene::IParticleSystemSceneNode* particles(QEL_HANDLE ps)
-	{
-		return qel::object<scene::IParticleSystemSceneNode>(ps);
-	}
-
-	scene::IParticleEmitter* emitter(QEL_HANDLE handle)
-	{
-		return qel::object<scene::IParticleEmitter>(handle);
-	}
-
-	template <typename T> T* affector(QEL_HANDLE handle)
-	{
-		return static_cast<T*>(qel::object<scene::IParticleAffector>(handle));
-	}
-
 	video::SColor minColor(const QEL_PARTICLE_EMITTER& e)
 	{
 		return qel::color(0, e.min_start_color_red, e.min_start_color_green,
@@ -76,37 +61,44 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticleSystemToScene(int addDefaultEmitter, Q
                                                         float rotX, float rotY, float rotZ,
                                                         float scaleX, float scaleY, float scaleZ)
 {
-	scene::IParticleSystemSceneNode* ps = smgr->addParticleSystemSceneNode(
-	    qel::flag(addDefaultEmitter), qel::object<scene::ISceneNode>(parent), id,
-	    core::vector3df(x, y, z), core::vector3df(rotX, rotY, rotZ),
-	    core::vector3df(scaleX, scaleY, scaleZ));
-	return qel::handle(ps);
+	return qel::guard(__func__, [&] {
+		scene::IParticleSystemSceneNode* ps = smgr->addParticleSystemSceneNode(
+		    qel::flag(addDefaultEmitter), qel::object<scene::ISceneNode>(parent), id,
+		    core::vector3df(x, y, z), core::vector3df(rotX, rotY, rotZ),
+		    core::vector3df(scaleX, scaleY, scaleZ));
+		return qel::handle(ps);
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleSize(QEL_HANDLE ps, float width, float height)
 {
-	// Sizes the current emitter and is remembered by the node for emitters added later. The
-	// engine's deprecation warning names emitter calls this interface does not have.
-	ILogger* logger = device->getLogger();
-	const ELOG_LEVEL level = logger->getLogLevel();
-	logger->setLogLevel(ELL_ERROR);
-	particles(ps)->setParticleSize(core::dimension2df(width, height));
-	logger->setLogLevel(level);
+	qel::guard(__func__, [&] {
+		// Sizes the current emitter and is remembered by the node for emitters added later. The
+		// engine's deprecation warning names emitter calls this interface does not have.
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		ILogger* logger = device->getLogger();
+		const ELOG_LEVEL level = logger->getLogLevel();
+		logger->setLogLevel(ELL_ERROR);
+		node->setParticleSize(core::dimension2df(width, height));
+		logger->setLogLevel(level);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EMITTER e)
 {
-	scene::IParticleSystemSceneNode* node = particles(ps);
-	// Emitters carry their own particle size now; they get the node's, which is where a
-	// caller's particle size lives.
-	const core::dimension2df size = particleSize(node);
-	scene::IParticleEmitter* created = node->createBoxEmitter(
-	    core::aabbox3df(e.min_box_x, e.min_box_y, e.min_box_z, e.max_box_x, e.max_box_y,
-	                    e.max_box_z),
-	    core::vector3df(e.direction_x, e.direction_y, e.direction_z), e.min_particles_per_second,
-	    e.max_particles_per_second, minColor(e), maxColor(e), e.min_lifetime, e.max_lifetime,
-	    e.max_angle_degrees, size, size);
-	return attach(node, created);
+	return qel::guard(__func__, [&] {
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		// Emitters carry their own particle size now; they get the node's, which is where a
+		// caller's particle size lives.
+		const core::dimension2df size = particleSize(node);
+		scene::IParticleEmitter* created = node->createBoxEmitter(
+		    core::aabbox3df(e.min_box_x, e.min_box_y, e.min_box_z, e.max_box_x, e.max_box_y,
+		                    e.max_box_z),
+		    core::vector3df(e.direction_x, e.direction_y, e.direction_z),
+		    e.min_particles_per_second, e.max_particles_per_second, minColor(e), maxColor(e),
+		    e.min_lifetime, e.max_lifetime, e.max_angle_degrees, size, size);
+		return attach(node, created);
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QEL_HANDLE mesh,
@@ -115,134 +107,172 @@ QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QE
                                                                int everyMeshVertex,
                                                                QEL_PARTICLE_EMITTER e)
 {
-	scene::IParticleSystemSceneNode* node = particles(ps);
-	// As for the box emitter: the node's particle size.
-	const core::dimension2df size = particleSize(node);
-	scene::IParticleEmitter* created = node->createAnimatedMeshSceneNodeEmitter(
-	    qel::object<scene::IAnimatedMeshSceneNode>(mesh), qel::flag(useNormalDirection),
-	    core::vector3df(e.direction_x, e.direction_y, e.direction_z), normalDirectionModifier, -1,
-	    qel::flag(everyMeshVertex), e.min_particles_per_second, e.max_particles_per_second,
-	    minColor(e), maxColor(e), e.min_lifetime, e.max_lifetime, e.max_angle_degrees, size, size);
-	return attach(node, created);
+	return qel::guard(__func__, [&] {
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		// As for the box emitter: the node's particle size.
+		const core::dimension2df size = particleSize(node);
+		scene::IParticleEmitter* created = node->createAnimatedMeshSceneNodeEmitter(
+		    qel::object<scene::IAnimatedMeshSceneNode>(mesh), qel::flag(useNormalDirection),
+		    core::vector3df(e.direction_x, e.direction_y, e.direction_z), normalDirectionModifier,
+		    -1, qel::flag(everyMeshVertex), e.min_particles_per_second, e.max_particles_per_second,
+		    minColor(e), maxColor(e), e.min_lifetime, e.max_lifetime, e.max_angle_degrees, size,
+		    size);
+		return attach(node, created);
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE e, float x, float y, float z)
 {
-	emitter(e)->setDirection(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] { qel::emitter(e)->setDirection(core::vector3df(x, y, z)); });
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE e, unsigned int rate)
 {
-	emitter(e)->setMinParticlesPerSecond(rate);
+	qel::guard(__func__, [&] { qel::emitter(e)->setMinParticlesPerSecond(rate); });
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE e, unsigned int rate)
 {
-	emitter(e)->setMaxParticlesPerSecond(rate);
+	qel::guard(__func__, [&] { qel::emitter(e)->setMaxParticlesPerSecond(rate); });
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE e, int red, int green, int blue)
 {
-	emitter(e)->setMinStartColor(qel::color(0, red, green, blue));
+	qel::guard(__func__,
+	           [&] { qel::emitter(e)->setMinStartColor(qel::color(0, red, green, blue)); });
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMaxStartColor(QEL_HANDLE e, int red, int green, int blue)
 {
-	emitter(e)->setMaxStartColor(qel::color(0, red, green, blue));
+	qel::guard(__func__,
+	           [&] { qel::emitter(e)->setMaxStartColor(qel::color(0, red, green, blue)); });
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddFadeOutParticleAffector(QEL_HANDLE ps, unsigned int fadeOutTime,
                                                           int red, int green, int blue)
 {
-	return attach(particles(ps), particles(ps)->createFadeOutParticleAffector(
-	                                 qel::color(0, red, green, blue), fadeOutTime));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
+		              qel::node<scene::IParticleSystemSceneNode>(ps)->createFadeOutParticleAffector(
+		                  qel::color(0, red, green, blue), fadeOutTime));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddGravityParticleAffector(QEL_HANDLE ps, float x, float y, float z,
                                                           unsigned int timeForceLost)
 {
-	return attach(particles(ps),
-	              particles(ps)->createGravityAffector(core::vector3df(x, y, z), timeForceLost));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
+		              qel::node<scene::IParticleSystemSceneNode>(ps)->createGravityAffector(
+		                  core::vector3df(x, y, z), timeForceLost));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddParticleAttractionAffector(QEL_HANDLE ps, float x, float y,
                                                              float z, float speed, int attract,
                                                              int affectX, int affectY, int affectZ)
 {
-	return attach(particles(ps), particles(ps)->createAttractionAffector(
-	                                 core::vector3df(x, y, z), speed, qel::flag(attract),
-	                                 qel::flag(affectX), qel::flag(affectY), qel::flag(affectZ)));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
+		              qel::node<scene::IParticleSystemSceneNode>(ps)->createAttractionAffector(
+		                  core::vector3df(x, y, z), speed, qel::flag(attract), qel::flag(affectX),
+		                  qel::flag(affectY), qel::flag(affectZ)));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddRotationAffector(QEL_HANDLE ps, float speedX, float speedY,
                                                    float speedZ, float pivotX, float pivotY,
                                                    float pivotZ)
 {
-	return attach(particles(ps),
-	              particles(ps)->createRotationAffector(core::vector3df(speedX, speedY, speedZ),
-	                                                    core::vector3df(pivotX, pivotY, pivotZ)));
+	return qel::guard(__func__, [&] {
+		return attach(
+		    qel::node<scene::IParticleSystemSceneNode>(ps),
+		    qel::node<scene::IParticleSystemSceneNode>(ps)->createRotationAffector(
+		        core::vector3df(speedX, speedY, speedZ), core::vector3df(pivotX, pivotY, pivotZ)));
+	});
 }
 
 QEL_API void QEL_CALL QelRemoveAffectors(QEL_HANDLE ps)
 {
-	particles(ps)->removeAllAffectors();
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IParticleSystemSceneNode>(ps)->removeAllAffectors(); });
 }
 
 QEL_API void QEL_CALL QelSetParticleAffectorEnable(QEL_HANDLE a, int enable)
 {
-	affector<scene::IParticleAffector>(a)->setEnabled(qel::flag(enable));
+	qel::guard(__func__,
+	           [&] { qel::affector<scene::IParticleAffector>(a)->setEnabled(qel::flag(enable)); });
 }
 
 QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTime(QEL_HANDLE a, unsigned int time)
 {
-	affector<scene::IParticleFadeOutAffector>(a)->setFadeOutTime(time);
+	qel::guard(__func__,
+	           [&] { qel::affector<scene::IParticleFadeOutAffector>(a)->setFadeOutTime(time); });
 }
 
 QEL_API void QEL_CALL QelSetFadeOutParticleAffectorTargetColor(QEL_HANDLE a, int red, int green,
                                                                int blue)
 {
-	affector<scene::IParticleFadeOutAffector>(a)->setTargetColor(qel::color(0, red, green, blue));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleFadeOutAffector>(a)->setTargetColor(
+		    qel::color(0, red, green, blue));
+	});
 }
 
 QEL_API void QEL_CALL QelSetGravityParticleAffectorDirection(QEL_HANDLE a, float x, float y,
                                                              float z)
 {
-	affector<scene::IParticleGravityAffector>(a)->setGravity(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleGravityAffector>(a)->setGravity(core::vector3df(x, y, z));
+	});
 }
 
 QEL_API void QEL_CALL QelSetGravityParticleAffectorTimeForceLost(QEL_HANDLE a, float time)
 {
-	affector<scene::IParticleGravityAffector>(a)->setTimeForceLost(time);
+	qel::guard(__func__,
+	           [&] { qel::affector<scene::IParticleGravityAffector>(a)->setTimeForceLost(time); });
 }
 
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectX(QEL_HANDLE a, int affect)
 {
-	affector<scene::IParticleAttractionAffector>(a)->setAffectX(qel::flag(affect));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleAttractionAffector>(a)->setAffectX(qel::flag(affect));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectY(QEL_HANDLE a, int affect)
 {
-	affector<scene::IParticleAttractionAffector>(a)->setAffectY(qel::flag(affect));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleAttractionAffector>(a)->setAffectY(qel::flag(affect));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAffectZ(QEL_HANDLE a, int affect)
 {
-	affector<scene::IParticleAttractionAffector>(a)->setAffectZ(qel::flag(affect));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleAttractionAffector>(a)->setAffectZ(qel::flag(affect));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorAttract(QEL_HANDLE a, int attract)
 {
-	affector<scene::IParticleAttractionAffector>(a)->setAttract(qel::flag(attract));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleAttractionAffector>(a)->setAttract(qel::flag(attract));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleAttractionAffectorPoint(QEL_HANDLE a, float x, float y, float z)
 {
-	affector<scene::IParticleAttractionAffector>(a)->setPoint(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleAttractionAffector>(a)->setPoint(core::vector3df(x, y, z));
+	});
 }
 
 QEL_API void QEL_CALL QelSetRotationAffectorPivotPoint(QEL_HANDLE a, float x, float y, float z)
 {
-	affector<scene::IParticleRotationAffector>(a)->setPivotPoint(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::IParticleRotationAffector>(a)->setPivotPoint(core::vector3df(x, y, z));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float centerX, float centerY,
@@ -251,67 +281,93 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticlePushAffector(QEL_HANDLE ps, float cent
                                                        float furthest, float nearest, float column,
                                                        int radial)
 {
-	return attach(particles(ps),
-	              new scene::CParticlePushAffector(core::vector3df(centerX, centerY, centerZ),
-	                                               core::vector3df(strengthX, strengthY, strengthZ),
-	                                               furthest, nearest, column, qel::flag(radial)));
+	return qel::guard(__func__, [&] {
+		return attach(
+		    qel::node<scene::IParticleSystemSceneNode>(ps),
+		    new scene::CParticlePushAffector(core::vector3df(centerX, centerY, centerZ),
+		                                     core::vector3df(strengthX, strengthY, strengthZ),
+		                                     furthest, nearest, column, qel::flag(radial)));
+	});
 }
 
 QEL_API void QEL_CALL QelSetFurthestDistanceOfEffect(QEL_HANDLE a, float value)
 {
-	affector<scene::CParticlePushAffector>(a)->setFurthestDistanceOfEffect(value);
+	qel::guard(__func__, [&] {
+		qel::affector<scene::CParticlePushAffector>(a)->setFurthestDistanceOfEffect(value);
+	});
 }
 
 QEL_API void QEL_CALL QelSetNearestDistanceOfEffect(QEL_HANDLE a, float value)
 {
-	affector<scene::CParticlePushAffector>(a)->setNearestDistanceOfEffect(value);
+	qel::guard(__func__, [&] {
+		qel::affector<scene::CParticlePushAffector>(a)->setNearestDistanceOfEffect(value);
+	});
 }
 
 QEL_API void QEL_CALL QelSetColumnDistanceOfEffect(QEL_HANDLE a, float value)
 {
-	affector<scene::CParticlePushAffector>(a)->setColumnDistanceOfEffect(value);
+	qel::guard(__func__, [&] {
+		qel::affector<scene::CParticlePushAffector>(a)->setColumnDistanceOfEffect(value);
+	});
 }
 
 QEL_API void QEL_CALL QelSetCenterOfEffect(QEL_HANDLE a, float x, float y, float z)
 {
-	affector<scene::CParticlePushAffector>(a)->setCenterOfEffect(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::CParticlePushAffector>(a)->setCenterOfEffect(core::vector3df(x, y, z));
+	});
 }
 
 QEL_API void QEL_CALL QelSetStrengthOfEffect(QEL_HANDLE a, float x, float y, float z)
 {
-	affector<scene::CParticlePushAffector>(a)->setStrengthOfEffect(core::vector3df(x, y, z));
+	qel::guard(__func__, [&] {
+		qel::affector<scene::CParticlePushAffector>(a)->setStrengthOfEffect(
+		    core::vector3df(x, y, z));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddColorMorphAffector(QEL_HANDLE ps, unsigned int count,
                                                      const uint32_t* colors, const uint32_t* times,
                                                      int smooth)
 {
-	core::array<video::SColor> colorList(count);
-	core::array<u32> timeList(times ? count : 0);
-	for (u32 i = 0; i < count; ++i)
-	{
-		colorList.push_back(video::SColor(colors[i]));
-		if (times)
-			timeList.push_back(times[i]);
-	}
-	return attach(particles(ps),
-	              new scene::CColorMorphAffector(colorList, qel::flag(smooth), timeList));
+	return qel::guard(__func__, [&] {
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		if (count)
+			qel::need(colors, "colour array");
+		core::array<video::SColor> colorList(count);
+		core::array<u32> timeList(times ? count : 0);
+		for (u32 i = 0; i < count; ++i)
+		{
+			colorList.push_back(video::SColor(colors[i]));
+			if (times)
+				timeList.push_back(times[i]);
+		}
+		return attach(node, new scene::CColorMorphAffector(colorList, qel::flag(smooth), timeList));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddSplineAffector(QEL_HANDLE ps, unsigned int count,
                                                  const QEL_VERT* points, float speed,
                                                  float tightness, float attraction, int deleteAtEnd)
 {
-	core::array<core::vector3df> pointList(count);
-	for (u32 i = 0; i < count; ++i)
-		pointList.push_back(core::vector3df(points[i].x, points[i].y, points[i].z));
-	return attach(particles(ps), new scene::CSplineAffector(pointList, speed, tightness, attraction,
-	                                                        qel::flag(deleteAtEnd)));
+	return qel::guard(__func__, [&] {
+		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		if (count)
+			qel::need(points, "point array");
+		core::array<core::vector3df> pointList(count);
+		for (u32 i = 0; i < count; ++i)
+			pointList.push_back(core::vector3df(points[i].x, points[i].y, points[i].z));
+		return attach(node, new scene::CSplineAffector(pointList, speed, tightness, attraction,
+		                                               qel::flag(deleteAtEnd)));
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddStopParticleAffector(QEL_HANDLE ps, unsigned int emissionTime,
                                                        QEL_HANDLE e)
 {
-	return attach(particles(ps), new scene::CParticleEmissionAffector(emissionTime, emitter(e)));
+	return qel::guard(__func__, [&] {
+		return attach(qel::node<scene::IParticleSystemSceneNode>(ps),
+		              new scene::CParticleEmissionAffector(emissionTime, qel::emitter(e)));
+	});
 }
 }

@@ -197,7 +197,10 @@ namespace
 	//! without that program; the caller gets the failure, as the assembly form still gives it.
 	bool missingFile(const char* name)
 	{
-		return name && *name && !device->getFileSystem()->existFile(name);
+		if (!name || !*name)
+			return false;
+		qel::file(name, "shader file"); // a directory passes the engine's existence check
+		return !device->getFileSystem()->existFile(name);
 	}
 
 	CQelShaderCallBack* callbackOf(QEL_SHADER* shader)
@@ -254,31 +257,34 @@ namespace
 			material.ColorMaterial = video::ECM_DIFFUSE;
 	}
 
-	video::SMaterial& material(QEL_HANDLE handle)
-	{
-		return *qel::object<video::SMaterial>(handle);
-	}
 } // namespace
 
 extern "C" {
 QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterial(const char* vertexProgram,
                                                   const char* pixelProgram, int baseMaterial)
 {
-	return addShader(false, [&](video::IGPUProgrammingServices* gpu,
-	                            video::IShaderConstantSetCallBack* callback) {
-		return gpu->addShaderMaterial(vertexProgram, pixelProgram, callback,
-		                              static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+	return qel::guard(__func__, [&] {
+		return addShader(false, [&](video::IGPUProgrammingServices* gpu,
+		                            video::IShaderConstantSetCallBack* callback) {
+			return gpu->addShaderMaterial(vertexProgram, pixelProgram, callback,
+			                              static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+		});
 	});
 }
 
 QEL_API QEL_SHADER* QEL_CALL QelAddShaderMaterialFromFiles(const char* vertexFile,
                                                            const char* pixelFile, int baseMaterial)
 {
-	return addShader(false, [&](video::IGPUProgrammingServices* gpu,
-	                            video::IShaderConstantSetCallBack* callback) {
-		return gpu->addShaderMaterialFromFiles(io::path(vertexFile), io::path(pixelFile), callback,
-		                                       static_cast<video::E_MATERIAL_TYPE>(baseMaterial),
-		                                       0);
+	return qel::guard(__func__, [&] {
+		for (const char* name : {vertexFile, pixelFile})
+			if (name && *name)
+				qel::file(name, "shader file");
+		return addShader(false, [&](video::IGPUProgrammingServices* gpu,
+		                            video::IShaderConstantSetCallBack* callback) {
+			return gpu->addShaderMaterialFromFiles(
+			    io::path(vertexFile), io::path(pixelFile), callback,
+			    static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+		});
 	});
 }
 
@@ -286,12 +292,15 @@ QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterial(
     const char* vertexProgram, const char* vertexEntryPoint, int vertexTarget,
     const char* pixelProgram, const char* pixelEntryPoint, int pixelTarget, int baseMaterial)
 {
-	return addShader(true, [&](video::IGPUProgrammingServices* gpu,
-	                           video::IShaderConstantSetCallBack* callback) {
-		return gpu->addHighLevelShaderMaterial(
-		    vertexProgram, vertexEntryPoint, static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget),
-		    pixelProgram, pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget),
-		    callback, static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+	return qel::guard(__func__, [&] {
+		return addShader(true, [&](video::IGPUProgrammingServices* gpu,
+		                           video::IShaderConstantSetCallBack* callback) {
+			return gpu->addHighLevelShaderMaterial(
+			    vertexProgram, vertexEntryPoint,
+			    static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget), pixelProgram,
+			    pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget), callback,
+			    static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+		});
 	});
 }
 
@@ -299,86 +308,106 @@ QEL_API QEL_SHADER* QEL_CALL QelAddHighLevelShaderMaterialFromFiles(
     const char* vertexFile, const char* vertexEntryPoint, int vertexTarget, const char* pixelFile,
     const char* pixelEntryPoint, int pixelTarget, int baseMaterial)
 {
-	if (missingFile(vertexFile) || missingFile(pixelFile))
-		return nullptr;
-	return addShader(true, [&](video::IGPUProgrammingServices* gpu,
-	                           video::IShaderConstantSetCallBack* callback) {
-		return gpu->addHighLevelShaderMaterialFromFiles(
-		    io::path(vertexFile), vertexEntryPoint,
-		    static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget), io::path(pixelFile),
-		    pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget), callback,
-		    static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+	return qel::guard(__func__, [&] {
+		if (missingFile(vertexFile) || missingFile(pixelFile))
+			return static_cast<QEL_SHADER*>(nullptr);
+		return addShader(true, [&](video::IGPUProgrammingServices* gpu,
+		                           video::IShaderConstantSetCallBack* callback) {
+			return gpu->addHighLevelShaderMaterialFromFiles(
+			    io::path(vertexFile), vertexEntryPoint,
+			    static_cast<video::E_VERTEX_SHADER_TYPE>(vertexTarget), io::path(pixelFile),
+			    pixelEntryPoint, static_cast<video::E_PIXEL_SHADER_TYPE>(pixelTarget), callback,
+			    static_cast<video::E_MATERIAL_TYPE>(baseMaterial), 0);
+		});
 	});
 }
 
 QEL_API int QEL_CALL QelCreateNamedVertexShaderConstant(QEL_SHADER* shader, const char* name,
                                                         int preset, const float* data, int count)
 {
-	addConstant(shader, true, true, name, 0, preset, data, count);
-	return 0;
+	return qel::guard(__func__, [&] {
+		addConstant(qel::need(shader, "shader"), true, true, name, 0, preset, data, count);
+		return 0;
+	});
 }
 
 QEL_API int QEL_CALL QelCreateNamedPixelShaderConstant(QEL_SHADER* shader, const char* name,
                                                        int preset, const float* data, int count)
 {
-	addConstant(shader, true, false, name, 0, preset, data, count);
-	return 0;
+	return qel::guard(__func__, [&] {
+		addConstant(qel::need(shader, "shader"), true, false, name, 0, preset, data, count);
+		return 0;
+	});
 }
 
 QEL_API int QEL_CALL QelCreateAddressedVertexShaderConstant(QEL_SHADER* shader, int address,
                                                             int preset, const float* data,
                                                             int count)
 {
-	addConstant(shader, false, true, nullptr, address, preset, data, count);
-	return 0;
+	return qel::guard(__func__, [&] {
+		addConstant(qel::need(shader, "shader"), false, true, nullptr, address, preset, data,
+		            count);
+		return 0;
+	});
 }
 
 QEL_API int QEL_CALL QelCreateAddressedPixelShaderConstant(QEL_SHADER* shader, int address,
                                                            int preset, const float* data, int count)
 {
-	addConstant(shader, false, false, nullptr, address, preset, data, count);
-	return 0;
+	return qel::guard(__func__, [&] {
+		addConstant(qel::need(shader, "shader"), false, false, nullptr, address, preset, data,
+		            count);
+		return 0;
+	});
 }
 
 QEL_API void QEL_CALL QelMaterialSetShininess(QEL_HANDLE handle, float value)
 {
-	material(handle).Shininess = value;
+	qel::guard(__func__, [&] { qel::material(handle)->Shininess = value; });
 }
 
 QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE handle, int alpha, int red, int green,
                                                   int blue)
 {
-	video::SMaterial& m = material(handle);
-	m.SpecularColor = qel::color(alpha, red, green, blue);
-	takeFromVertexColours(m, video::ECM_SPECULAR);
+	qel::guard(__func__, [&] {
+		video::SMaterial& m = *qel::material(handle);
+		m.SpecularColor = qel::color(alpha, red, green, blue);
+		takeFromVertexColours(m, video::ECM_SPECULAR);
+	});
 }
 
 QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE handle, int alpha, int red, int green,
                                                  int blue)
 {
-	video::SMaterial& m = material(handle);
-	m.DiffuseColor = qel::color(alpha, red, green, blue);
-	takeFromVertexColours(m, video::ECM_DIFFUSE);
+	qel::guard(__func__, [&] {
+		video::SMaterial& m = *qel::material(handle);
+		m.DiffuseColor = qel::color(alpha, red, green, blue);
+		takeFromVertexColours(m, video::ECM_DIFFUSE);
+	});
 }
 
 QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE handle, int alpha, int red, int green,
                                                  int blue)
 {
-	video::SMaterial& m = material(handle);
-	m.AmbientColor = qel::color(alpha, red, green, blue);
-	takeFromVertexColours(m, video::ECM_AMBIENT);
+	qel::guard(__func__, [&] {
+		video::SMaterial& m = *qel::material(handle);
+		m.AmbientColor = qel::color(alpha, red, green, blue);
+		takeFromVertexColours(m, video::ECM_AMBIENT);
+	});
 }
 
 QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE handle, int alpha, int red, int green,
                                                   int blue)
 {
-	video::SMaterial& m = material(handle);
-	m.EmissiveColor = qel::color(alpha, red, green, blue);
-	takeFromVertexColours(m, video::ECM_EMISSIVE);
+	qel::guard(__func__, [&] {
+		video::SMaterial& m = *qel::material(handle);
+		m.EmissiveColor = qel::color(alpha, red, green, blue);
+		takeFromVertexColours(m, video::ECM_EMISSIVE);
+	});
 }
 
 QEL_API void QEL_CALL QelMaterialSetMaterialTypeParam(QEL_HANDLE handle, float value)
 {
-	material(handle).MaterialTypeParam = value;
+	qel::guard(__func__, [&] { qel::material(handle)->MaterialTypeParam = value; });
 }
 }

@@ -2,9 +2,10 @@
 #include "qelfileguard.h"
 #include "qelglue.h"
 
-#if defined(__linux__)
-#include <X11/Xlib.h>
-#endif
+#include "qelplatform.h"
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace irr;
 
@@ -39,151 +40,142 @@ namespace
 	                                                      video::EVDF_TEXTURE_NPOT,
 	                                                      video::EVDF_FRAMEBUFFER_OBJECT};
 
-#if defined(__linux__)
-	// Vertical sync is a hint. Where the X server cannot do swap control (Xvfb), the engine's
-	// swap-interval request fails with GLXBadContextTag and Xlib's default handler would end
-	// the process; that one error is ignored, every other goes to the previous handler.
-	int glxOpcode = -1;
-	int glxFirstError = 0;
-	XErrorHandler previousHandler = nullptr;
-	const int GLXBadContextTag = 4;
-
-	int ignoreSwapControlError(Display* display, XErrorEvent* error)
-	{
-		if (error->request_code == glxOpcode &&
-		    error->error_code == glxFirstError + GLXBadContextTag)
-			return 0;
-		return previousHandler ? previousHandler(display, error) : 0;
-	}
-
-	//! Returns the probe connection, which must stay open until the device has its own:
-	//! closing the last client makes Xvfb reset.
-	Display* tolerateMissingSwapControl()
-	{
-		Display* probe = XOpenDisplay(nullptr);
-		if (!probe)
-			return nullptr;
-		int firstEvent = 0;
-		if (XQueryExtension(probe, "GLX", &glxOpcode, &firstEvent, &glxFirstError))
-		{
-			XErrorHandler old = XSetErrorHandler(ignoreSwapControlError);
-			if (old != ignoreSwapControlError)
-				previousHandler = old;
-		}
-		return probe;
-	}
-#endif
 } // namespace
 
 extern "C" {
 QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, int fullscreen,
                               int stencil, int captureEvents, int vsync)
 {
-	if (driverType < 0 || driverType > 5)
-		return 0;
-	const video::E_DRIVER_TYPE type = driverTable[driverType];
-#if defined(__linux__)
-	Display* probe = nullptr;
-	if (type == video::EDT_OPENGL && qel::flag(vsync))
-		probe = tolerateMissingSwapControl();
-#endif
-	device = createDevice(type,
-	                      core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)),
-	                      static_cast<u32>(bits), qel::flag(fullscreen), qel::flag(stencil),
-	                      qel::flag(vsync), qel::flag(captureEvents) ? &receiver : nullptr);
-#if defined(__linux__)
-	if (probe)
-		XCloseDisplay(probe);
-#endif
-	if (!device)
-		return 0;
-	driver = device->getVideoDriver();
-	if (!driver)
-		return 0;
-	smgr = device->getSceneManager();
-	if (!smgr)
-		return 0;
-	guienv = device->getGUIEnvironment();
-	if (!guienv)
-		return 0;
-	qel::installFileChecks(device);
-	video::SMaterial material;
-	material.Lighting = false;
-	driver->setMaterial(material);
-	return 1;
+	return qel::shield(__func__, [&] {
+		if (device)
+			qel::refuse("a device is running (QelStop first)");
+		if (driverType < 0 || driverType > 5)
+			qel::refuse("driver %d is not a driver index", driverType);
+		// X sizes are 16-bit; 0 makes the window system end the process.
+		qel::size(width, height, 32767, "window");
+		SIrrlichtCreationParameters parameters;
+		parameters.DriverType = driverTable[driverType];
+		parameters.WindowSize =
+		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height));
+		parameters.Bits = static_cast<u8>(bits);
+		parameters.Fullscreen = qel::flag(fullscreen);
+		parameters.Stencilbuffer = qel::flag(stencil);
+		parameters.Vsync = qel::flag(vsync);
+		parameters.EventReceiver = qel::flag(captureEvents) ? &receiver : nullptr;
+		IrrlichtDevice* created = qel::createDevice(parameters);
+		if (!created)
+			return 0;
+		if (!created->getVideoDriver() || !created->getSceneManager() ||
+		    !created->getGUIEnvironment())
+		{
+			created->drop();
+			return 0;
+		}
+		device = created;
+		driver = device->getVideoDriver();
+		smgr = device->getSceneManager();
+		guienv = device->getGUIEnvironment();
+		qel::installFileChecks(device);
+		const char* check = std::getenv("QEL_CHECK_HANDLES");
+		qel::checkHandles = check && std::strcmp(check, "1") == 0;
+		video::SMaterial material;
+		material.Lighting = false;
+		driver->setMaterial(material);
+		return 1;
+	});
 }
 
 QEL_API void QEL_CALL QelStop(void)
 {
-	// Nodes whose creation reference the library kept go first, while their scene lives:
-	// the graph's own reference then ends them with the device.
-	dropKept();
-	device->drop();
-	dropShaders();
-	dropCreatedMeshes();
+	qel::guard(__func__, [&] {
+		qel::forgetAll();
+		// Groups a caller still holds must not read nodes that end with the device.
+		qel::nodesLeaving(nullptr);
+		// Nodes whose creation reference the library kept go first, while their scene lives:
+		// the graph's own reference then ends them with the device.
+		dropKept();
+		IrrlichtDevice* ending = device;
+		device = nullptr;
+		driver = nullptr;
+		smgr = nullptr;
+		guienv = nullptr;
+		qel::checkHandles = false;
+		ending->drop();
+		dropShaders();
+		dropCreatedMeshes();
+		qel::releaseAfterDevice();
+	});
 }
 
 QEL_API int QEL_CALL QelRunning(void)
 {
-	return device->run() ? 1 : 0;
+	return qel::guard(__func__, [&] { return device->run() ? 1 : 0; });
 }
 
 QEL_API void QEL_CALL QelBeginScene(int red, int green, int blue)
 {
-	driver->beginScene(true, true, qel::color(0, red, green, blue));
+	qel::guard(__func__, [&] { driver->beginScene(true, true, qel::color(0, red, green, blue)); });
 }
 
 QEL_API void QEL_CALL QelDrawScene(void)
 {
-	smgr->drawAll();
+	qel::guard(__func__, [&] { smgr->drawAll(); });
 }
 
 QEL_API void QEL_CALL QelDrawSceneToTexture(QEL_HANDLE texture)
 {
-	driver->setRenderTarget(qel::object<video::ITexture>(texture), true, true, video::SColor(255));
-	smgr->drawAll();
-	driver->setRenderTarget(nullptr, true, true, video::SColor(0));
+	qel::guard(__func__, [&] {
+		driver->setRenderTarget(qel::texture(texture), true, true, video::SColor(255));
+		smgr->drawAll();
+		driver->setRenderTarget(nullptr, true, true, video::SColor(0));
+	});
 }
 
 QEL_API void QEL_CALL QelDrawGUI(void)
 {
-	guienv->drawAll();
+	qel::guard(__func__, [&] { guienv->drawAll(); });
 }
 
 QEL_API void QEL_CALL QelEndScene(void)
 {
-	driver->endScene();
+	qel::guard(__func__, [&] { driver->endScene(); });
 }
 
 QEL_API int QEL_CALL QelGetFPS(void)
 {
-	return driver->getFPS();
+	return qel::guard(__func__, [&] { return static_cast<int>(driver->getFPS()); });
 }
 
 QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void)
 {
-	return driver->getPrimitiveCountDrawn(0);
+	return qel::guard(__func__, [&] { return driver->getPrimitiveCountDrawn(0); });
 }
 
 QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption)
 {
-	device->setWindowCaption(qel::wide(caption).c_str());
+	qel::guard(__func__,
+	           [&] { device->setWindowCaption(qel::wide(qel::need(caption, "caption")).c_str()); });
 }
 
 QEL_API int QEL_CALL QelQueryFeature(int feature)
 {
-	if (feature < 0 || feature >= static_cast<int>(sizeof(featureTable) / sizeof(featureTable[0])))
-		return 0;
-	return driver->queryFeature(featureTable[feature]) ? 1 : 0;
+	return qel::guard(__func__, [&] {
+		if (feature < 0 ||
+		    feature >= static_cast<int>(sizeof(featureTable) / sizeof(featureTable[0])))
+			return 0;
+		return driver->queryFeature(featureTable[feature]) ? 1 : 0;
+	});
 }
 
 QEL_API unsigned int QEL_CALL QelGetTime(void)
 {
-	return device->getTimer()->getTime();
+	return qel::guard(__func__, [&] { return device->getTimer()->getTime(); });
 }
 
 QEL_API void QEL_CALL QelTransparentZWrite(void)
 {
-	smgr->getParameters()->setAttribute(scene::ALLOW_ZWRITE_ON_TRANSPARENT, true);
+	qel::guard(__func__, [&] {
+		smgr->getParameters()->setAttribute(scene::ALLOW_ZWRITE_ON_TRANSPARENT, true);
+	});
 }
 }

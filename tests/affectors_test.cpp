@@ -8,7 +8,9 @@
 #include "probeaffector.h"
 #include "qeltest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace irr;
@@ -173,6 +175,153 @@ namespace
 		push.setEnabled(true);
 		push.affect(8100, &p, 1);
 		EXPECT_NEAR(20 * 0.1f, p.pos.Y, 1e-5) << "only the last 100 ms count";
+	}
+
+	//! FNV-1a over the whole particle records: a change to any byte of any particle shows.
+	u64 checksum(const std::vector<SParticle>& particles)
+	{
+		u64 hash = 14695981039346656037ull;
+		const unsigned char* bytes = reinterpret_cast<const unsigned char*>(particles.data());
+		for (size_t i = 0; i < particles.size() * sizeof(SParticle); ++i)
+			hash = (hash ^ bytes[i]) * 1099511628211ull;
+		return hash;
+	}
+
+	//! A particle cloud around the centre: pseudo-random points inside and outside the shell,
+	//! and the points where the arithmetic is delicate (the centre, both shell edges on each
+	//! axis, the column's edge, signed zeros). An odd count leaves a tail after any block.
+	std::vector<SParticle> shellCloud(const core::vector3df& centre, f32 nearest, f32 outer,
+	                                  f32 column)
+	{
+		std::vector<SParticle> particles;
+		u32 state = 12345;
+		auto next = [&state]() {
+			state = state * 1664525u + 1013904223u;
+			return static_cast<f32>(state >> 8) / 16777216.0f * 2.0f - 1.0f;
+		};
+		for (int i = 0; i < 1001; ++i)
+		{
+			const f32 reach = outer * 1.3f;
+			SParticle p = particleAt(centre + core::vector3df(next(), next(), next()) * reach,
+			                         static_cast<u32>(i), 100000u + static_cast<u32>(i));
+			p.vector.set(next(), next(), next());
+			p.color.color = state;
+			particles.push_back(p);
+		}
+		const f32 edges[] = {0.0f, nearest, outer, column, -nearest, -outer, -column, -0.0f};
+		for (f32 e : edges)
+			for (const core::vector3df& axis :
+			     {core::vector3df(1, 0, 0), core::vector3df(0, 1, 0), core::vector3df(0, 0, 1)})
+				particles.push_back(particleAt(centre + axis * e));
+		particles.push_back(particleAt({-0.0f, -0.0f, -0.0f}));
+		return particles;
+	}
+
+	struct PushShape
+	{
+		const char* name;
+		core::vector3df centre, strength;
+		f32 furthest, nearest, column; // as the constructor takes them
+		bool radial;
+		u64 pinned; // checksum of the cloud after the steps below
+	};
+
+	//! The affector as first written, one particle at a time, in the precision it chose: the
+	//! model that any faster form of the loop must match bit for bit.
+	void modelStep(const PushShape& s, f32 dt, std::vector<SParticle>& particles)
+	{
+		const f32 width = s.furthest - s.nearest;
+		for (SParticle& p : particles)
+		{
+			const core::vector3df d = p.pos - s.centre;
+			const f32 distance = static_cast<f32>(
+			    std::sqrt(double(d.X) * d.X + double(d.Y) * d.Y + double(d.Z) * d.Z));
+			const f32 u = distance - s.nearest;
+			if (!(u >= 0.0f && u < width))
+				continue;
+			f32 factor = s.nearest == 0.0f
+			                 ? (1.0f - u / width) * dt
+			                 : static_cast<f32>((1.0 - std::fabs(2.0 * u - width) / width) * dt);
+			if (s.column != 0.0f)
+			{
+				const f32 h = static_cast<f32>(std::sqrt(double(d.X) * d.X + double(d.Z) * d.Z));
+				factor = factor * (s.column - h) / s.column;
+			}
+			core::vector3df direction(1, 1, 1);
+			if (s.radial && d.X * d.X + d.Y * d.Y + d.Z * d.Z != 0.0f)
+				direction = d * (1.0f / distance);
+			else if (s.radial)
+				direction = d;
+			p.pos.X += direction.X * s.strength.X * factor;
+			p.pos.Y += direction.Y * s.strength.Y * factor;
+			p.pos.Z += direction.Z * s.strength.Z * factor;
+		}
+	}
+
+	TEST(PushAffector, EveryShellShapeKeepsItsResultsBitForBit)
+	{
+		// Nearest zero or not (straight fall or tent), column or none, radial or along the
+		// strength; then a shell of no width and one turned inside out.
+		const PushShape shapes[] = {
+		    {"straight", {1, 2, 3}, {3, 20, -5}, 100, 0, 0, false, 0x153000c1f018634cull},
+		    {"straight column", {0, 0, 0}, {0, 20, 0}, 100, 0, 20, false, 0x85e3f73d5923f82full},
+		    {"tent", {-4, 50, 2}, {2, -7, 9}, 50, 15, 0, false, 0xad4778f7eb4e8038ull},
+		    {"tent column", {0, 50, 0}, {0, 12, 0}, 50, 15, 30, false, 0x76e2042b31d1420dull},
+		    {"radial straight", {5, -5, 5}, {60, 8, 60}, 75, 0, 0, true, 0xd07af6f4e13adc2bull},
+		    {"radial straight column",
+		     {0, 0, 0},
+		     {10, 10, 10},
+		     75,
+		     0,
+		     40,
+		     true,
+		     0x2123832eef086de6ull},
+		    {"radial tent", {0, 50, 0}, {-8, 0, -8}, 50, 15, 0, true, 0xc4a38975721cd2deull},
+		    {"radial tent column",
+		     {3, 30, -3},
+		     {-8, 4, -8},
+		     60,
+		     10,
+		     25,
+		     true,
+		     0x26c82394513af6c0ull},
+		    {"no width", {0, 0, 0}, {0, 20, 0}, 15, 15, 0, false, 0x8a557fe6b7e314b8ull},
+		    {"inside out", {0, 0, 0}, {0, 20, 0}, 10, 40, 5, true, 0xebc8e9c6acfbc177ull},
+		};
+		const u32 steps[] = {16, 16, 17, 33, 1, 250, 16};
+		// Every vector width the loop has (a width the processor lacks falls back narrower).
+		for (const u32 bits : {128u, 256u, 512u})
+			for (const PushShape& s : shapes)
+			{
+				SCOPED_TRACE(s.name);
+				SCOPED_TRACE(bits);
+				scene::CParticlePushAffector::limitVectorBits(bits);
+				scene::CParticlePushAffector push(s.centre, s.strength, s.furthest, s.nearest,
+				                                  s.column, s.radial);
+				const f32 outer = std::max(s.furthest, s.nearest);
+				std::vector<SParticle> particles = shellCloud(s.centre, s.nearest, outer, s.column);
+				std::vector<SParticle> model = particles;
+				u32 now = 1000;
+				push.affect(now, particles.data(), static_cast<u32>(particles.size()));
+				for (u32 step : steps)
+				{
+					now += step;
+					push.affect(now, particles.data(), static_cast<u32>(particles.size()));
+					modelStep(s, step / 1000.0f, model);
+				}
+				for (size_t i = 0; i < particles.size(); ++i)
+					ASSERT_EQ(0, std::memcmp(&model[i], &particles[i], sizeof(SParticle)))
+					    << "particle " << i << " at " << particles[i].pos.X << ","
+					    << particles[i].pos.Y << "," << particles[i].pos.Z << " want "
+					    << model[i].pos.X << "," << model[i].pos.Y << "," << model[i].pos.Z;
+				const std::vector<SParticle> start =
+				    shellCloud(s.centre, s.nearest, outer, s.column);
+				size_t moved = 0;
+				for (size_t i = 0; i < particles.size(); ++i)
+					moved += particles[i].pos != start[i].pos;
+				EXPECT_EQ(s.furthest > s.nearest, moved > 100) << moved << " moved";
+				EXPECT_EQ(s.pinned, checksum(particles));
+			}
 	}
 
 	// ---------------------------------------------------------- colour morph

@@ -546,6 +546,106 @@ namespace
 		}
 	}
 
+	//! The sort as first written: a shell sort with the gaps 3 and 1, each element moving only
+	//! past strictly smaller keys. Any faster sort must leave equal keys in the order this one
+	//! leaves them.
+	void shellSortModel(std::vector<SCloudParticle>& list)
+	{
+		const size_t n = list.size();
+		for (size_t gap : {3u, 1u})
+			for (size_t i = gap; i < n; ++i)
+			{
+				const SCloudParticle moving = list[i];
+				size_t j = i;
+				while (j >= gap &&
+				       static_cast<u32>(list[j - gap].sortKey) < static_cast<u32>(moving.sortKey))
+				{
+					list[j] = list[j - gap];
+					j -= gap;
+				}
+				list[j] = moving;
+			}
+	}
+
+	TEST_F(CloudNode, SortLeavesEqualKeysInTheShellSortsOrder)
+	{
+		// Few distinct keys make long runs of ties; the widest range reaches the sign bit.
+		const struct
+		{
+			u32 count, keys;
+		} cases[] = {{0, 1},
+		             {1, 1},
+		             {2, 1},
+		             {3, 2},
+		             {4, 2},
+		             {7, 3},
+		             {100, 5},
+		             {1001, 40},
+		             {5000, 7},
+		             {5000, 3000},
+		             {4099, 0xffffffffu}};
+		u32 state = 99;
+		for (const auto& c : cases)
+		{
+			std::vector<SCloudParticle> list;
+			for (u32 i = 0; i < c.count; ++i)
+			{
+				state = state * 1664525u + 1013904223u;
+				SCloudParticle p = cloud({static_cast<f32>(i), 0, 0}, 1, 1);
+				p.sortKey = static_cast<s32>(c.keys == 0xffffffffu ? state : state % c.keys);
+				list.push_back(p);
+			}
+			clouds->Particles.set_used(std::max(c.count, clouds->Particles.size()));
+			std::copy(list.begin(), list.end(), clouds->Particles.pointer());
+			clouds->ParticleCount = c.count;
+			clouds->sortParticles();
+			shellSortModel(list);
+			for (u32 i = 0; i < c.count; ++i)
+				ASSERT_EQ(list[i].pos.X, clouds->Particles[i].pos.X)
+				    << c.count << " particles, " << c.keys << " keys, at " << i;
+		}
+	}
+
+	//! FNV-1a over whole records.
+	template <typename T> u64 checksum(const T* records, size_t count)
+	{
+		u64 hash = 14695981039346656037ull;
+		const unsigned char* bytes = reinterpret_cast<const unsigned char*>(records);
+		for (size_t i = 0; i < count * sizeof(T); ++i)
+			hash = (hash ^ bytes[i]) * 1099511628211ull;
+		return hash;
+	}
+
+	TEST_F(CloudNode, RandomFieldsKeepTheirFramesBitForBit)
+	{
+		// Small and large fields seen from inside and from the edge; particles in drawing order
+		// and the billboards drawn, pinned.
+		const struct
+		{
+			s16 roots;
+			core::vector3df camera;
+			u32 count;
+			u64 particles, vertices;
+		} cases[] = {
+		    {100, {0, 0, -500}, 325, 0x7389cb3e1e91a3dfull, 0x3e0489012e4ede89ull},
+		    {3000, {0, 0, -500}, 4394, 0xdef4744b55cbd987ull, 0x3e0d96412b28fdc5ull},
+		    {3000, {20000, 300, 9000}, 3942, 0x1889811315869da9ull, 0x0f07229ad10677dcull},
+		};
+		for (const auto& c : cases)
+		{
+			SCOPED_TRACE(c.roots);
+			std::srand(2024);
+			clouds->makeRandomCloud(c.roots);
+			moveCamera(c.camera);
+			drawFrame();
+			const u32 drawn = std::min(clouds->ParticleCount, 2000u);
+			EXPECT_EQ(c.count, clouds->ParticleCount);
+			EXPECT_EQ(c.particles,
+			          checksum(clouds->Particles.const_pointer(), clouds->ParticleCount));
+			EXPECT_EQ(c.vertices, checksum(clouds->Vertices.const_pointer(), 4 * drawn));
+		}
+	}
+
 	// ---- drawing -------------------------------------------------------------------------
 
 	TEST_F(CloudNode, BillboardsFaceTheCameraWithTheirSizeAndColour)

@@ -165,7 +165,6 @@ namespace
 		ASSERT_NE(nullptr, fromImage);
 		qeltest::frames(2, [&] { QelDraw2DImage(qel::handle(fromImage), 0, 0); });
 		EXPECT_TRUE(near(qeltest::grabWindow().at(4, 4), 0x0000ff));
-		qel::object<video::IImage>(image)->drop(); // the caller's image: no flat call frees it
 	}
 
 	TEST_P(Draw2D, FontTextStartsAtTheCornerAndIsNotClipped)
@@ -239,11 +238,15 @@ namespace
 			video::IImage* saved = driver->createImageFromFile(file.c_str());
 			ASSERT_NE(nullptr, saved) << file;
 			ASSERT_EQ(core::dimension2d<u32>(Width, Height), saved->getDimension()) << file;
-			int differing = 0;
+			int differing = 0, transparent = 0;
 			for (int y = 0; y < shot.height; ++y)
 				for (int x = 0; x < shot.width; ++x)
+				{
 					differing += !near(rgb(saved->getPixel(x, y)), shot.at(x, y), tolerance());
+					transparent += saved->getPixel(x, y).getAlpha() != 255;
+				}
 			EXPECT_EQ(0, differing) << file;
+			EXPECT_EQ(0, transparent) << file << ": a file holds opaque pixels, as the window";
 			saved->drop();
 		}
 	}

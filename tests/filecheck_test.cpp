@@ -192,6 +192,7 @@ namespace
 		    {"zero.obj", text("v 0 0 0\nf 0 1 1\n")},
 		    {"past.obj", text("v 0 0 0\nf 1 1 2\n")},
 		    {"long.obj", text("v 0 0 0\nf 1 1 0000000000000000000001\n")},
+		    {"indent.obj", text(" v 0 0 0\nf 1 1 1\n")}, // the reader skips an indented first line
 		    {"open.irr", text("<?xml version=\"1.0\"?><irr_scene><node>")},
 		    {"other.irr", text("<mesh></mesh>")},
 		};

@@ -125,7 +125,6 @@ namespace
 		EXPECT_EQ(16, rgb[0]); // the logo's dark blue frame, red first
 		EXPECT_EQ(64, rgb[2]);
 		QelUnlockImage(logo);
-		image->drop(); // the caller's images: no flat call frees them
 
 		for (int format : {ECF_A1R5G5B5, ECF_R5G6B5, ECF_R8G8B8, ECF_A8R8G8B8})
 		{
@@ -134,8 +133,7 @@ namespace
 			auto* m = qel::object<video::IImage>(made);
 			EXPECT_EQ(format, static_cast<int>(m->getColorFormat()));
 			EXPECT_EQ(core::dimension2d<u32>(7, 5), m->getDimension());
-			EXPECT_EQ(1, m->getReferenceCount()) << "the caller's own image";
-			m->drop();
+			EXPECT_EQ(1, m->getReferenceCount()) << "one reference, released by QelStop";
 		}
 	}
 
@@ -147,7 +145,6 @@ namespace
 		buffer[4 + 3] = 0xff102030; // last pixel of the second row
 		QelUnlockImage(made);
 		EXPECT_EQ(0xff102030u, qel::object<video::IImage>(made)->getPixel(3, 1).color);
-		qel::object<video::IImage>(made)->drop();
 	}
 
 	TEST_F(NullDevice, TexturesAreCachedByName)

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the demos need (skips what is there).
+# Installs every Debian package the build, the tests, the demos, the packages, the bindings and
+# the reference need (skips what is there; runs apt-get update only when something is missing).
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
+packages=(
+  # build, tests, demos
+  cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
   libbenchmark-dev libgl-dev libx11-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
   python3-xlib zip x11-utils
-  fp-compiler python3-pycparser python3-pytest python3-venv python3-setuptools python3-pip)
+  # gates: formatting, sanitizers' and fuzzers' compiler
+  clang-format clang libclang-rt-14-dev
+  # Debian packages (dpkg-shlibdeps)
+  dpkg-dev fakeroot
+  # bindings: Pascal, Python
+  fp-compiler python3-pycparser python3-pytest python3-venv python3-setuptools python3-pip
+  # reference and its rendering check
+  doxygen chromium
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

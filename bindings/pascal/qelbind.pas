@@ -459,7 +459,7 @@ const
   QEL_VERSION = 10100;
 
 { Device, frame loop, statistics, GUI text }
-{ Create the device and window. Returns 1 when ready, 0 on failure. }
+{ Create the device and window: driver (QEL_DEVICE_TYPES), size in pixels, colour bits, then flags for full screen, stencil buffer, event capture (1: input reaches the queues) and vsync. Returns 1 when ready, 0 on failure. }
 function QelStart(driverType: cint; width: cint; height: cint; bits: cint; fullscreen: cint; stencil: cint; captureEvents: cint; vsync: cint): cint; cdecl; external QelLibrary;
 { Release the device and everything the library made with it. }
 procedure QelStop; cdecl; external QelLibrary;
@@ -700,7 +700,7 @@ function QelAddSplineAnimator(node: QEL_HANDLE; count: cint; xs: pcfloat; ys: pc
 { Detach an animator from its node; its handle is invalid afterwards. }
 procedure QelRemoveAnimator(node: QEL_HANDLE; animator: QEL_HANDLE); cdecl; external QelLibrary;
 { Cameras }
-{ Add a camera at the position looking at the target; it becomes active. Returns its handle, 0 on failure. }
+{ Add a camera at the position looking at the target; it becomes active (near 1, far 3000, field of view PI / 2.5). Returns its handle, 0 on failure. }
 function QelAddCamera(x: cfloat; y: cfloat; z: cfloat; targetX: cfloat; targetY: cfloat; targetZ: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a first-person camera (mouse look, keys move; move speed in units per second; keyMap 0: cursor keys). Returns its handle, 0 on failure. }
 function QelAddFPSCamera(parent: QEL_HANDLE; rotateSpeed: cfloat; moveSpeed: cfloat; id: cint; keyMap: PSKeyMap; keyMapSize: cint; noVerticalMovement: cint; jumpSpeed: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
@@ -716,9 +716,9 @@ procedure QelGetCameraTarget(camera: QEL_HANDLE; x: pcfloat; y: pcfloat; z: pcfl
 procedure QelSetCameraUpDirection(camera: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
 { Write the camera's up vector, unit forward vector and side vector (forward x up) (null addresses are skipped). }
 procedure QelGetCameraOrientation(camera: QEL_HANDLE; up: PQEL_VECTOR; forward: PQEL_VECTOR; side: PQEL_VECTOR); cdecl; external QelLibrary;
-{ Set the far clipping distance. }
+{ Set the far clipping distance (default 3000). }
 procedure QelSetCameraClipDistance(camera: QEL_HANDLE; distance: cfloat); cdecl; external QelLibrary;
-{ Set the field of view in radians. }
+{ Set the field of view in radians (default PI / 2.5). }
 procedure QelSetCameraFOV(camera: QEL_HANDLE; fov: cfloat); cdecl; external QelLibrary;
 { Set the up vector to (-F.x, F.z, F.y) of the unit forward F: square to F when looking along y or +z. }
 procedure QelSetCameraUpAtRightAngle(camera: QEL_HANDLE); cdecl; external QelLibrary;
@@ -741,9 +741,9 @@ procedure QelSetLightSpecularColor(light: QEL_HANDLE; red: cfloat; green: cfloat
 procedure QelSetLightAttenuation(light: QEL_HANDLE; constant: cfloat; linear: cfloat; quadratic: cfloat); cdecl; external QelLibrary;
 { Set the light's radius (the attenuation stays as it is). }
 procedure QelSetLightRadius(light: QEL_HANDLE; radius: cfloat); cdecl; external QelLibrary;
-{ Set a spot light's outer cone angle. }
+{ Set a spot light's outer cone angle in degrees (default 45). }
 procedure QelSetLightOuterCone(light: QEL_HANDLE; angle: cfloat); cdecl; external QelLibrary;
-{ Set a spot light's inner cone angle. }
+{ Set a spot light's inner cone angle in degrees (default 0). }
 procedure QelSetLightInnerCone(light: QEL_HANDLE; angle: cfloat); cdecl; external QelLibrary;
 { Set a spot light's falloff between its cones. }
 procedure QelSetLightFalloff(light: QEL_HANDLE; falloff: cfloat); cdecl; external QelLibrary;

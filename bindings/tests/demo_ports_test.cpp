@@ -126,8 +126,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			if (std::getenv("QEL_SANITIZED"))
-				GTEST_SKIP() << "the interpreters are not built with the sanitizers";
 			const std::string lib = qeltest::buildDir() + "/libqelbind.so.1";
 			setenv("QELBIND_LIBRARY", lib.c_str(), 1);
 			setenv("PYTHONPATH", QEL_BINDINGS_DIR "/python", 1);

@@ -117,4 +117,5 @@ def test_constant_macros_and_a_group_under_a_banner_are_read(tmp_path):
     assert len(ids) == len(set(ids)) and desc["families"][-1] == {"id": "testversion",
                                                                    "title": "Test version"}
     version = [f for f in desc["functions"] if f["name"] == "QelTestVersion"]
-    assert version[0]["family"] == "testversion" and version[0]["comment"] == "The library's version."
+    assert version[0]["family"] == "testversion"
+    assert version[0]["comment"] == "The library's version."

@@ -5,6 +5,7 @@ import subprocess
 
 import pytest
 
+from apigen import PASCAL_RESERVED
 from conftest import BUILD, SOURCE, description
 
 FPC = os.environ.get("QEL_FPC") or shutil.which("fpc")
@@ -29,7 +30,7 @@ def test_records_and_enumerations_match_the_c_compiler(tmp_path, c_layout, c_enu
     for i, r in enumerate(records):
         lines.append("  WriteLn('%s ', SizeOf(%s));" % (r["name"], r["name"]))
         for f in r["fields"]:
-            name = f["name"] if f["name"].lower() not in ("type", "end", "file") else "&" + f["name"]
+            name = "&" + f["name"] if f["name"].lower() in PASCAL_RESERVED else f["name"]
             lines.append("  WriteLn('%s.%s ', PtrUInt(@r%d.%s) - PtrUInt(@r%d));"
                          % (r["name"], f["name"], i, name, i))
     for name in c_enumerators:

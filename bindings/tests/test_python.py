@@ -24,6 +24,16 @@ def test_the_library_is_the_one_named_by_the_environment():
     assert q.library_path == os.environ["QELBIND_LIBRARY"]
 
 
+def test_development_mode_asks_for_checked_handles():
+    env = dict(os.environ, PYTHONPATH=os.path.join(SOURCE, "bindings", "python"))
+    env.pop("QEL_CHECK_HANDLES", None)
+    show = "import os, qelbind; print(os.environ.get('QEL_CHECK_HANDLES'))"
+    for flags, expected in (([], "None"), (["-X", "dev"], "1")):
+        result = subprocess.run([sys.executable, *flags, "-c", show], env=env,
+                                capture_output=True, text=True, timeout=60)
+        assert result.stdout.split()[-1] == expected, result.stderr
+
+
 def test_every_function_is_there_with_its_signature():
     for fn in description()["functions"]:
         f = getattr(q, fn["name"])
@@ -190,3 +200,17 @@ def test_header_side_conveniences_call_the_library(device):
     q.QelShowMouse()
     assert "QelDisplayMouse" in description()["functions"][
         [f["name"] for f in description()["functions"]].index("QelHideMouse")]["body"]
+
+
+def test_lists_pass_as_arrays(device):
+    vertices = [q.QEL_VERT(0, 0, 0), (10, 0, 0, 0, 1, 0, 0xFF00FF00, 1, 0), q.QEL_VERT(0, 0, 10)]
+    mesh = q.QelCreateMesh("list-mesh", 3, vertices, 3, [0, 2, 1])
+    assert q.QelGetMeshVertexCount(mesh, 0) == 3
+    back = (q.QEL_VERT * 3)()
+    q.QelGetMeshVertices(mesh, 0, back)
+    assert back[1].x == 10 and back[1].vcolor == 0xFF00FF00
+    indices = (ctypes.c_uint16 * 3)()
+    q.QelGetMeshIndices(mesh, 0, indices)
+    assert list(indices) == [0, 2, 1]
+    node = q.QelAddCubeSceneNode(1.0)
+    assert q.QelAddSplineAnimator(node, 3, [0, 1, 2], (0, 0, 0), [5, 5, 5], 0, 1.0, 0.5)

@@ -16,6 +16,13 @@ if(SANITIZE)
   set(cflags -fsanitize=address,undefined)
 endif()
 
+# An install rule without a component would be left out of every package.
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK}/unspecified --component Unspecified)
+file(GLOB_RECURSE stray ${WORK}/unspecified/*)
+if(stray)
+  message(FATAL_ERROR "installed by no package (give their install rules a COMPONENT): ${stray}")
+endif()
+
 run(cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK}/debs)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 
@@ -70,6 +77,11 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 run(c++ -std=c++17 ${cflags} -o ${WORK}/classes ${SOURCE}/classes.cpp ${flags})
 
 set(ENV{LD_LIBRARY_PATH} ${libdir})
+if(SANITIZE)
+  # Mesa's GL driver leaves allocations behind after it is unloaded, where no suppression can
+  # name it; the suite's own tests judge the library's leaks.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0:verify_asan_link_order=0")
+endif()
 run(${WORK}/classes)
 # The example loops until its window is closed: close it as a window manager would, after a
 # picture of it. Then the same for a demo, run from its installed folder.

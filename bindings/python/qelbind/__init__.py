@@ -12,11 +12,13 @@ Everything here is built at import from the interface description that ships ins
 
 Arguments: wide strings (``const QEL_WCHAR*``) take a ``str``; 8-bit strings (file and node
 names, shader sources) take ``str``, ``bytes`` or ``os.PathLike``; records by address take a
-record or a tuple of its fields. Results returned through pointers: leave those arguments out
-and the call returns them (see the package README for the rule).
+record or a tuple of its fields; arrays of numbers or records take a list. Results returned
+through pointers: leave those arguments out and the call returns them (see the package README
+for the rule).
 
 The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` next to this file, else
-whatever the system's loader finds under that name.
+whatever the system's loader finds under that name. ``QEL_CHECK_HANDLES=1`` in the environment
+(the default under ``python -X dev``) turns on the library's checked handles.
 """
 import ast as _ast
 import ctypes as _ct
@@ -24,6 +26,7 @@ import enum as _enum
 import json as _json
 import os as _os
 import re as _re
+import sys as _sys
 
 __all__ = []
 
@@ -40,6 +43,10 @@ def _library_path():
     return beside if _os.path.exists(beside) else API["soname"]
 
 
+# Python's development mode (python -X dev) also asks for the library's checked handles, which
+# refuse stale or wrong handles with a log line instead of crashing.
+if _sys.flags.dev_mode:
+    _os.environ.setdefault("QEL_CHECK_HANDLES", "1")
 library_path = _library_path()
 lib = _ct.CDLL(library_path)
 
@@ -220,10 +227,15 @@ def _signature(fn):
 
 
 def _box(ctype, value):
-    """A plain value in place of a pointer argument: a box holding it, else None."""
+    """A plain value in place of a pointer argument: a box holding it (a list, or a tuple of
+    numbers, becomes an array), else None when the value is for ctypes to take as it is."""
     elem = ctype._type_
+    if isinstance(value, list) or (isinstance(value, tuple) and not issubclass(elem, Record)):
+        items = [elem(*v) if issubclass(elem, Record) and isinstance(v, (tuple, list)) else v
+                 for v in value]
+        return (elem * len(items))(*items)
     if issubclass(elem, Record):
-        if isinstance(value, (tuple, list)):
+        if isinstance(value, tuple):
             return elem(*value)
     elif isinstance(value, (int, float)) and not isinstance(value, bool):
         return elem(value)
@@ -236,9 +248,13 @@ def _unbox(box):
 
 def _wrap(fn, cfunc):
     params = fn["params"]
+    # Pointers to numbers and records take plain Python values too; the results among them
+    # may be left out.
     pointer = [i for i, p in enumerate(params)
-               if _bare(p["type"]).endswith("*") and _bare(p["type"])[:-1].strip() in _RESULT_TYPES]
-    results = [i for i in pointer if not params[i]["type"].startswith("const ")]
+               if _bare(p["type"]).endswith("*") and hasattr(cfunc.argtypes[i], "_type_")
+               and not isinstance(cfunc.argtypes[i]._type_, str)]
+    results = [i for i in pointer if not params[i]["type"].startswith("const ")
+               and _bare(params[i]["type"])[:-1].strip() in _RESULT_TYPES]
     if not pointer:
         return cfunc
     inputs = [i for i in range(len(params)) if i not in results]
@@ -252,8 +268,8 @@ def _wrap(fn, cfunc):
             for i in pointer:
                 box = _box(argtypes[i], full[i])
                 if box is not None:
-                    full[i] = _ct.byref(box)
-                    if i in results:
+                    full[i] = box if isinstance(box, _ct.Array) else _ct.byref(box)
+                    if i in results and not isinstance(box, _ct.Array):
                         boxes.append(box)
             if not boxes:
                 return cfunc(*full)
@@ -265,7 +281,7 @@ def _wrap(fn, cfunc):
                 if i not in results:
                     box = _box(argtypes[i], full[i])
                     if box is not None:
-                        full[i] = _ct.byref(box)
+                        full[i] = box if isinstance(box, _ct.Array) else _ct.byref(box)
             boxes = [argtypes[i]._type_() for i in results]
             for i, box in zip(results, boxes):
                 full[i] = _ct.byref(box)

@@ -1,0 +1,63 @@
+// One file of a kind whose engine loader trusts its input, handed to the engine the way a scene
+// or mesh would hand it: the checking loaders must stop whatever the engine would choke on.
+// Built once per kind with QEL_FUZZ_EXTENSION naming the file's extension.
+#include "qelbind.h"
+#include "qelfilecheck.h"
+#include "qelglobals.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <irrlicht.h>
+
+namespace
+{
+	const char* const name = "fuzz." QEL_FUZZ_EXTENSION;
+
+	bool started()
+	{
+		static const bool ok = QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0) != 0;
+		// Nodes the library keeps until QelStop are not leaks.
+		static const int stop = std::atexit(QelStop);
+		(void)stop;
+		return ok;
+	}
+
+	bool image()
+	{
+		return std::strcmp(QEL_FUZZ_EXTENSION, "bmp") == 0 ||
+		       std::strcmp(QEL_FUZZ_EXTENSION, "tga") == 0 ||
+		       std::strcmp(QEL_FUZZ_EXTENSION, "pcx") == 0;
+	}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+	if (!started() || size > (1u << 20))
+		return 0;
+	irr::io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
+	    const_cast<std::uint8_t*>(data), static_cast<irr::s32>(size), name, false);
+	if (image())
+	{
+		if (irr::video::IImage* picture = driver->createImageFromFile(file))
+			picture->drop();
+	}
+	else if (std::strcmp(QEL_FUZZ_EXTENSION, "irr") == 0)
+	{
+		// Scenes come only from QelLoadScene, which checks the whole file first.
+		if (!qel::checkFileBytes(qel::FileKind::IrrScene, data, size))
+			smgr->loadScene(file);
+		smgr->getRootSceneNode()->removeAll();
+	}
+	else if (irr::scene::IAnimatedMesh* mesh = smgr->getMesh(file))
+	{
+		smgr->addAnimatedMeshSceneNode(mesh);
+		driver->beginScene(true, true, irr::video::SColor(0));
+		smgr->drawAll();
+		driver->endScene();
+		smgr->getRootSceneNode()->removeAll();
+		smgr->getMeshCache()->removeMesh(mesh);
+	}
+	file->drop();
+	return 0;
+}

@@ -1,0 +1,54 @@
+#ifndef QEL_C_NODE_TRIANGLE_SELECTOR_H_INCLUDED
+#define QEL_C_NODE_TRIANGLE_SELECTOR_H_INCLUDED
+
+#include <ITriangleSelector.h>
+
+namespace irr
+{
+	namespace scene
+	{
+		//! A collision group the library builds for one node: it forwards to the engine's
+		//! selector of that node, which keeps the node unowned. When the node leaves the scene
+		//! the library releases the engine's selector, and the group answers with no triangles
+		//! wherever it is still held (a combination, a collision response, a node).
+		class CNodeTriangleSelector : public ITriangleSelector
+		{
+		public:
+			//! \param selector The engine's selector, grabbed.
+			//! \param node The node it reads.
+			CNodeTriangleSelector(ITriangleSelector* selector, ISceneNode* node);
+			~CNodeTriangleSelector() override;
+
+			//! Lets go of the engine's selector before its node ends.
+			void release();
+
+			//! \return The node the engine's selector reads, null once released.
+			ISceneNode* getNode() const { return Node; }
+
+			//! Every live group, for the library's remove paths.
+			//! \param visit Called with each group.
+			static void forEach(void (*visit)(CNodeTriangleSelector* group, void* data),
+			                    void* data);
+
+			s32 getTriangleCount() const override;
+			void getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
+			                  const core::matrix4* transform = 0) const override;
+			void getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
+			                  const core::aabbox3d<f32>& box,
+			                  const core::matrix4* transform = 0) const override;
+			void getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
+			                  const core::line3d<f32>& line,
+			                  const core::matrix4* transform = 0) const override;
+			ISceneNode* getSceneNodeForTriangle(u32 triangleIndex) const override;
+			u32 getSelectorCount() const override;
+			ITriangleSelector* getSelector(u32 index) override;
+			const ITriangleSelector* getSelector(u32 index) const override;
+
+		private:
+			ITriangleSelector* Selector;
+			ISceneNode* Node;
+		};
+	} // namespace scene
+} // namespace irr
+
+#endif

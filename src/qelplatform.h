@@ -1,0 +1,23 @@
+// The two places where the library needs the window system or OpenGL itself; nothing else in
+// the library includes their headers.
+#ifndef QEL_PLATFORM_H_INCLUDED
+#define QEL_PLATFORM_H_INCLUDED
+
+#include <irrlicht.h>
+
+namespace qel
+{
+	//! Creates the engine's device. Vertical sync is a hint: where the X server cannot do swap
+	//! control (Xvfb), the OpenGL device still starts instead of ending the process.
+	//! \param parameters As for the engine's createDeviceEx.
+	//! \return The device, or null when the engine could not create it.
+	irr::IrrlichtDevice* createDevice(const irr::SIrrlichtCreationParameters& parameters);
+
+	//! Reads the OpenGL back buffer, which holds the frame the window shows (or is being drawn):
+	//! the engine's own screenshot reads the front buffer, which Mesa under Xvfb gives back black.
+	//! \param driver The OpenGL driver whose context is current.
+	//! \return An opaque R8G8B8 image of the screen's size (the caller drops it), or null.
+	irr::video::IImage* readBackBuffer(irr::video::IVideoDriver* driver);
+} // namespace qel
+
+#endif

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and the sanitizers, and runs each for a bounded time on
+# a scratch copy of its corpus (the kept corpus is only read). A crash, hang, leak or sanitizer
+# report fails the run and leaves the input in build-fuzz/findings/.
+#   tools/fuzz.sh [seconds per target, default 60] [target ...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+build="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQEL_FUZZ=ON -DQEL_SANITIZE=ON -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_DEMOS=OFF \
+  -DQEL_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr maps createmesh utf16)
+export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0"
+mkdir -p "$build/findings"
+failed=0
+for target in "${targets[@]}"; do
+  work="$build/corpus/$target"
+  mkdir -p "$work"
+  echo "fuzz_$target: ${seconds} s"
+  if ! (cd "$build/findings" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" \
+      -timeout=10 -rss_limit_mb=2048 -max_len=131072 -print_final_stats=1 \
+      "$work" "$root/fuzz/corpus/$target" >"$build/findings/$target.log" 2>&1); then
+    echo "fuzz_$target FAILED:"; tail -40 "$build/findings/$target.log"; failed=1
+  else
+    grep -E "stat::number_of_executed_units|cov:" "$build/findings/$target.log" | tail -2
+  fi
+done
+exit $failed
