@@ -321,6 +321,30 @@ namespace
 		    << "no trunks";
 	}
 
+	TEST(Showcase, GrassGrowsAlongItsMapsBandAndTheWindMovesIt)
+	{
+		const ProgramRun run = runShowcase("24_wind_grass", "Showcase 24", 50);
+		const ProgramRun later = runShowcase("24_wind_grass", "Showcase 24", 80);
+		ASSERT_EQ(640, run.shot.width);
+		ASSERT_EQ(640, later.shot.width);
+		const xwin::Image& s = run.shot;
+		auto blade = [](int r, int g, int b) { return g > r + 15 && g > b + 40; };
+		EXPECT_GT(count(s, 0, 0, 640, 120, [](int r, int, int b) { return b > 200 && r < 200; }),
+		          640 * 120 * 9 / 10)
+		    << "no sky";
+		// The dense band runs from the camera into the distance; off it the ground shows
+		// between sparse short blades.
+		EXPECT_GT(count(s, 100, 300, 540, 480, blade), 440 * 180 * 3 / 4) << "no dense grass";
+		EXPECT_GT(count(s, 0, 150, 640, 480, [](int r, int g, int) { return r > g + 20; }), 5000)
+		    << "no bare ground beside the band";
+		// Later, the wind has bent the blades another way.
+		int moved = 0;
+		for (int y = 200; y < 480; ++y)
+			for (int x = 0; x < 640; ++x)
+				moved += !qeltest::near(s.at(x, y), later.shot.at(x, y) & 0xffffff, 24);
+		EXPECT_GT(moved, 640 * 280 / 50) << "the grass stands still in the wind";
+	}
+
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
 	                         [](const ::testing::TestParamInfo<Lesson>& info) {
 		                         return std::string("L") + info.param.name;

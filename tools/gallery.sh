@@ -37,6 +37,7 @@ demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|
 21_planet|examples/bin|examples/21_planet/main.c|Showcase 21|50|a spherical terrain from orbit
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors
 23_billboard_forest|examples/bin|examples/23_billboard_forest/main.c|Showcase 23|20|a forest of billboard groups
+24_wind_grass|examples/bin|examples/24_wind_grass/main.c|Showcase 24|50|wind-blown grass on a terrain
 LIST
 )
 
