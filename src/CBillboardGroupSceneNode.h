@@ -107,6 +107,44 @@ namespace irr
 			f32 getRadius() const { return Radius; }
 
 		private:
+			//! What the corner loop reads of one billboard, kept beside it.
+			struct SPrepared
+			{
+				core::vector3df World; //!< centre in world space
+				core::vector3df Axis;  //!< unit axis in world space, when HasAxis
+				//! Rolled half sizes: corners are World -+ (H HH + V HV) +- (H VH + V VV).
+				f32 HH, HV, VH, VV;
+				bool HasAxis;
+			};
+
+			//! Four billboards' centres and rolled half sizes side by side, for the near loop.
+			struct SBlock
+			{
+				f32 X[4], Y[4], Z[4];
+				f32 HH[4], HV[4], VH[4], VV[4];
+				u32 Special; //!< lanes of axis billboards
+			};
+
+			//! The loop's record of a billboard, placed in world space when the transformation
+			//! used last is known.
+			SPrepared prepare(const SBillboard& b) const;
+			//! Puts a record's centre and axis into world space with PreparedTransform.
+			void place(SPrepared& p) const;
+			//! Writes one quad's corners from unit directions across and along the view.
+			static void writeCorners(const SPrepared& b, const core::vector3df& h,
+			                         const core::vector3df& vert, video::S3DVertex* v);
+			//! Writes one billboard's corners facing a camera at camPos (near mode).
+			static void writeNearCorners(const SPrepared& b, const core::vector3df& camPos,
+			                             const core::vector3df& up, const core::vector3df& forward,
+			                             video::S3DVertex* v);
+			//! Writes every billboard's corners facing a camera at camPos (near mode).
+			void writeNearCorners(const core::vector3df& camPos, const core::vector3df& up,
+			                      const core::vector3df& forward, video::S3DVertex* v);
+			//! Lays Prepared out in blocks of four.
+			void buildBlocks();
+			//! Writes the corners of a billboard that turns about its axis only.
+			static void writeAxisCorners(const SPrepared& b, const core::vector3df& view,
+			                             const core::vector3df& up, video::S3DVertex* v);
 			//! Writes the colour, shaded when vertex shadows are on, to billboard i's vertices.
 			void paintBillboard(u32 i);
 			//! The box and radius from the unit cube and every billboard.
@@ -128,6 +166,16 @@ namespace irr
 			f32 ShadowAmbient;
 			//! Billboards came, went or the far margin changed since the last rebuild.
 			bool Changed;
+
+			core::array<SPrepared> Prepared;
+			core::matrix4 PreparedTransform;
+			bool PreparedValid;
+			core::array<SBlock> Blocks;
+			bool BlocksValid;
+			//! One run's 16-bit indices, for drivers without 32-bit ones.
+			core::array<u16> RunIndices;
+			//! The camera of the last rebuild.
+			core::vector3df LastViewPos, LastViewUp, LastViewForward;
 		};
 	} // namespace scene
 } // namespace irr

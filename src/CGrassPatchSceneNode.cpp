@@ -12,6 +12,38 @@ namespace irr
 		{
 			//! Four vertices per blade must stay addressable by 16-bit indices.
 			const u32 MaxDrawableBlades = 65536 / 4;
+			//! Blades a patch makes at most: four times what one rebuild can draw, so that no
+			//! density (0xFFFFFFFF) asks for more memory than a few megabytes.
+			const u32 MaxBlades = 4 * MaxDrawableBlades;
+
+			//! The drawn surface at a point of the terrain's sample grid (x, z in samples), from
+			//! the world positions the terrain draws (grid order x * size + z), split into
+			//! triangles along the same diagonal as the terrain's. False off the grid.
+			bool surfacePoint(const IMeshBuffer* mb, s32 size, f32 lx, f32 lz, core::vector3df& out)
+			{
+				const s32 x = static_cast<s32>(std::floor(lx));
+				const s32 z = static_cast<s32>(std::floor(lz));
+				if (x < 0 || z < 0 || x >= size - 1 || z >= size - 1)
+					return false;
+				const f32 dx = lx - x, dz = lz - z;
+				const core::vector3df a = mb->getPosition(x * size + z);
+				const core::vector3df b = mb->getPosition((x + 1) * size + z);
+				const core::vector3df c = mb->getPosition(x * size + z + 1);
+				const core::vector3df d = mb->getPosition((x + 1) * size + z + 1);
+				out = dx > dz ? a + (b - a) * dx + (d - b) * dz : a + (c - a) * dz + (d - c) * dx;
+				return true;
+			}
+
+			//! The side of the sample grid of a terrain's drawn buffer, 0 when it has none.
+			s32 gridSize(const IMeshBuffer* mb)
+			{
+				if (!mb)
+					return 0;
+				const s32 size =
+				    static_cast<s32>(std::sqrt(static_cast<f64>(mb->getVertexCount())));
+				return size >= 2 && static_cast<u32>(size * size) == mb->getVertexCount() ? size
+				                                                                          : 0;
+			}
 		} // namespace
 
 		CGrassPatchSceneNode::CGrassPatchSceneNode(ITerrainSceneNode* terrain, ISceneManager* mgr,
@@ -28,7 +60,7 @@ namespace irr
 		      ImageCount(4, 2), ImageStep(0.25f, 0.5f), Terrain(terrain), HeightMap(heightMap),
 		      ColorMap(colorMap), GrassMap(grassMap), WindGen(windGen), WindRes(5),
 		      RefreshDelay(30), LastRefresh(0), WindUpdated(true), DrawCount(0),
-		      Box(-1, -1, -1, 1, 1, 1)
+		      Box(-1, -1, -1, 1, 1, 1), HasFrame(false)
 		{
 			(void)id;
 			(void)name;
@@ -77,18 +109,21 @@ namespace irr
 			srand(GridPos.Z + 100 * GridPos.X);
 
 			// A patch without area has no blades (and no remainder by zero).
-			u32 n = P >= 1 ? MaxDensity : 0;
+			u32 n = P >= 1 ? core::min_(MaxDensity, MaxBlades) : 0;
 			Particles.set_used(n);
 			Box.reset(0, 0, 0);
 
-			core::matrix4 m;
+			// Blades are placed in the terrain's own frame (its axes as drawn, world units, no
+			// scale): the grid of patches moves and turns with the terrain, a blade keeps its
+			// size on a scaled one, and each foot is put on the surface the terrain draws.
+			IMeshBuffer* surface = Terrain ? Terrain->getRenderBuffer() : 0;
+			const s32 grid = gridSize(surface);
+			core::matrix4 toNode; // world to node space
 			if (Terrain)
 			{
-				m.setRotationDegrees(Terrain->getRotation());
-				m.setTranslation(Terrain->getAbsolutePosition());
-				core::matrix4 inverse;
-				if (m.getInverse(inverse))
-					m = inverse;
+				findTerrainFrame(surface, grid);
+				updateAbsolutePosition();
+				AbsoluteTransformation.getInverse(toNode);
 			}
 
 			u32 i = 0;
@@ -102,18 +137,19 @@ namespace irr
 				blade.imageX = rand() % ImageCount.Width;
 				blade.imageY = i <= 29 ? rand() % ImageCount.Height : 0;
 
-				m.transformVect(blade.pos);
-
 				// Without a terrain there is nothing to sample: full density, white, on y = 0.
 				video::SColor g(255, 255, 255, 255);
 				blade.color = blade.color2 = video::SColor(255, 255, 255, 255);
 				f32 ground = 0;
 				if (Terrain)
 				{
+					// The point in the terrain's samples: the grid cell's offset plus the blade's,
+					// over the terrain's horizontal scale.
 					const core::vector3df q = blade.pos + getPosition();
 					const core::vector3df& scale = Terrain->getScale();
-					const s32 hx = static_cast<s32>(std::floor(q.X / scale.X));
-					const s32 hz = static_cast<s32>(std::floor(q.Z / scale.Z));
+					const f32 lx = q.X / scale.X, lz = q.Z / scale.Z;
+					const s32 hx = static_cast<s32>(std::floor(lx));
+					const s32 hz = static_cast<s32>(std::floor(lz));
 					const core::dimension2d<u32> size = HeightMap->getDimension();
 					bool keep = hx >= 0 && hz >= 0 && hx <= static_cast<s32>(size.Width) - 1 &&
 					            hz <= static_cast<s32>(size.Height) - 1;
@@ -127,11 +163,16 @@ namespace irr
 						if (keep)
 						{
 							blade.color = blade.color2 = ColorMap->getPixel(px, pz);
-							ground = Terrain->getHeight(q.X, q.Z);
 							// The map's last row and column lie beyond the terrain's last cell,
-							// where it has no ground (-FLT_MAX): such a blade would stretch the
-							// patch's box to infinity and cull the whole patch.
-							keep = ground > -FLT_MAX && ground < FLT_MAX;
+							// where it has no ground: such a blade would stretch the patch's box
+							// to infinity and cull the whole patch.
+							core::vector3df foot;
+							keep = surfacePoint(surface, grid, lx, lz, foot);
+							if (keep)
+							{
+								toNode.transformVect(foot);
+								ground = foot.Y;
+							}
 						}
 					}
 					if (!keep)
@@ -158,6 +199,53 @@ namespace irr
 				blade.corner[3] = blade.pos + core::vector3df(-side.X, side.Y, -side.Z);
 				++i;
 			}
+		}
+
+		void CGrassPatchSceneNode::findTerrainFrame(const IMeshBuffer* surface, s32 size)
+		{
+			const core::matrix4& t = Terrain->getAbsoluteTransformation();
+			core::matrix4 turn;
+			turn.setRotationDegrees(t.getRotationDegrees());
+			core::vector3df origin = t.getTranslation();
+			if (size >= 2)
+			{
+				// Terrains differ in which way they turn their vertices (the engine's turns them
+				// backwards about its centre): take the turn whose up stands square to the drawn
+				// grid, and the origin where the drawn grid's corner meets height 0.
+				const core::vector3df v00 = surface->getPosition(0);
+				core::vector3df ax = surface->getPosition((size - 1) * size) - v00;
+				core::vector3df az = surface->getPosition(size - 1) - v00;
+				ax.normalize();
+				az.normalize();
+				core::matrix4 back;
+				turn.getTransposed(back);
+				core::vector3df up(0, 1, 0), upBack(0, 1, 0);
+				turn.rotateVect(up);
+				back.rotateVect(upBack);
+				if (std::fabs(upBack.dotProduct(ax)) + std::fabs(upBack.dotProduct(az)) <
+				    std::fabs(up.dotProduct(ax)) + std::fabs(up.dotProduct(az)))
+				{
+					turn = back;
+					up = upBack;
+				}
+				origin = v00 - up * (v00 - origin).dotProduct(up);
+			}
+			turn.setTranslation(origin);
+			Frame = turn;
+			t.getInverse(TerrainAtCreation);
+			HasFrame = true;
+		}
+
+		void CGrassPatchSceneNode::updateAbsolutePosition()
+		{
+			if (!HasFrame || !Terrain)
+			{
+				ISceneNode::updateAbsolutePosition();
+				return;
+			}
+			// The frame found at creation, carried along as the terrain has moved since.
+			AbsoluteTransformation = Terrain->getAbsoluteTransformation() * TerrainAtCreation *
+			                         Frame * getRelativeTransformation();
 		}
 
 		void CGrassPatchSceneNode::setWindRes(u32 res)
@@ -216,7 +304,8 @@ namespace irr
 				// Without a camera nothing is drawn, so the wind may as well wait.
 				if (camera && WindGen)
 				{
-					const core::vector3df c = getPosition() + Box.getCenter();
+					core::vector3df c = Box.getCenter();
+					AbsoluteTransformation.transformVect(c);
 					const f32 d2 = c.getDistanceFromSQ(camera->getPosition());
 					if (d2 + 1 < 1.5f * DrawDistanceSq)
 					{
@@ -245,7 +334,8 @@ namespace irr
 			ICameraSceneNode* camera = SceneManager->getActiveCamera();
 			if (!camera)
 				return;
-			const core::vector3df c = getPosition() + Box.getCenter();
+			core::vector3df c = Box.getCenter();
+			AbsoluteTransformation.transformVect(c);
 			if (c.getDistanceFromSQ(camera->getPosition()) < 1.5f * DrawDistanceSq)
 			{
 				SceneManager->registerNodeForRendering(this, ESNRP_AUTOMATIC);
@@ -294,7 +384,8 @@ namespace irr
 				reallocateBuffers();
 				const core::vector3df campos = camera->getAbsolutePosition();
 				const core::aabbox3d<f32> viewBox = camera->getViewFrustum()->getBoundingBox();
-				const core::vector3df np = getPosition();
+				// Distances and the view box are the world's; blades are in node space.
+				const core::vector3df np = AbsoluteTransformation.getTranslation();
 				const f32 P = static_cast<f32>(PatchSize);
 
 				u32 n = core::min_(Particles.size(), MaxDensity);
@@ -310,7 +401,8 @@ namespace irr
 				for (u32 k = 0; k < n; ++k)
 				{
 					const SGrassParticle& blade = Particles[k];
-					const core::vector3df w = np + blade.pos;
+					core::vector3df w = blade.pos;
+					AbsoluteTransformation.transformVect(w);
 					if (!viewBox.isPointInside(w))
 						continue;
 					const f32 d2 = campos.getDistanceFromSQ(w);

@@ -57,7 +57,8 @@ namespace irr
 			video::IVideoDriver* drv = SceneManager->getVideoDriver();
 			ICameraSceneNode* camera = SceneManager->getActiveCamera();
 			video::ITexture* texture = Material.getTexture(0);
-			if (!drv || !camera || !texture)
+			// A texture without height (the null driver's) holds no picture.
+			if (!drv || !camera || !texture || texture->getOriginalSize().Height == 0)
 				return;
 
 			drv->setTransform(video::ETS_WORLD, core::IdentityMatrix);

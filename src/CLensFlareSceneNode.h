@@ -15,22 +15,37 @@ namespace irr
 		class CLensFlareSceneNode : public ILensFlareSceneNode
 		{
 		public:
-			//! The node starts at the origin whatever the position; the position is only kept.
+			//! Makes the flare; the screen rectangle is the driver's screen now.
+			/** \param parent,mgr As for any scene node.
+			\param id Not used (the node's id is -1).
+			\param position Only kept: the node starts at the origin. */
 			CLensFlareSceneNode(ISceneNode* parent, ISceneManager* mgr, s32 id,
 			                    const core::vector3df& position);
 
+			//! Registers the flare (and its children) for the transparent pass while the
+			//! light projects into the screen rectangle.
 			void OnRegisterSceneNode() override;
+			//! Draws the glow and the discs; nothing without camera, texture or picture.
 			void render() override;
+			//! \return The flare's box, (-2, -2, -2) to (2, 2, 2).
 			const core::aabbox3d<f32>& getBoundingBox() const override;
+			//! \return The flare's one material, whatever the index.
 			video::SMaterial& getMaterial(u32 i) override;
+			//! \return 1.
 			u32 getMaterialCount() const override;
+			//! Sets the rectangle the light's screen position must lie in.
+			/** \param size Width and height in pixels. */
 			void setScreenSize(const core::dimension2d<s32>& size) override;
+			//! \return The position given at construction.
 			core::vector3df getStartPosition() const override;
 
-			//! Half-size factors: of the glow (times the texture height) and of the discs
-			//! (times 4 units).
+			//! Sets the half-size factors.
+			/** \param lightScale Of the glow, times the texture height (default 0.5).
+			\param flareScale Of the discs, times 4 units (default 0.5). */
 			void setScale(f32 lightScale, f32 flareScale);
+			//! \return The glow's half-size factor.
 			f32 getLightScale() const { return LightScale; }
+			//! \return The discs' half-size factor.
 			f32 getFlareScale() const { return FlareScale; }
 
 		private:

@@ -15,29 +15,56 @@ namespace irr
 		class CSkyDomeColorSceneNode : public ISceneNode
 		{
 		public:
-			//! The sphere percentage is taken by magnitude and capped at a full sphere (2);
-			//! the texture percentage maps that share of the texture height onto the rows.
+			//! Builds the dome with white vertices.
+			/** \param texture Texture of the dome (may be null).
+			\param horizontalRes Columns, at least 1.
+			\param verticalRes Rings, at least 1; (H + 1)(V + 1) must fit 16-bit indices.
+			\param texturePercentage Share of the texture height mapped onto the rings.
+			\param spherePercentage Share of a half sphere, by magnitude, at most 2 (a full one).
+			\param radius Radius in world units.
+			\param parent,mgr,id As for any scene node. */
 			CSkyDomeColorSceneNode(video::ITexture* texture, u32 horizontalRes, u32 verticalRes,
 			                       f64 texturePercentage, f64 spherePercentage, f64 radius,
 			                       ISceneNode* parent, ISceneManager* mgr, s32 id);
+			//! Frees the dome and its buffer.
 			~CSkyDomeColorSceneNode() override;
 
+			//! Registers the dome for the sky pass while visible.
 			void OnRegisterSceneNode() override;
+			//! Draws the dome centred on the active camera.
 			void render() override;
+			//! \return The dome's box in node space.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
+			//! \return The dome's one material, whatever the index.
 			video::SMaterial& getMaterial(u32 i) override;
+			//! \return 1.
 			u32 getMaterialCount() const override;
+			//! \return ESNT_SKY_BOX: drawn with the sky.
 			ESCENE_NODE_TYPE getType() const override;
 
+			//! \return The buffer holding the dome's vertices, column by column.
 			virtual IMeshBuffer* getMeshBuffer();
+			//! \return The number of columns.
 			virtual u32 getHorizontalRes() const;
+			//! \return The number of rings.
 			virtual u32 getVerticalRes() const;
 
-			//! Cosine gradient from the zenith colour (row 0) to the horizon colour (row V).
+			//! Paints a cosine gradient over the rings.
+			/** \param horizon Colour of the last ring (row V).
+			\param zenith Colour of the top ring (row 0). */
 			void paintGradient(video::SColor horizon, video::SColor zenith);
-			//! Soft horizontal band centred on a row, fading out V rows away.
+			//! Paints a soft horizontal band.
+			/** \param color Colour of the band.
+			\param row Ring at its centre (0 = zenith); it fades out V rings away.
+			\param strength Weight at the centre ring, at most 1.
+			\param additive Add the colour (up to 255) instead of blending towards it. */
 			void paintBand(video::SColor color, s32 row, f32 strength, bool additive);
-			//! Soft spot around a point in the dome's own coordinates, fading out at radius.
+			//! Paints a soft spot.
+			/** \param color Colour of the spot.
+			\param point Its centre in the dome's own coordinates.
+			\param radius Distance at which it has faded out.
+			\param strength Weight at the centre, at most 1.
+			\param additive Add the colour (up to 255) instead of blending towards it. */
 			void paintPoint(video::SColor color, const core::vector3df& point, f32 radius,
 			                f32 strength, bool additive);
 

@@ -18,34 +18,60 @@ namespace irr
 		class CZoneSceneNode : public ISceneNode
 		{
 		public:
+			//! Makes an empty zone whose box grows with its children.
+			/** \param nearDistance Camera distance from which the children show.
+			\param farDistance Camera distance up to which they show.
+			\param parent,mgr,id As for any scene node. */
 			CZoneSceneNode(f32 nearDistance, f32 farDistance, ISceneNode* parent,
 			               ISceneManager* mgr, s32 id);
+			//! Releases the structure map it still holds.
 			~CZoneSceneNode() override;
 
+			//! Registers the children while the camera is within the distances, and runs one
+			//! step of the tile's load while it is near.
 			void OnRegisterSceneNode() override;
+			//! Draws nothing but its box, when debug data asks for it.
 			void render() override;
+			//! \return The zone's box in node space.
 			const core::aabbox3d<f32>& getBoundingBox() const override { return Box; }
 			//! Grows the box by the child's box at its relative position, then adopts it.
+			/** \param child The node to adopt. */
 			void addChild(ISceneNode* child) override;
 
-			//! The box is left as it is.
+			//! Sets the show distances; the box is left as it is.
+			/** \param nearDistance Camera distance from which the children show.
+			\param farDistance Camera distance up to which they show.
+			\param growBox Whether children added later grow the box. */
 			virtual void SetDrawProperties(f32 nearDistance, f32 farDistance, bool growBox);
-			//! The corners are taken as given, not reordered.
+			//! Sets the box; the corners are taken as given, not reordered.
+			/** \param x,y,z Minimum corner.
+			\param width,height,depth Extent along x, y and z. */
 			virtual void SetBoundingBox(f32 x, f32 y, f32 z, f32 width, f32 height, f32 depth);
-			//! The zone keeps its own copies of the file names; a null texture name means none.
-			//! The tile is borrowed and must outlive the attachment. The load continues from
-			//! where it stands.
+			//! Streams a tile into shape while the camera is near. The zone keeps its own
+			//! copies of the file names; the load continues from where it stands.
+			/** \param tile Borrowed tile; it must outlive the attachment.
+			\param structureFile Height map to cut the tile from.
+			\param textureFile1 Texture of layer 1, or null for none.
+			\param textureFile2 Texture of layer 0, or null for none.
+			\param origin Pixel of the map at the tile's first sample.
+			\param step Columns loaded per frame. */
 			virtual void attachTerrain(CTerrainTileSceneNode* tile, const c8* structureFile,
 			                           const c8* textureFile1, const c8* textureFile2,
 			                           core::position2d<s32> origin, s32 step);
 
-			//! Read access for the zone's owner and its tests.
+			//! \return The near show distance.
 			f32 getNearDrawDistance() const { return NearDrawDistance; }
+			//! \return The far show distance.
 			f32 getFarDrawDistance() const { return FarDrawDistance; }
+			//! \return Whether new children grow the box.
 			bool getGrowBox() const { return GrowBox; }
+			//! \return The stage the tile's load has reached.
 			s32 getLoadStage() const { return LoadStage; }
+			//! \return The column the current load stage has reached.
 			s32 getLoadCursor() const { return LoadCursor; }
+			//! \return The attached tile, or null.
 			CTerrainTileSceneNode* getTile() const { return Tile; }
+			//! \return The structure map the zone holds, or null.
 			const video::IImage* getStructureImage() const { return StructureImage; }
 
 		private:

@@ -13,6 +13,8 @@ namespace irr
 		class ILensFlareSceneNode : public ISceneNode
 		{
 		public:
+			//! Passes everything to ISceneNode.
+			/** \param parent,mgr,id,position,rotation,scale As for any scene node. */
 			ILensFlareSceneNode(ISceneNode* parent, ISceneManager* mgr, s32 id,
 			                    const core::vector3df& position = core::vector3df(0, 0, 0),
 			                    const core::vector3df& rotation = core::vector3df(0, 0, 0),
@@ -27,9 +29,10 @@ namespace irr
 			video::SMaterial& getMaterial(u32 i) override = 0;
 			u32 getMaterialCount() const override = 0;
 
-			//! The rectangle the light's screen position must lie in for the flare to show.
+			//! Sets the rectangle the light's screen position must lie in for the flare to show.
+			/** \param size Width and height in pixels, from (0, 0), edges included. */
 			virtual void setScreenSize(const core::dimension2d<s32>& size) = 0;
-			//! The position given at construction (it does not place the node).
+			//! \return The position given at construction (it does not place the node).
 			virtual core::vector3df getStartPosition() const = 0;
 		};
 	} // namespace scene

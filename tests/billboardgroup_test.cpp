@@ -172,6 +172,19 @@ namespace
 		                     1e-5f));
 	}
 
+	TEST_F(BillboardGroup, FarModeFollowsAGroupThatMoved)
+	{
+		Group->addBillboard({0, 0, 0}, {2, 2});
+		cameraAt({0, 0, -500});
+		Group->updateBillboards();
+		// 10 units: far below the camera's 31.6, yet the quad must go with its node.
+		Group->setPosition({10, 0, 0});
+		Group->updateAbsolutePosition();
+		Group->updateBillboards();
+		const video::S3DVertex* v = corners(Group, 0);
+		EXPECT_TRUE(((v[0].Pos + v[2].Pos) * 0.5f).equals({10, 0, 0}, 1e-4f));
+	}
+
 	TEST_F(BillboardGroup, NearModeRecomputesEveryTime)
 	{
 		Group->addBillboard({0, 0, 0}, {1, 1});
@@ -443,7 +456,7 @@ namespace
 		Group->updateAbsolutePosition();
 		std::srand(5);
 		auto unit = [] { return f32(std::rand() % 2001 - 1000) / 1000.f; };
-		for (u32 i = 0; i < 500; ++i)
+		for (u32 i = 0; i < 503; ++i)
 		{
 			const core::vector3df p(unit() * 60, unit() * 40, unit() * 60);
 			const core::dimension2df size(1 + std::rand() % 8, 1 + std::rand() % 8);
@@ -571,6 +584,37 @@ namespace
 		}
 		EXPECT_TRUE(qeltest::near(pixelAt({-20, 0, 10}), 0x282828));
 		EXPECT_TRUE(qeltest::near(pixelAt({0, 0, 0}), 0x282828));
+		group->remove();
+		group->drop();
+	}
+
+	class BillboardGroupSoftware : public qeltest::SoftwareDeviceTest
+	{
+	};
+
+	TEST_F(BillboardGroupSoftware, PastSixteenBitIndicesOnADriverWithout32BitOnes)
+	{
+		CBillboardGroupSceneNode* group =
+		    new CBillboardGroupSceneNode(smgr->getRootSceneNode(), smgr, -1);
+		group->getMaterial(0).Lighting = false;
+		group->getMaterial(0).BackfaceCulling = false;
+		for (u32 i = 0; i < 16384; ++i)
+			group->addBillboard({0, -1000, 0}, {1, 1}, 0, video::SColor(255, 255, 255, 255));
+		group->addBillboard({-20, 0, 0}, {16, 16}, 0, video::SColor(255, 255, 0, 0));
+		group->addBillboard({20, 0, 0}, {16, 16}, 0, video::SColor(255, 0, 255, 0));
+		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(0, {0, 0, -100}, {0, 0, 0});
+		qeltest::frames(
+		    2, [] { smgr->drawAll(); }, 40, 40, 40);
+		const xwin::Image shot = qeltest::grabWindow("billboardgroup_software.png");
+		ASSERT_FALSE(shot.empty());
+		scene::ISceneCollisionManager* coll = smgr->getSceneCollisionManager();
+		auto pixelAt = [&](const core::vector3df& p) {
+			const core::position2di s = coll->getScreenCoordinatesFrom3DPosition(p, camera);
+			return shot.at(s.X, s.Y);
+		};
+		EXPECT_TRUE(qeltest::near(pixelAt({-20, 0, 0}), 0xff0000, 24));
+		EXPECT_TRUE(qeltest::near(pixelAt({20, 0, 0}), 0x00ff00, 24));
+		EXPECT_TRUE(qeltest::near(pixelAt({0, 0, 0}), 0x282828, 24));
 		group->remove();
 		group->drop();
 	}

@@ -4,6 +4,7 @@
 #include "CGrassPatchSceneNode.h"
 #include "IWindGenerator.h"
 #include "qelglobals.h"
+#include "qelglue.h"
 #include "qeltest.h"
 
 #include <cmath>
@@ -798,6 +799,62 @@ namespace
 			ASSERT_EQ(i / 12 * 4, node->getIndices()[i] & ~3u) << i;
 	}
 
+	TEST_F(GrassTest, FeetStandOnTheDrawnSlopeOfAMovedAndScaledTerrain)
+	{
+		const struct
+		{
+			core::vector3df position, scale;
+		} cases[] = {{{0, 0, 0}, {1, 0.5f, 1}}, {{-120, 30, 75}, {2, 0.25f, 3}}};
+		for (const auto& c : cases)
+		{
+			SCOPED_TRACE(c.scale.Z);
+			HeightMap = image(129, 129, [](u32 x, u32 z) {
+				const u32 h = (x + 2 * z) % 256;
+				return uniform(255, h, h, h);
+			});
+			const std::string path = qeltest::scratchPath("grass-slope.bmp");
+			ASSERT_TRUE(driver->writeImageToFile(HeightMap, path.c_str()));
+			scene::ITerrainSceneNode* ground = smgr->addTerrainSceneNode(
+			    path.c_str(), nullptr, -1, c.position, core::vector3df(0, 0, 0), c.scale,
+			    video::SColor(255, 255, 255, 255), 5, scene::ETPS_17, 0, false);
+			ASSERT_TRUE(ground);
+			video::IImage* full = image(129, 129, [](u32, u32) { return uniform(255, 0, 200, 0); });
+			CGrassPatchSceneNode* node =
+			    patch(ground, {1, 0, 1}, 40, 0.1f, 400, full, full, wind());
+			ASSERT_GT(node->getParticles().size(), 300u);
+			const core::matrix4& m = node->getAbsoluteTransformation();
+			for (u32 i = 0; i < node->getParticles().size(); ++i)
+			{
+				const SGrassParticle& p = node->getParticles()[i];
+				// The middle of the foot edge stands on the ground (the quad's bottom is level).
+				core::vector3df foot = (p.corner[0] + p.corner[3]) * 0.5f;
+				core::vector3df tip = (p.corner[1] + p.corner[2]) * 0.5f;
+				m.transformVect(foot);
+				m.transformVect(tip);
+				ASSERT_NEAR(ground->getHeight(foot.X, foot.Z), foot.Y, 1e-2f) << i;
+				// Blades keep their height in world units on a squashed terrain.
+				ASSERT_NEAR(10.f, tip.Y - foot.Y, 1e-3f) << i;
+			}
+			ground->remove();
+		}
+	}
+
+	TEST_F(GrassTest, AnyDensityStaysWithinAFewMegabytes)
+	{
+		// 0xFFFFFFFF blades would be hundreds of gigabytes: the patch makes at most four times
+		// what one rebuild draws, and still draws its 16,384.
+		scene::ITerrainSceneNode* ground = flatTerrain(257);
+		video::IImage* full = image(257, 257, [](u32, u32) { return uniform(255, 0, 200, 0); });
+		CGrassPatchSceneNode* node =
+		    patch(ground, {1, 0, 1}, 128, 0.02f, 0xFFFFFFFFu, full, full, wind());
+		EXPECT_EQ(65536u, node->getParticles().size());
+		EXPECT_EQ(0xFFFFFFFFu, node->getMaxDensity());
+		node->setDrawDistance(1000);
+		camera(core::vector3df(128, 30, 128), core::vector3df(128, 0, 128.01f));
+		frameAt(1000);
+		EXPECT_EQ(16384u, node->getDrawCount());
+	}
+
 	TEST_F(GrassTest, EmptyPatchNeverRegistersNorItsChildren)
 	{
 		scene::ITerrainSceneNode* ground = flatTerrain();
@@ -986,5 +1043,101 @@ namespace
 		EXPECT_GT(greenLeft, 3000);
 		EXPECT_LT(greenRight, greenLeft / 20) << greenRight;
 		EXPECT_GT(blueRight, 3000);
+	}
+
+	TEST_F(GrassGLTest, BladesStandOnTheHorizonOfAnyTerrainWithTheEyeAtGroundHeight)
+	{
+		// Flat ground seen from exactly its height is the horizon line: every foot on the
+		// drawn ground lands on it, whatever the terrain's place, turn or scale. The ground is
+		// 128 high, so that a wrong vertical scale shows.
+		const u32 size = 129;
+		video::IImage* flat =
+		    makeImage(size, size, [](u32, u32) { return video::SColor(255, 128, 128, 128); });
+		const std::string path = qeltest::scratchPath("grass-horizon.bmp");
+		ASSERT_TRUE(driver->writeImageToFile(flat, path.c_str()));
+		video::IImage* colors =
+		    makeImage(size, size, [](u32, u32) { return video::SColor(255, 40, 230, 40); });
+		video::IImage* grass =
+		    makeImage(size, size, [](u32, u32) { return video::SColor(255, 0, 200, 0); });
+		video::IImage* atlasImage =
+		    makeImage(64, 32, [](u32, u32) { return video::SColor(255, 255, 255, 255); });
+		video::ITexture* atlas = driver->addTexture("grass-horizon-atlas", atlasImage);
+
+		const struct
+		{
+			const char* name;
+			bool tile;
+			core::vector3df position, rotation, scale;
+		} cases[] = {
+		    {"grass_horizon_plain.png", false, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+		    {"grass_horizon_scaled_down.png", false, {0, 0, 0}, {0, 0, 0}, {2, 0.25f, 2}},
+		    {"grass_horizon_scaled_up.png", false, {0, 0, 0}, {0, 0, 0}, {4, 0.5f, 4}},
+		    {"grass_horizon_moved.png", false, {-300, 25, 140}, {0, 0, 0}, {2, 0.5f, 2}},
+		    {"grass_horizon_turned.png", false, {40, -10, 60}, {0, 30, 0}, {2, 0.25f, 2}},
+		    {"grass_horizon_tile.png", true, {0, 0, 0}, {0, 0, 0}, {2, 0.25f, 2}},
+		    {"grass_horizon_tile_turned.png", true, {-50, 12, 30}, {0, -40, 0}, {4, 0.5f, 4}},
+		};
+		for (const auto& c : cases)
+		{
+			SCOPED_TRACE(c.name);
+			scene::ISceneNode* ground = nullptr;
+			if (c.tile)
+				ground = qel::object<scene::ISceneNode>(
+				    QelAddTerrainTile(handleOf(flat), size, 0, 0, c.position.X, c.position.Y,
+				                      c.position.Z, c.rotation.X, c.rotation.Y, c.rotation.Z,
+				                      c.scale.X, c.scale.Y, c.scale.Z, 0, 4, scene::ETPS_17));
+			else
+				ground = smgr->addTerrainSceneNode(
+				    path.c_str(), nullptr, -1, c.position, c.rotation, c.scale,
+				    video::SColor(255, 40, 40, 120), 5, scene::ETPS_17, 0, false);
+			ASSERT_TRUE(ground);
+			ground->setMaterialFlag(video::EMF_LIGHTING, false);
+			// Patch (1, 1) of 48-unit patches: world units, whatever the terrain's scale.
+			const QEL_HANDLE h =
+			    QelAddGrass(handleOf(ground), 1, 1, 48, 0.1f, 1500, 0, 0, handleOf(flat),
+			                handleOf(colors), handleOf(grass), handleOf(atlas));
+			ASSERT_NE(0u, h);
+			QelSetGrassDensity(h, 1500, 200);
+			scene::ISceneNode* patchNode = qel::object<scene::ISceneNode>(h);
+			patchNode->updateAbsolutePosition();
+			const core::vector3df centre = patchNode->getAbsolutePosition();
+			// The flat ground lies at the terrain's height.
+			EXPECT_NEAR(c.position.Y, centre.Y, 1e-3f);
+
+			const core::vector3df eye = centre + core::vector3df(0, 128 * c.scale.Y, 0);
+			scene::ICameraSceneNode* camera =
+			    smgr->addCameraSceneNode(nullptr, eye + core::vector3df(0, 0, -70), eye, -1);
+			qeltest::frames(3, [] { QelDrawScene(); });
+			const xwin::Image shot = qeltest::grabWindow(c.name);
+			ASSERT_FALSE(shot.empty());
+			EXPECT_GT(QelGetGrassDrawCount(h), 50u);
+
+			// Per column, the lowest blade pixel: on the horizon row (the screen's middle),
+			// never below it; only columns where a tip sways out past the last foot end higher.
+			const int horizon = shot.height / 2;
+			int columns = 0, onLine = 0, below = 0;
+			for (int x = 0; x < shot.width; ++x)
+			{
+				int lowest = -1;
+				for (int y = 0; y < shot.height; ++y)
+					if (shot.green(x, y) > 150 && shot.red(x, y) < 120)
+						lowest = y;
+				if (lowest < 0)
+					continue;
+				++columns;
+				onLine += std::abs(lowest - horizon) <= 1;
+				below += lowest > horizon + 1;
+			}
+			EXPECT_GT(columns, shot.width / 3);
+			EXPECT_EQ(0, below);
+			EXPECT_GT(onLine, columns * 9 / 10) << "of " << columns << " columns";
+
+			camera->remove();
+			ground->remove();
+		}
+		flat->drop();
+		colors->drop();
+		grass->drop();
+		atlasImage->drop();
 	}
 } // namespace

@@ -135,6 +135,25 @@ namespace
 		node->drop();
 	}
 
+	TEST_F(LensFlare, ATextureWithoutHeightDrawsNothing)
+	{
+		// The null driver's textures are 0 x 0: the picture count must not divide by that.
+		video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, {64, 16});
+		video::ITexture* texture = driver->addTexture("strip", image);
+		image->drop();
+		ASSERT_EQ(0u, texture->getOriginalSize().Height);
+		const QEL_HANDLE h = QelAddLensFlare(qel::handle(texture));
+		QelAddCamera(0, 0, -100, 0, 0, 0);
+		for (int i = 0; i < 2; ++i)
+		{
+			QelBeginScene(0, 0, 0);
+			QelDrawScene();
+			QelEndScene();
+		}
+		EXPECT_EQ(0u, driver->getPrimitiveCountDrawn());
+		EXPECT_TRUE(flare(h)->isVisible());
+	}
+
 	// ------------------------------------------------------------------ rendering
 
 	class LensFlareDrawing : public qeltest::OpenGLDeviceTest

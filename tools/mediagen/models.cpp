@@ -1,4 +1,5 @@
-// Zumlin, our own animated MD2 creature with its PCX skin, and the six faces of a skybox.
+// Zumlin, our own animated MD2 creature with its PCX skin, and the six faces of a skybox cut
+// from one panorama.
 // Everything is built from formulas here; the MD2 file is written byte by byte because the
 // engine reads that format but has no writer for it.
 #include "mediagen.h"
@@ -531,68 +532,104 @@ namespace
 		return ((n ^ (n >> 16)) & 0xffff) / 65535.f;
 	}
 
-	//! Smooth value noise over a grid of the given cell size.
-	float noise(float x, float y, float cell)
-	{
-		const float gx = x / cell, gy = y / cell;
-		const int ix = (int)std::floor(gx), iy = (int)std::floor(gy);
-		float fx = gx - ix, fy = gy - iy;
-		fx = fx * fx * (3 - 2 * fx);
-		fy = fy * fy * (3 - 2 * fy);
-		const float a = hash(ix, iy), b = hash(ix + 1, iy), c = hash(ix, iy + 1),
-		            d = hash(ix + 1, iy + 1);
-		return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
-	}
-
-	float clouds(float x, float y, int seed)
-	{
-		const float n = 0.5f * noise(x + seed * 97.f, y, 64) +
-		                0.3f * noise(x, y + seed * 53.f, 24) +
-		                0.2f * noise(x + 11.f, y + seed * 31.f, 9);
-		return n < 0.55f ? 0.f : (n - 0.55f) / 0.45f;
-	}
-
 	const video::SColor Zenith(255, 40, 90, 190), Horizon(255, 150, 190, 235);
 	const video::SColor Grass(255, 70, 120, 50), Earth(255, 110, 85, 55);
 
-	//! A side face: sky above, a row of hills of the face's own shape below.
-	video::SColor sideFace(int seed, int x, int y)
+	float hash3(int x, int y, int z)
 	{
-		const float hill = FaceSize * (0.62f + 0.05f * std::sin((x + seed * 60) * 0.03f) +
-		                               0.03f * std::sin((x + seed * 23) * 0.071f));
-		if (y > hill)
+		return hash(x * 73856093 ^ z * 83492791, y);
+	}
+
+	//! Smooth value noise in space, so that a pattern on the sphere of views has no seams.
+	float noise3(const core::vector3df& p, float cell)
+	{
+		const float g[3] = {p.X / cell, p.Y / cell, p.Z / cell};
+		int i[3];
+		float f[3];
+		for (int k = 0; k < 3; ++k)
+		{
+			i[k] = (int)std::floor(g[k]);
+			const float t = g[k] - i[k];
+			f[k] = t * t * (3 - 2 * t);
+		}
+		float sum = 0;
+		for (int corner = 0; corner < 8; ++corner)
+		{
+			float w = 1;
+			for (int k = 0; k < 3; ++k)
+				w *= (corner >> k & 1) ? f[k] : 1 - f[k];
+			sum +=
+			    w * hash3(i[0] + (corner & 1), i[1] + (corner >> 1 & 1), i[2] + (corner >> 2 & 1));
+		}
+		return sum;
+	}
+
+	//! One continuous panorama: the colour seen in a unit direction. Hills run all the way
+	//! round (their outline repeats after a full turn), sky and clouds above, meadow below.
+	video::SColor panorama(const core::vector3df& d)
+	{
+		const float azimuth = std::atan2(d.X, d.Z);
+		const float elevation = std::asin(d.Y < -1.f ? -1.f : (d.Y > 1.f ? 1.f : d.Y));
+		const float hill = 0.05f + 0.06f * std::sin(3 * azimuth + 1.f) +
+		                   0.035f * std::sin(7 * azimuth + 2.f) + 0.015f * std::sin(13 * azimuth);
+		const core::vector3df p = d * 400.f;
+		if (elevation < hill)
 		{
 			const float shade =
-			    0.8f + 0.2f * noise((float)x, (float)y, 6) - 0.2f * (y - hill) / FaceSize;
+			    0.8f + 0.2f * noise3(p, 4) - 0.4f * (hill - elevation) / core::HALF_PI;
 			return mix(Earth, Grass, shade);
 		}
-		video::SColor sky = mix(Zenith, Horizon, (float)y / hill);
-		return mix(sky, video::SColor(255, 250, 250, 250),
-		           clouds((float)x, y * 2.f, seed) * (1 - (float)y / hill));
+		const float up = (elevation - hill) / (core::HALF_PI - hill);
+		const video::SColor sky = mix(Horizon, Zenith, std::pow(up, 0.6f));
+		float cloud = 0.5f * noise3(p, 64) + 0.3f * noise3(p, 24) + 0.2f * noise3(p, 9);
+		cloud = cloud < 0.55f ? 0.f : (cloud - 0.55f) / 0.45f;
+		return mix(sky, video::SColor(255, 250, 250, 250), cloud * (up < 0.15f ? up / 0.15f : 1));
+	}
+
+	//! The point of the unit cube that texture coordinates (u, v) of a face show, as the
+	//! engine's skybox lays its six quads out (front at z = -1, "left" at x = +1, ...).
+	core::vector3df cubePoint(int material, float u, float v)
+	{
+		switch (material)
+		{
+		case 0: // front
+			return {1 - 2 * u, 1 - 2 * v, -1};
+		case 1: // left
+			return {1, 1 - 2 * v, 1 - 2 * u};
+		case 2: // back
+			return {-1 + 2 * u, 1 - 2 * v, 1};
+		case 3: // right
+			return {-1, 1 - 2 * v, -1 + 2 * u};
+		case 4: // top
+			return {-1 + 2 * v, 1, 1 - 2 * u};
+		default: // bottom
+			return {1 - 2 * v, -1, 1 - 2 * u};
+		}
 	}
 
 	bool writeSkybox(const mediagen::Context& context)
 	{
-		const char* names[] = {"bk", "ft", "lf", "rt", "up", "dn"};
+		// The file names as the skybox demo binds them: "rt" to the engine's left quad, "lf" to
+		// its right one.
+		const struct
+		{
+			const char* name;
+			int material;
+		} faces[] = {{"ft", 0}, {"rt", 1}, {"bk", 2}, {"lf", 3}, {"up", 4}, {"dn", 5}};
 		bool ok = true;
-		for (int face = 0; face < 6; ++face)
+		for (const auto& face : faces)
 		{
 			video::IImage* image = context.driver->createImage(
 			    video::ECF_R8G8B8, core::dimension2du(FaceSize, FaceSize));
 			for (int y = 0; y < FaceSize; ++y)
 				for (int x = 0; x < FaceSize; ++x)
 				{
-					video::SColor c;
-					if (face < 4)
-						c = sideFace(face, x, y);
-					else if (face == 4) // up: deep sky with clouds
-						c = mix(Zenith, video::SColor(255, 245, 245, 250),
-						        clouds((float)x, (float)y, 7));
-					else // dn: meadow
-						c = mix(Earth, Grass, 0.7f + 0.3f * noise((float)x, (float)y, 5));
-					image->setPixel(x, y, c);
+					// Pixel centres from edge to edge: the outermost rows of two faces that
+					// meet sample the same line of views.
+					const float u = (float)x / (FaceSize - 1), v = (float)y / (FaceSize - 1);
+					image->setPixel(x, y, panorama(cubePoint(face.material, u, v).normalize()));
 				}
-			ok = context.writeImage(image, std::string("irrlicht2_") + names[face] + ".jpg") && ok;
+			ok = context.writeImage(image, std::string("irrlicht2_") + face.name + ".jpg") && ok;
 			image->drop();
 		}
 		return ok;
