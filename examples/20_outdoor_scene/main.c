@@ -194,7 +194,7 @@ int main(void)
 	QEL_HANDLE grassAtlas = paint_texture("blades", 256, 128, blades);
 
 	QEL_HANDLE grass = 0;
-	int coloured[4] = {0};
+	int coloured[4] = {0}, settled = 0;
 	while (QelRunning())
 	{
 		/* A streamed tile takes its heights from the structure map, but its drawn colours
@@ -211,16 +211,14 @@ int main(void)
 				coloured[i] = 1;
 			}
 		}
-		/* Once the first tile has arrived, the grass grows on it: one patch in front of the
-		 * camera, its blades standing on the tile's heights. */
-		if (!grass && coloured[0])
+		/* Once the first tile has arrived and been placed whole (its heights answer as soon as
+		 * they are loaded, its drawn surface follows over the next frames), the grass grows on
+		 * it: one patch in front of the camera, its blades standing on the drawn surface. */
+		if (!grass && coloured[0] && ++settled == 12)
 		{
 			grass =
 			    QelAddGrass(tiles[0], (int)(eyeX + 400) / PATCH, (int)(eyeZ + 400) / PATCH, PATCH,
 			                0.5f, 4000, 0, 0, structure, colourMap, grassMap, grassAtlas);
-			/* The tile does not pass the frame on to its children: the patch, placed in the
-			 * tile's frame (at the origin), is moved under the root to be drawn. */
-			QelSetNodeParent(grass, QelGetRootSceneNode());
 			QelSetGrassWind(grass, 20, 3);
 			QelSetGrassDensity(grass, 4000, 3000);
 		}

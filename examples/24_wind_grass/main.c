@@ -103,10 +103,6 @@ int main(void)
 				{
 					QEL_HANDLE grass = QelAddGrass(terrain, gx, gz, PATCH, 0.1f, 2500, 0, 0,
 					                               heightMap, colourMap, grassMap, atlas);
-					/* The patch is the terrain's child and so would take on the terrain's
-					 * scale as well: its blades are already in world units, so it is moved
-					 * under the root (the terrain sits at the origin). */
-					QelSetNodeParent(grass, QelGetRootSceneNode());
 					QelSetGrassWind(grass, 40, 3);
 					QelSetGrassDensity(grass, 2500, 250);
 				}
