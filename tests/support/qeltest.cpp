@@ -168,17 +168,35 @@ namespace qeltest
 		}
 	}
 
+	namespace
+	{
+		//! The device's window, once the device's own requests have reached the server.
+		unsigned long deviceWindow()
+		{
+			const irr::video::SExposedVideoData& data = driver->getExposedVideoData();
+			Display* own = static_cast<Display*>(data.OpenGLLinux.X11Display);
+			if (own)
+				XSync(own, False);
+			unsigned long window = data.OpenGLLinux.X11Window;
+			return window ? window : xwin::findWindow("");
+		}
+	} // namespace
+
 	xwin::Image grabWindow()
 	{
-		const irr::video::SExposedVideoData& data = driver->getExposedVideoData();
-		Display* own = static_cast<Display*>(data.OpenGLLinux.X11Display);
-		if (own)
-			XSync(own, False);
+		const unsigned long window = deviceWindow();
 		std::this_thread::sleep_for(std::chrono::milliseconds(30));
-		unsigned long window = data.OpenGLLinux.X11Window;
-		if (!window)
-			window = xwin::findWindow("");
 		return xwin::capture(window);
+	}
+
+	std::string windowCaption()
+	{
+		// Only the OpenGL device exposes its connection to sync; run() sends what the others
+		// queued, as the next frame of a program would.
+		device->run();
+		const unsigned long window = deviceWindow();
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		return xwin::caption(window);
 	}
 
 	xwin::Image grabWindow(const std::string& saveAs)

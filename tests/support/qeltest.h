@@ -43,6 +43,9 @@ namespace qeltest
 	//! Captures the window and saves it under outputDir() for a person to look at.
 	xwin::Image grabWindow(const std::string& saveAs);
 
+	//! The device window's title as the X server holds it, in UTF-8.
+	std::string windowCaption();
+
 	//! True when the pixel is within tolerance of the colour (0xRRGGBB).
 	bool near(uint32_t pixel, uint32_t rgb, int tolerance = 8);
 
