@@ -108,9 +108,15 @@ namespace
 } // namespace
 
 #define QEL_PUSH_BENCHMARKS(name)                                                                  \
-	void BM_Push##name##_Qel(benchmark::State& state) { push(state, name, false); }              \
-	void BM_Push##name##InShell_Qel(benchmark::State& state) { push(state, name, true); }        \
-	BENCHMARK(BM_Push##name##_Qel)->Arg(10000)->Arg(100000);                                     \
+	void BM_Push##name##_Qel(benchmark::State& state)                                              \
+	{                                                                                              \
+		push(state, name, false);                                                                  \
+	}                                                                                              \
+	void BM_Push##name##InShell_Qel(benchmark::State& state)                                       \
+	{                                                                                              \
+		push(state, name, true);                                                                   \
+	}                                                                                              \
+	BENCHMARK(BM_Push##name##_Qel)->Arg(10000)->Arg(100000);                                       \
 	BENCHMARK(BM_Push##name##InShell_Qel)->Arg(10000)->Arg(100000);
 
 QEL_PUSH_BENCHMARKS(Lift)
