@@ -183,8 +183,7 @@ namespace
 		for (const auto& c : byHand)
 		{
 			const core::vector2df w = wind->getWind(core::vector3df(0, 0, 0), c.t);
-			EXPECT_NEAR(c.expected.X, w.X, 1e-3f) << c.t;
-			EXPECT_NEAR(c.expected.Y, w.Y, 1e-3f) << c.t;
+			EXPECT_TRUE(qeltest::nearVector(c.expected, w, 1e-3f)) << c.t;
 		}
 		// The same position and time always give the same vector.
 		const core::vector3df where(12, 99, -40);
@@ -217,8 +216,7 @@ namespace
 		{
 			const core::vector2df wa = a->getWind(origin, t);
 			const core::vector2df wb = b->getWind(origin, t);
-			EXPECT_NEAR(wa.X / 4, wb.X, 1e-4f) << t;
-			EXPECT_NEAR(wa.Y / 4, wb.Y, 1e-4f) << t;
+			EXPECT_TRUE(qeltest::nearVector(wa / 4, wb, 1e-4f)) << t;
 			// Twice the regularity: the direction of time t shows at time 2t.
 			const core::vector2df ws = slow->getWind(origin, 2 * t);
 			if (wa.getLength() > 0.5f && ws.getLength() > 0.5f)
@@ -237,14 +235,12 @@ namespace
 		// At time 0 the sweep runs along x: 1000 units east is 7 seconds later; z does not count.
 		const core::vector2df east = wind->getWind(core::vector3df(1000, 5, 321), 0);
 		const core::vector2df later = wind->getWind(core::vector3df(0, 0, 0), 7000);
-		EXPECT_NEAR(later.X, east.X, 1e-3f);
-		EXPECT_NEAR(later.Y, east.Y, 1e-3f);
+		EXPECT_TRUE(qeltest::nearVector(later, east, 1e-3f));
 		// A quarter turn later (pi/2 x 120 s) it runs along z.
 		const u32 quarter = static_cast<u32>(core::PI64 / 2 * 120000);
 		const core::vector2df north = wind->getWind(core::vector3df(0, 0, 1000), quarter);
 		const core::vector2df ahead = wind->getWind(core::vector3df(0, 0, 0), quarter + 7000);
-		EXPECT_NEAR(ahead.X, north.X, 0.05f);
-		EXPECT_NEAR(ahead.Y, north.Y, 0.05f);
+		EXPECT_TRUE(qeltest::nearVector(ahead, north, 0.05f));
 		wind->drop();
 	}
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,26 @@ namespace qeltest
 		xwin::Image image = grabWindow();
 		xwin::writePng(image, outputPath(saveAs));
 		return image;
+	}
+
+	::testing::AssertionResult nearVector(const irr::core::vector3df& expected,
+	                                      const irr::core::vector3df& actual, float tolerance)
+	{
+		if (std::fabs(expected.X - actual.X) <= tolerance &&
+		    std::fabs(expected.Y - actual.Y) <= tolerance &&
+		    std::fabs(expected.Z - actual.Z) <= tolerance)
+			return ::testing::AssertionSuccess();
+		return ::testing::AssertionFailure()
+		       << "(" << actual.X << ", " << actual.Y << ", " << actual.Z << ") is not within "
+		       << tolerance << " of (" << expected.X << ", " << expected.Y << ", " << expected.Z
+		       << ")";
+	}
+
+	::testing::AssertionResult nearVector(const irr::core::vector2df& expected,
+	                                      const irr::core::vector2df& actual, float tolerance)
+	{
+		return nearVector(irr::core::vector3df(expected.X, expected.Y, 0),
+		                  irr::core::vector3df(actual.X, actual.Y, 0), tolerance);
 	}
 
 	bool near(uint32_t pixel, uint32_t rgb, int tolerance)
