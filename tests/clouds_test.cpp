@@ -23,15 +23,11 @@ namespace
 		    : CCloudSceneNode(parent, mgr, timer, -1)
 		{
 		}
-		using CCloudSceneNode::AffectorList;
-		using CCloudSceneNode::Box;
 		using CCloudSceneNode::CloudTemplates;
 		using CCloudSceneNode::IgnoreChildColor;
 		using CCloudSceneNode::Indices;
 		using CCloudSceneNode::LOD;
-		using CCloudSceneNode::makeChildClouds;
 		using CCloudSceneNode::makeParticles;
-		using CCloudSceneNode::Material;
 		using CCloudSceneNode::MaxDepth;
 		using CCloudSceneNode::ParticleCount;
 		using CCloudSceneNode::Particles;
@@ -43,6 +39,9 @@ namespace
 		using CCloudSceneNode::Timer;
 		using CCloudSceneNode::Vertices;
 		using CCloudSceneNode::ZOrdering;
+
+		//! \return How many affectors the node holds.
+		u32 affectorCount() const { return AffectorList.size(); }
 
 		//! Hand-made templates: the first roots of them are root clouds.
 		void use(const std::vector<SCloudParticle>& templates, s32 roots)
@@ -168,8 +167,8 @@ namespace
 		EXPECT_EQ(2, clouds->MaxDepth);
 		EXPECT_EQ(10.0f, clouds->LOD);
 		EXPECT_EQ(device->getTimer(), clouds->Timer);
-		EXPECT_EQ(0.01f, clouds->Material.MaterialTypeParam);
-		EXPECT_FALSE(clouds->Material.ZWriteEnable);
+		EXPECT_EQ(0.01f, clouds->getMaterial(0).MaterialTypeParam);
+		EXPECT_FALSE(clouds->getMaterial(0).ZWriteEnable);
 		EXPECT_EQ(core::aabbox3df(-1, -1, -1, 1, 1, 1), clouds->getBoundingBox());
 		EXPECT_EQ(1u, clouds->getMaterialCount());
 		EXPECT_EQ(&clouds->getMaterial(0), &clouds->getMaterial(3));
@@ -720,19 +719,19 @@ namespace
 	TEST_F(CloudNode, AffectorsAreHeldButNeverApplied)
 	{
 		clouds->removeAllAffectors(); // empty: nothing to do
-		EXPECT_TRUE(clouds->AffectorList.empty());
+		EXPECT_EQ(0u, clouds->affectorCount());
 		bool destroyed = false;
 		ProbeAffector* a = new ProbeAffector(&destroyed);
 		ProbeAffector* b = new ProbeAffector;
 		clouds->addAffector(a);
 		clouds->addAffector(b);
 		EXPECT_EQ(2, a->getReferenceCount());
-		EXPECT_EQ(2u, clouds->AffectorList.size());
+		EXPECT_EQ(2u, clouds->affectorCount());
 		family(100);
 		drawFrame();
 		EXPECT_FALSE(a->Applied);
 		clouds->removeAllAffectors();
-		EXPECT_TRUE(clouds->AffectorList.empty());
+		EXPECT_EQ(0u, clouds->affectorCount());
 		EXPECT_EQ(1, a->getReferenceCount());
 		EXPECT_EQ(1, b->getReferenceCount());
 		b->drop();
