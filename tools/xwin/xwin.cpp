@@ -109,9 +109,10 @@ namespace xwin
 			return std::string();
 		XTextProperty property{};
 		const Atom netName = XInternAtom(c.display, "_NET_WM_NAME", True);
-		if (!(netName && XGetTextProperty(c.display, window, &property, netName) &&
-		      property.value) &&
-		    !XGetWMName(c.display, window, &property))
+		const bool named = (netName && XGetTextProperty(c.display, window, &property, netName) &&
+		                    property.value) ||
+		                   XGetWMName(c.display, window, &property);
+		if (!named)
 			return std::string();
 		std::string result;
 		char** list = nullptr;
