@@ -39,10 +39,7 @@ namespace
 		    {-2147483647 - 1, -0.281790972f},
 		};
 		for (const auto& c : cases)
-		{
 			EXPECT_FLOAT_EQ(c.expected, scene::rndGenerator(c.x)) << c.x;
-			EXPECT_EQ(scene::rndGenerator(c.x), scene::rndGenerator(c.x)) << c.x;
-		}
 		EXPECT_EQ(static_cast<f32>(1.0 - 1376312589.0 / 1073741824.0), scene::rndGenerator(0));
 		for (s32 x = -5000; x < 5000; ++x)
 		{
@@ -185,9 +182,12 @@ namespace
 			const core::vector2df w = wind->getWind(core::vector3df(0, 0, 0), c.t);
 			EXPECT_TRUE(qeltest::nearVector(c.expected, w, 1e-3f)) << c.t;
 		}
-		// The same position and time always give the same vector.
-		const core::vector3df where(12, 99, -40);
-		EXPECT_EQ(wind->getWind(where, 5000), wind->getWind(where, 5000));
+		// Away from the origin the sweep shifts the time: at (12, 99, -40) and 5 s, s = (5000 +
+		// 84 cos(1/24) - 280 sin(1/24)) / 1000 = 5.0722638, noise(s / 3) = -0.0030405; y counts
+		// for nothing.
+		const core::vector2df where = wind->getWind(core::vector3df(12, 99, -40), 5000);
+		EXPECT_TRUE(qeltest::nearVector({-28.073104f, 0.536373f}, where, 1e-3f));
+		EXPECT_EQ(where, wind->getWind(core::vector3df(12, -500, -40), 5000));
 
 		for (u32 t = 250; t < 20000; t += 750)
 		{
