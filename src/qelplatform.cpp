@@ -1,7 +1,9 @@
 #include "qelplatform.h"
 
 #include <GL/gl.h>
+#include <clocale>
 #include <cstring>
+#include <string>
 
 #if defined(__linux__)
 #include <X11/Xlib.h>
@@ -61,6 +63,20 @@ namespace qel
 		return device;
 #else
 		return createDeviceEx(parameters);
+#endif
+	}
+
+	void setWindowCaption(IrrlichtDevice* device, const wchar_t* caption)
+	{
+#if defined(__linux__)
+		const char* current = std::setlocale(LC_CTYPE, nullptr);
+		const std::string previous = current ? current : "C";
+		const bool switched = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+		device->setWindowCaption(caption);
+		if (switched)
+			std::setlocale(LC_CTYPE, previous.c_str());
+#else
+		device->setWindowCaption(caption);
 #endif
 	}
 

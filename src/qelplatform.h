@@ -13,6 +13,13 @@ namespace qel
 	//! \return The device, or null when the engine could not create it.
 	irr::IrrlichtDevice* createDevice(const irr::SIrrlichtCreationParameters& parameters);
 
+	//! Sets the window's title. The engine converts it with the C library's current locale, which
+	//! is "C" in a program that never calls setlocale, and then drops every caption that is not
+	//! plain ASCII; the conversion runs here under a UTF-8 character type instead.
+	//! \param device The running device.
+	//! \param caption The title.
+	void setWindowCaption(irr::IrrlichtDevice* device, const wchar_t* caption);
+
 	//! Reads the OpenGL back buffer, which holds the frame the window shows (or is being drawn):
 	//! the engine's own screenshot reads the front buffer, which Mesa under Xvfb gives back black.
 	//! \param driver The OpenGL driver whose context is current.

@@ -153,8 +153,9 @@ QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void)
 
 QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption)
 {
-	qel::guard(__func__,
-	           [&] { device->setWindowCaption(qel::wide(qel::need(caption, "caption")).c_str()); });
+	qel::guard(__func__, [&] {
+		qel::setWindowCaption(device, qel::wide(qel::need(caption, "caption")).c_str());
+	});
 }
 
 QEL_API int QEL_CALL QelQueryFeature(int feature)

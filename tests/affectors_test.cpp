@@ -36,14 +36,6 @@ namespace
 		return affector;
 	}
 
-	void expectNear(const core::vector3df& expected, const core::vector3df& actual,
-	                float tolerance = 1e-4f)
-	{
-		EXPECT_NEAR(expected.X, actual.X, tolerance);
-		EXPECT_NEAR(expected.Y, actual.Y, tolerance);
-		EXPECT_NEAR(expected.Z, actual.Z, tolerance);
-	}
-
 	// ---------------------------------------------------------------- push
 
 	TEST(PushAffector, FirstCallOnlyRecordsTheTime)
@@ -489,7 +481,8 @@ namespace
 			const core::vector3df start(20, -30, 40);
 			SParticle p = particleAt(start, 10000);
 			spline.affect(10000 + c.age, &p, 1);
-			expectNear(start + (c.target - start).normalize() * 2, p.pos);
+			EXPECT_TRUE(
+			    qeltest::nearVector(start + (c.target - start).normalize() * 2, p.pos, 1e-4f));
 			EXPECT_EQ(100000u, p.endTime);
 		}
 
@@ -498,8 +491,8 @@ namespace
 		SParticle close = particleAt({11.25f, 5, 0.5f}, 10000);
 		spline.affect(11500, &on, 1);
 		spline.affect(11500, &close, 1);
-		expectNear({11.25f, 5, 0}, on.pos);
-		expectNear({11.25f, 5, -1.5f}, close.pos);
+		EXPECT_TRUE(qeltest::nearVector({11.25f, 5, 0}, on.pos, 1e-4f));
+		EXPECT_TRUE(qeltest::nearVector({11.25f, 5, -1.5f}, close.pos, 1e-4f));
 	}
 
 	TEST(SplineAffector, OnePointPullsStraightAndEmptyDoesNothing)
@@ -511,7 +504,7 @@ namespace
 		{
 			SParticle p = particleAt({5, 5, 15}, 10000);
 			spline.affect(10000 + age, &p, 1);
-			expectNear({5, 5, 14}, p.pos);
+			EXPECT_TRUE(qeltest::nearVector({5, 5, 14}, p.pos, 1e-4f));
 		}
 		scene::CSplineAffector empty({}, 1, 0.5f, 2, true);
 		SParticle p = particleAt({1, 2, 3});

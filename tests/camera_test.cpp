@@ -26,12 +26,11 @@ namespace
 	::testing::AssertionResult same(const char* expr, const char*, const core::vector3df& got,
 	                                const Vec& want)
 	{
-		if (std::fabs(got.X - want.x) <= tolerance && std::fabs(got.Y - want.y) <= tolerance &&
-		    std::fabs(got.Z - want.z) <= tolerance)
-			return ::testing::AssertionSuccess();
-		return ::testing::AssertionFailure()
-		       << expr << " is (" << got.X << ", " << got.Y << ", " << got.Z << "), expected ("
-		       << want.x << ", " << want.y << ", " << want.z << ")";
+		const ::testing::AssertionResult result =
+		    qeltest::nearVector(core::vector3df(want.x, want.y, want.z), got, tolerance);
+		if (result)
+			return result;
+		return ::testing::AssertionFailure() << expr << ": " << result.message();
 	}
 
 	::testing::AssertionResult same(const char* expr, const char* w, const QEL_VECTOR& got,
@@ -396,9 +395,9 @@ namespace
 			xdotool(std::string("keyup ") + c.key);
 			settle();
 			advance(1000);
-			EXPECT_NEAR(c.expected.x, moved.X, 1.0f) << c.name;
-			EXPECT_NEAR(c.expected.y, moved.Y, 1.0f) << c.name;
-			EXPECT_NEAR(c.expected.z, moved.Z, 1.0f) << c.name;
+			EXPECT_TRUE(
+			    qeltest::nearVector({c.expected.x, c.expected.y, c.expected.z}, moved, 1.0f))
+			    << c.name;
 			EXPECT_NEAR(start.Z + moved.Z, cam->getPosition().Z, 0.01f)
 			    << c.name << ": stops when the key is released";
 			cam->remove();

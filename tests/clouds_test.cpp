@@ -23,15 +23,11 @@ namespace
 		    : CCloudSceneNode(parent, mgr, timer, -1)
 		{
 		}
-		using CCloudSceneNode::AffectorList;
-		using CCloudSceneNode::Box;
 		using CCloudSceneNode::CloudTemplates;
 		using CCloudSceneNode::IgnoreChildColor;
 		using CCloudSceneNode::Indices;
 		using CCloudSceneNode::LOD;
-		using CCloudSceneNode::makeChildClouds;
 		using CCloudSceneNode::makeParticles;
-		using CCloudSceneNode::Material;
 		using CCloudSceneNode::MaxDepth;
 		using CCloudSceneNode::ParticleCount;
 		using CCloudSceneNode::Particles;
@@ -43,6 +39,9 @@ namespace
 		using CCloudSceneNode::Timer;
 		using CCloudSceneNode::Vertices;
 		using CCloudSceneNode::ZOrdering;
+
+		//! \return How many affectors the node holds.
+		u32 affectorCount() const { return AffectorList.size(); }
 
 		//! Hand-made templates: the first roots of them are root clouds.
 		void use(const std::vector<SCloudParticle>& templates, s32 roots)
@@ -93,13 +92,6 @@ namespace
 	int draw15()
 	{
 		return std::rand() % 32768;
-	}
-
-	void expectVector(const core::vector3df& want, const core::vector3df& got, f32 tol = 1e-3f)
-	{
-		EXPECT_NEAR(want.X, got.X, tol);
-		EXPECT_NEAR(want.Y, got.Y, tol);
-		EXPECT_NEAR(want.Z, got.Z, tol);
 	}
 
 	class CloudNode : public qeltest::NullDeviceTest
@@ -175,8 +167,8 @@ namespace
 		EXPECT_EQ(2, clouds->MaxDepth);
 		EXPECT_EQ(10.0f, clouds->LOD);
 		EXPECT_EQ(device->getTimer(), clouds->Timer);
-		EXPECT_EQ(0.01f, clouds->Material.MaterialTypeParam);
-		EXPECT_FALSE(clouds->Material.ZWriteEnable);
+		EXPECT_EQ(0.01f, clouds->getMaterial(0).MaterialTypeParam);
+		EXPECT_FALSE(clouds->getMaterial(0).ZWriteEnable);
 		EXPECT_EQ(core::aabbox3df(-1, -1, -1, 1, 1, 1), clouds->getBoundingBox());
 		EXPECT_EQ(1u, clouds->getMaterialCount());
 		EXPECT_EQ(&clouds->getMaterial(0), &clouds->getMaterial(3));
@@ -340,7 +332,7 @@ namespace
 		for (int i = 0; i < 5; ++i)
 		{
 			SCOPED_TRACE(i);
-			expectVector(want[i].pos, got[i].pos);
+			EXPECT_TRUE(qeltest::nearVector(want[i].pos, got[i].pos, 1e-3f));
 			EXPECT_FLOAT_EQ(want[i].size, got[i].size.Width);
 			EXPECT_FLOAT_EQ(want[i].size, got[i].size.Height);
 			EXPECT_EQ(video::SColor(255, want[i].grey, want[i].grey, want[i].grey), got[i].color);
@@ -415,14 +407,14 @@ namespace
 		const std::vector<SCloudParticle> got = particles();
 		ASSERT_EQ(4u, got.size());
 		// A quarter turn about y takes +x to -z; the children's offsets turn the same way.
-		expectVector({100, 20, 0}, got[0].pos);
-		expectVector({100, 20, -50}, got[1].pos);
-		expectVector({100, 70, 0}, got[2].pos);
-		expectVector({100, 20, -10000}, got[3].pos, 0.01f);
+		EXPECT_TRUE(qeltest::nearVector({100, 20, 0}, got[0].pos, 1e-3f));
+		EXPECT_TRUE(qeltest::nearVector({100, 20, -50}, got[1].pos, 1e-3f));
+		EXPECT_TRUE(qeltest::nearVector({100, 70, 0}, got[2].pos, 1e-3f));
+		EXPECT_TRUE(qeltest::nearVector({100, 20, -10000}, got[3].pos, 0.01f));
 		// The box is brought back into node space: world minus position, turned back.
 		const core::aabbox3df& box = clouds->getBoundingBox();
-		expectVector({0, 0, 0}, box.MinEdge, 0.01f);
-		expectVector({10000, 50, 0}, box.MaxEdge, 0.01f);
+		EXPECT_TRUE(qeltest::nearVector({0, 0, 0}, box.MinEdge, 0.01f));
+		EXPECT_TRUE(qeltest::nearVector({10000, 50, 0}, box.MaxEdge, 0.01f));
 	}
 
 	TEST_F(CloudNode, SkyModeFollowsTheCameraByOneMinusTheFactor)
@@ -448,7 +440,8 @@ namespace
 			SCOPED_TRACE(c.factor);
 			ASSERT_EQ(before.size(), after.size());
 			for (size_t i = 0; i < before.size(); ++i)
-				expectVector((to - from) * c.follows, after[i].pos - before[i].pos, 0.01f);
+				EXPECT_TRUE(qeltest::nearVector((to - from) * c.follows,
+				                                after[i].pos - before[i].pos, 0.01f));
 		}
 	}
 
@@ -665,8 +658,8 @@ namespace
 		{
 			SCOPED_TRACE(k);
 			const video::S3DVertex& vertex = clouds->Vertices[k];
-			expectVector(corners[k], vertex.Pos);
-			expectVector({0, 0, -1}, vertex.Normal);
+			EXPECT_TRUE(qeltest::nearVector(corners[k], vertex.Pos, 1e-3f));
+			EXPECT_TRUE(qeltest::nearVector({0, 0, -1}, vertex.Normal, 1e-3f));
 			EXPECT_EQ(p.color, vertex.Color);
 		}
 		EXPECT_EQ(core::vector2df(0, 0), clouds->Vertices[0].TCoords);
@@ -684,7 +677,7 @@ namespace
 		EXPECT_NEAR(0.0f, right.dotProduct(down), 1e-3f);
 		EXPECT_NEAR(clouds->Particles[0].size.Width, right.getLength(), 1e-3f);
 		EXPECT_NEAR(clouds->Particles[0].size.Height, down.getLength(), 1e-3f);
-		expectVector({-1, 0, 0}, clouds->Vertices[0].Normal);
+		EXPECT_TRUE(qeltest::nearVector({-1, 0, 0}, clouds->Vertices[0].Normal, 1e-3f));
 	}
 
 	TEST_F(CloudNode, OnlyTheNearestTwoThousandAreDrawn)
@@ -698,10 +691,10 @@ namespace
 		EXPECT_EQ(2500, clouds->getCurrentCloudCount());
 		ASSERT_GE(clouds->Vertices.size(), 4u * 2500);
 		// Quad 0 is the 501st particle of the sorted list, and the nearest comes last.
-		expectVector(clouds->Particles[500].pos + core::vector3df(50, -50, 0),
-		             clouds->Vertices[0].Pos);
-		expectVector(clouds->Particles[2499].pos + core::vector3df(50, -50, 0),
-		             clouds->Vertices[4 * 1999].Pos);
+		EXPECT_TRUE(qeltest::nearVector(clouds->Particles[500].pos + core::vector3df(50, -50, 0),
+		                                clouds->Vertices[0].Pos, 1e-3f));
+		EXPECT_TRUE(qeltest::nearVector(clouds->Particles[2499].pos + core::vector3df(50, -50, 0),
+		                                clouds->Vertices[4 * 1999].Pos, 1e-3f));
 		EXPECT_EQ(0.0f, clouds->Particles[2499].pos.X);
 	}
 
@@ -726,19 +719,19 @@ namespace
 	TEST_F(CloudNode, AffectorsAreHeldButNeverApplied)
 	{
 		clouds->removeAllAffectors(); // empty: nothing to do
-		EXPECT_TRUE(clouds->AffectorList.empty());
+		EXPECT_EQ(0u, clouds->affectorCount());
 		bool destroyed = false;
 		ProbeAffector* a = new ProbeAffector(&destroyed);
 		ProbeAffector* b = new ProbeAffector;
 		clouds->addAffector(a);
 		clouds->addAffector(b);
 		EXPECT_EQ(2, a->getReferenceCount());
-		EXPECT_EQ(2u, clouds->AffectorList.size());
+		EXPECT_EQ(2u, clouds->affectorCount());
 		family(100);
 		drawFrame();
 		EXPECT_FALSE(a->Applied);
 		clouds->removeAllAffectors();
-		EXPECT_TRUE(clouds->AffectorList.empty());
+		EXPECT_EQ(0u, clouds->affectorCount());
 		EXPECT_EQ(1, a->getReferenceCount());
 		EXPECT_EQ(1, b->getReferenceCount());
 		b->drop();

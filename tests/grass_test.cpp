@@ -39,10 +39,7 @@ namespace
 		    {-2147483647 - 1, -0.281790972f},
 		};
 		for (const auto& c : cases)
-		{
 			EXPECT_FLOAT_EQ(c.expected, scene::rndGenerator(c.x)) << c.x;
-			EXPECT_EQ(scene::rndGenerator(c.x), scene::rndGenerator(c.x)) << c.x;
-		}
 		EXPECT_EQ(static_cast<f32>(1.0 - 1376312589.0 / 1073741824.0), scene::rndGenerator(0));
 		for (s32 x = -5000; x < 5000; ++x)
 		{
@@ -66,14 +63,52 @@ namespace
 		}
 	}
 
+	// Worked out in double precision (Python) from the hash's integer steps taken modulo 2^32:
+	// smoother(k) = hash(k) / 2 + (hash(k - 1) + hash(k + 1)) / 4; interpolate(x) blends
+	// smoother(trunc(x)) into smoother(trunc(x) + 1) by f = (1 - cos(pi frac)) / 2;
+	// noise(x) = sum over octaves o = 0..3 of interpolate(2^o x) / 2^o.
+	TEST(WindNoise, SmoothedHashByHand)
+	{
+		const struct
+		{
+			s32 x;
+			f32 expected;
+		} cases[] = {
+		    {-3, 0.034088918f}, {-2, -0.095810728f}, {-1, 0.203817240f}, {0, 0.027542817f},
+		    {1, -0.110226051f}, {2, 0.025926881f},   {3, 0.091255812f},  {57, 0.324722978f},
+		};
+		for (const auto& c : cases)
+			EXPECT_NEAR(c.expected, scene::windSmoother(c.x), 1e-6f) << c.x;
+	}
+
+	TEST(WindNoise, InterpolationAndOctavesByHand)
+	{
+		const struct
+		{
+			f32 x;
+			f32 interpolated;
+			f32 noise;
+		} cases[] = {
+		    {0.0f, 0.027542817f, 0.051642783f},   // 1.875 x smoother(0): every octave at 0
+		    {0.25f, 0.007367034f, -0.037619428f}, // f = 0.146447
+		    {0.5f, -0.041341617f, -0.083679330f}, // the mean of smoother(0) and smoother(1)
+		    {1.25f, -0.090286916f, -0.020183044f},
+		    {2.75f, 0.081688611f, 0.101625550f},
+		    {3.3f, 0.082824563f, -0.076011487f},
+		    {-0.5f, -0.041341617f, 0.075149319f},   // truncates to 0, blends by f(-0.5) = 0.5
+		    {-2.25f, -0.051931228f, -0.055593259f}, // from smoother(-2) toward smoother(-1)
+		};
+		for (const auto& c : cases)
+		{
+			EXPECT_NEAR(c.interpolated, scene::noiseInterpolate(c.x), 1e-6f) << c.x;
+			EXPECT_NEAR(c.noise, scene::noise(c.x), 2e-6f) << c.x;
+		}
+	}
+
 	TEST(WindNoise, SmoothedHashAndItsInterpolation)
 	{
 		for (s32 k = -40; k <= 40; ++k)
 		{
-			const f32 smoothed = scene::rndGenerator(k) * 0.5f +
-			                     scene::rndGenerator(k - 1) * 0.25f +
-			                     scene::rndGenerator(k + 1) * 0.25f;
-			EXPECT_FLOAT_EQ(smoothed, scene::windSmoother(k)) << k;
 			EXPECT_FLOAT_EQ(scene::windSmoother(k), scene::noiseInterpolate(static_cast<f32>(k)))
 			    << k;
 			// Half way between two whole numbers: the mean of both. Below zero the point
@@ -104,11 +139,6 @@ namespace
 			}
 			previous = v;
 		}
-		const f32 x = 3.3f;
-		EXPECT_NEAR(scene::noiseInterpolate(x) + 0.5f * scene::noiseInterpolate(2 * x) +
-		                0.25f * scene::noiseInterpolate(4 * x) +
-		                0.125f * scene::noiseInterpolate(8 * x),
-		            scene::noise(x), 1e-5f);
 	}
 
 	TEST(WindGenerator, FactoryStoresStrengthAndRegularityUnchecked)
@@ -140,9 +170,24 @@ namespace
 	{
 		scene::IWindGenerator* wind = scene::createWindGenerator(30, 3);
 		EXPECT_EQ(core::vector2df(0, 0), wind->getWind(core::vector3df(0, 0, 0), 0));
-		// The same position and time always give the same vector.
-		const core::vector3df where(12, 99, -40);
-		EXPECT_EQ(wind->getWind(where, 5000), wind->getWind(where, 5000));
+		// By hand at the origin: s = t / 1000, direction 2 pi noise(s / 3), magnitude 30 sin(s).
+		// At 1 s noise(1/3) = -0.0544728; at 4 s noise(4/3) = -0.0150277 and sin(4) < 0.
+		const struct
+		{
+			u32 t;
+			core::vector2df expected;
+		} byHand[] = {{1000, {23.779910f, -8.472423f}}, {4000, {-22.602941f, 2.140574f}}};
+		for (const auto& c : byHand)
+		{
+			const core::vector2df w = wind->getWind(core::vector3df(0, 0, 0), c.t);
+			EXPECT_TRUE(qeltest::nearVector(c.expected, w, 1e-3f)) << c.t;
+		}
+		// Away from the origin the sweep shifts the time: at (12, 99, -40) and 5 s, s = (5000 +
+		// 84 cos(1/24) - 280 sin(1/24)) / 1000 = 5.0722638, noise(s / 3) = -0.0030405; y counts
+		// for nothing.
+		const core::vector2df where = wind->getWind(core::vector3df(12, 99, -40), 5000);
+		EXPECT_TRUE(qeltest::nearVector({-28.073104f, 0.536373f}, where, 1e-3f));
+		EXPECT_EQ(where, wind->getWind(core::vector3df(12, -500, -40), 5000));
 
 		for (u32 t = 250; t < 20000; t += 750)
 		{
@@ -171,8 +216,7 @@ namespace
 		{
 			const core::vector2df wa = a->getWind(origin, t);
 			const core::vector2df wb = b->getWind(origin, t);
-			EXPECT_NEAR(wa.X / 4, wb.X, 1e-4f) << t;
-			EXPECT_NEAR(wa.Y / 4, wb.Y, 1e-4f) << t;
+			EXPECT_TRUE(qeltest::nearVector(wa / 4, wb, 1e-4f)) << t;
 			// Twice the regularity: the direction of time t shows at time 2t.
 			const core::vector2df ws = slow->getWind(origin, 2 * t);
 			if (wa.getLength() > 0.5f && ws.getLength() > 0.5f)
@@ -191,14 +235,12 @@ namespace
 		// At time 0 the sweep runs along x: 1000 units east is 7 seconds later; z does not count.
 		const core::vector2df east = wind->getWind(core::vector3df(1000, 5, 321), 0);
 		const core::vector2df later = wind->getWind(core::vector3df(0, 0, 0), 7000);
-		EXPECT_NEAR(later.X, east.X, 1e-3f);
-		EXPECT_NEAR(later.Y, east.Y, 1e-3f);
+		EXPECT_TRUE(qeltest::nearVector(later, east, 1e-3f));
 		// A quarter turn later (pi/2 x 120 s) it runs along z.
 		const u32 quarter = static_cast<u32>(core::PI64 / 2 * 120000);
 		const core::vector2df north = wind->getWind(core::vector3df(0, 0, 1000), quarter);
 		const core::vector2df ahead = wind->getWind(core::vector3df(0, 0, 0), quarter + 7000);
-		EXPECT_NEAR(ahead.X, north.X, 0.05f);
-		EXPECT_NEAR(ahead.Y, north.Y, 0.05f);
+		EXPECT_TRUE(qeltest::nearVector(ahead, north, 0.05f));
 		wind->drop();
 	}
 
@@ -387,6 +429,27 @@ namespace
 		EXPECT_EQ(core::vector3df(32, 0, 32), a->getPosition());
 		EXPECT_EQ(core::vector3df(64, 0, 32), c->getPosition());
 		EXPECT_EQ(ground, a->getParent());
+	}
+
+	TEST_F(GrassTest, BuildingSeedsTheSequenceWithZPlusHundredX)
+	{
+		scene::ITerrainSceneNode* ground = flatTerrain();
+		video::IImage* full = image(129, 129, [](u32, u32) { return uniform(255, 0, 200, 0); });
+		// Without blades the build draws nothing after seeding: the next numbers are the seed's.
+		const struct
+		{
+			core::vector3d<s32> grid;
+			unsigned seed;
+		} cases[] = {{{1, 0, 1}, 101}, {{2, 0, 3}, 203}, {{-1, 0, 5}, static_cast<unsigned>(-95)}};
+		for (const auto& c : cases)
+		{
+			std::srand(7);
+			patch(ground, c.grid, 32, 0.2f, 0, full, full, wind());
+			const int first = std::rand(), second = std::rand();
+			std::srand(c.seed);
+			EXPECT_EQ(std::rand(), first) << c.seed;
+			EXPECT_EQ(std::rand(), second) << c.seed;
+		}
 	}
 
 	TEST_F(GrassTest, GrassMapAlphaThinsThePatch)

@@ -363,6 +363,28 @@ namespace
 			EXPECT_EQ(0u, lookup(md2, joint));
 	}
 
+	//! The data of the engine's shadow volume node in the order its 1.8 source declares them:
+	//! it has no way to read back what it was made with. The mesh and the method it holds
+	//! confirm the layout before the far distance is trusted.
+	class ShadowVolumeLayout : public scene::IShadowVolumeSceneNode
+	{
+	public:
+		core::aabbox3d<f32> Box;
+		core::array<core::array<core::vector3df>> ShadowVolumes;
+		core::array<core::aabbox3d<f32>> ShadowBBox;
+		core::array<core::vector3df> Vertices;
+		core::array<u16> Indices;
+		core::array<u16> Adjacency;
+		core::array<u16> Edges;
+		core::array<bool> FaceData;
+		const scene::IMesh* ShadowMesh;
+		u32 IndexCount;
+		u32 VertexCount;
+		u32 ShadowVolumesUsed;
+		f32 Infinity;
+		bool UseZFailMethod;
+	};
+
 	class StencilNode : public qeltest::OpenGLDeviceTest
 	{
 	protected:
@@ -378,5 +400,14 @@ namespace
 		EXPECT_EQ(scene::ESNT_SHADOW_VOLUME, node(shadow)->getType());
 		EXPECT_EQ(sydney, QelGetNodeParent(shadow));
 		EXPECT_EQ(-1, QelGetNodeID(shadow));
+
+		// Made from the node's own mesh with z-fail, extruded 10000 units (the engine's
+		// default is 1000 now).
+		const auto* layout = static_cast<const ShadowVolumeLayout*>(
+		    static_cast<scene::IShadowVolumeSceneNode*>(node(shadow)));
+		auto* animated = static_cast<scene::IAnimatedMeshSceneNode*>(node(sydney));
+		ASSERT_EQ(static_cast<const scene::IMesh*>(animated->getMesh()), layout->ShadowMesh);
+		ASSERT_TRUE(layout->UseZFailMethod);
+		EXPECT_EQ(10000.0f, layout->Infinity);
 	}
 } // namespace

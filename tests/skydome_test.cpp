@@ -36,14 +36,6 @@ namespace
 		return node;
 	}
 
-	void expectNear(const core::vector3df& expected, const core::vector3df& actual,
-	                float tolerance = 1e-3f)
-	{
-		EXPECT_NEAR(expected.X, actual.X, tolerance);
-		EXPECT_NEAR(expected.Y, actual.Y, tolerance);
-		EXPECT_NEAR(expected.Z, actual.Z, tolerance);
-	}
-
 	//! The colour of every vertex of row j must be the same; returns it.
 	video::SColor rowColour(CSkyDomeColorSceneNode* node, u32 j)
 	{
@@ -113,7 +105,7 @@ namespace
 		ASSERT_EQ(36u, mb->getIndexCount());
 		EXPECT_EQ(video::EIT_16BIT, mb->getIndexType());
 		const video::S3DVertex* v = vertices(node);
-		expectNear({0, 150, 0}, v[0].Pos);
+		EXPECT_TRUE(qeltest::nearVector({0, 150, 0}, v[0].Pos, 1e-3f));
 		EXPECT_EQ(core::vector2df(0, 0), v[0].TCoords);
 		EXPECT_EQ(video::SColor(255, 255, 255, 255), v[0].Color);
 		EXPECT_EQ(core::vector3df(0, 0, 0), v[0].Normal);
@@ -141,9 +133,10 @@ namespace
 				const f64 a = 2 * Pi * k / h;
 				const f64 e = Pi / 2 - j * (Pi / 2 / v);
 				const video::S3DVertex& p = vx[k * (v + 1) + j];
-				expectNear({f32(r * std::cos(e) * std::sin(a)), f32(r * std::sin(e) + 50),
-				            f32(r * std::cos(e) * std::cos(a))},
-				           p.Pos);
+				EXPECT_TRUE(qeltest::nearVector({f32(r * std::cos(e) * std::sin(a)),
+				                                 f32(r * std::sin(e) + 50),
+				                                 f32(r * std::cos(e) * std::cos(a))},
+				                                p.Pos, 1e-3f));
 				EXPECT_FLOAT_EQ(f32(k) / h, p.TCoords.X);
 				EXPECT_NEAR(j * f32(tex) / v, p.TCoords.Y, 1e-6f);
 			}
@@ -153,7 +146,7 @@ namespace
 			EXPECT_NEAR(50.f, vx[k * (v + 1) + v].Pos.Y, 1e-3f);
 		for (u32 j = 0; j <= v; ++j)
 		{
-			expectNear(vx[j].Pos, vx[h * (v + 1) + j].Pos);
+			EXPECT_TRUE(qeltest::nearVector(vx[j].Pos, vx[h * (v + 1) + j].Pos, 1e-3f));
 			EXPECT_FLOAT_EQ(1.f, vx[h * (v + 1) + j].TCoords.X);
 		}
 	}
@@ -171,10 +164,11 @@ namespace
 			const video::S3DVertex* given = vertices(makeDome(4, 3, 1, c.given, 100));
 			const video::S3DVertex* meaning = vertices(makeDome(4, 3, 1, c.meaning, 100));
 			for (u32 i = 0; i < 20; ++i)
-				expectNear(meaning[i].Pos, given[i].Pos);
+				EXPECT_TRUE(qeltest::nearVector(meaning[i].Pos, given[i].Pos, 1e-3f));
 		}
 		// A full sphere ends at its bottom, 50 - r.
-		expectNear({0, -50, 0}, vertices(makeDome(4, 3, 1, 2, 100))[3].Pos);
+		EXPECT_TRUE(
+		    qeltest::nearVector({0, -50, 0}, vertices(makeDome(4, 3, 1, 2, 100))[3].Pos, 1e-3f));
 	}
 
 	// ------------------------------------------------------------------ painting

@@ -3,6 +3,11 @@
 #include "qelglue.h"
 #include "qeltest.h"
 
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <thread>
+
 using namespace irr;
 using qeltest::grabWindow;
 using qeltest::near;
@@ -201,15 +206,73 @@ namespace
 
 	TEST_F(NullDevice, StatisticsAndCaptionForwardToTheEngine)
 	{
+		// Without a window the caption has nowhere to go, and setting one must not fail.
 		QelSetWindowCaption(u"Caption \U0001F600");
 		qeltest::frames(2);
 		EXPECT_EQ(0u, QelGetPrimitivesDrawn());
-		EXPECT_GE(QelGetFPS(), 0);
+	}
+
+	TEST_F(NullDevice, FramesPerSecondCountFramesOverTheEnginesPeriod)
+	{
+		// The engine counts frames on the wall clock in periods of at least 1.5 s and reports
+		// 60 until its first frame; that first frame closes a period begun at time 0, so the
+		// count reads 1 until the first real period ends.
+		using Clock = std::chrono::system_clock;
+		const auto ms = [](Clock::time_point t) {
+			return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+		};
+		EXPECT_EQ(60, QelGetFPS());
+		const double firstBefore = ms(Clock::now());
+		qeltest::frames(1);
+		const double firstAfter = ms(Clock::now());
+		ASSERT_EQ(1, QelGetFPS());
+
+		int counted = 0;
+		double lastBefore = firstAfter, lastAfter = firstAfter;
+		while (QelGetFPS() == 1 && lastAfter - firstBefore < 5000)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+			lastBefore = ms(Clock::now());
+			qeltest::frames(1);
+			lastAfter = ms(Clock::now());
+			++counted;
+		}
+		// The engine's clock reads whole milliseconds: its period lies within these bounds.
+		const double shortest = lastBefore - firstAfter - 1, longest = lastAfter - firstBefore + 1;
+		ASSERT_GE(longest, 1500.0);
+		ASSERT_GT(counted, 10);
+		const int low = static_cast<int>(std::ceil(1000.0 * counted / longest));
+		const int high = static_cast<int>(std::ceil(1000.0 * counted / shortest));
+		EXPECT_GE(QelGetFPS(), low) << counted << " frames in " << shortest << " to " << longest;
+		EXPECT_LE(QelGetFPS(), high) << counted << " frames in " << shortest << " to " << longest;
 	}
 
 	class SoftwareWindow : public qeltest::SoftwareDeviceTest
 	{
 	};
+
+	TEST_F(SoftwareWindow, CaptionReachesTheWindowInFullUnicode)
+	{
+		const struct
+		{
+			std::u16string caption;
+			std::string utf8;
+		} cases[] = {
+		    {u"Hello World", "Hello World"},
+		    {u"Gr\u00fc\u00dfe", "Gr\xc3\xbc\xc3\x9f"
+		                         "e"},                           // Latin-1
+		    {u"\u20ac 5", "\xe2\x82\xac 5"},                     // beyond Latin-1
+		    {u"Caption \U0001F600", "Caption \xf0\x9f\x98\x80"}, // a surrogate pair
+		    {u"", ""},
+		};
+		for (const auto& c : cases)
+		{
+			QelSetWindowCaption(c.caption.c_str());
+			EXPECT_EQ(c.utf8, qeltest::windowCaption()) << c.utf8;
+		}
+		// The program's own locale is left as it was.
+		EXPECT_STREQ("C", std::setlocale(LC_CTYPE, nullptr));
+	}
 
 	TEST_F(SoftwareWindow, ClearColourWrapsComponentsToTheirLowByte)
 	{

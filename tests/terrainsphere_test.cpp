@@ -35,7 +35,6 @@ namespace
 		}
 		using CTerrainSphereNode::cubePatch;
 		using CTerrainSphereNode::DrawBuffers;
-		using CTerrainSphereNode::DrawIndexCounts;
 		using CTerrainSphereNode::FileSystem;
 		using CTerrainSphereNode::ForceLODUpdate;
 		using CTerrainSphereNode::Heightmap;

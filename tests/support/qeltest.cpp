@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -168,17 +169,35 @@ namespace qeltest
 		}
 	}
 
+	namespace
+	{
+		//! The device's window, once the device's own requests have reached the server.
+		unsigned long deviceWindow()
+		{
+			const irr::video::SExposedVideoData& data = driver->getExposedVideoData();
+			Display* own = static_cast<Display*>(data.OpenGLLinux.X11Display);
+			if (own)
+				XSync(own, False);
+			unsigned long window = data.OpenGLLinux.X11Window;
+			return window ? window : xwin::findWindow("");
+		}
+	} // namespace
+
 	xwin::Image grabWindow()
 	{
-		const irr::video::SExposedVideoData& data = driver->getExposedVideoData();
-		Display* own = static_cast<Display*>(data.OpenGLLinux.X11Display);
-		if (own)
-			XSync(own, False);
+		const unsigned long window = deviceWindow();
 		std::this_thread::sleep_for(std::chrono::milliseconds(30));
-		unsigned long window = data.OpenGLLinux.X11Window;
-		if (!window)
-			window = xwin::findWindow("");
 		return xwin::capture(window);
+	}
+
+	std::string windowCaption()
+	{
+		// Only the OpenGL device exposes its connection to sync; run() sends what the others
+		// queued, as the next frame of a program would.
+		device->run();
+		const unsigned long window = deviceWindow();
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		return xwin::caption(window);
 	}
 
 	xwin::Image grabWindow(const std::string& saveAs)
@@ -186,6 +205,26 @@ namespace qeltest
 		xwin::Image image = grabWindow();
 		xwin::writePng(image, outputPath(saveAs));
 		return image;
+	}
+
+	::testing::AssertionResult nearVector(const irr::core::vector3df& expected,
+	                                      const irr::core::vector3df& actual, float tolerance)
+	{
+		if (std::fabs(expected.X - actual.X) <= tolerance &&
+		    std::fabs(expected.Y - actual.Y) <= tolerance &&
+		    std::fabs(expected.Z - actual.Z) <= tolerance)
+			return ::testing::AssertionSuccess();
+		return ::testing::AssertionFailure()
+		       << "(" << actual.X << ", " << actual.Y << ", " << actual.Z << ") is not within "
+		       << tolerance << " of (" << expected.X << ", " << expected.Y << ", " << expected.Z
+		       << ")";
+	}
+
+	::testing::AssertionResult nearVector(const irr::core::vector2df& expected,
+	                                      const irr::core::vector2df& actual, float tolerance)
+	{
+		return nearVector(irr::core::vector3df(expected.X, expected.Y, 0),
+		                  irr::core::vector3df(actual.X, actual.Y, 0), tolerance);
 	}
 
 	bool near(uint32_t pixel, uint32_t rgb, int tolerance)

@@ -7,6 +7,7 @@
 #include "xwin.h"
 
 #include <gtest/gtest.h>
+#include <irrlicht.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,8 +44,17 @@ namespace qeltest
 	//! Captures the window and saves it under outputDir() for a person to look at.
 	xwin::Image grabWindow(const std::string& saveAs);
 
+	//! The device window's title as the X server holds it, in UTF-8.
+	std::string windowCaption();
+
 	//! True when the pixel is within tolerance of the colour (0xRRGGBB).
 	bool near(uint32_t pixel, uint32_t rgb, int tolerance = 8);
+
+	//! Each coordinate within tolerance of the expected one; a failure shows both vectors.
+	::testing::AssertionResult nearVector(const irr::core::vector3df& expected,
+	                                      const irr::core::vector3df& actual, float tolerance);
+	::testing::AssertionResult nearVector(const irr::core::vector2df& expected,
+	                                      const irr::core::vector2df& actual, float tolerance);
 
 	//! Base fixture: starts the driver in SetUp, stops it in TearDown.
 	class DeviceTest : public ::testing::Test

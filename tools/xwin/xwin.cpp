@@ -102,6 +102,32 @@ namespace xwin
 		}
 	} // namespace
 
+	std::string caption(unsigned long window, const char* display)
+	{
+		Connection c(display);
+		if (!c.display || !window)
+			return std::string();
+		XTextProperty property{};
+		const Atom netName = XInternAtom(c.display, "_NET_WM_NAME", True);
+		const bool named = (netName && XGetTextProperty(c.display, window, &property, netName) &&
+		                    property.value) ||
+		                   XGetWMName(c.display, window, &property);
+		if (!named)
+			return std::string();
+		std::string result;
+		char** list = nullptr;
+		int count = 0;
+		// The UTF-8 conversion does not depend on the process's locale.
+		if (Xutf8TextPropertyToTextList(c.display, &property, &list, &count) >= Success && list)
+		{
+			for (int i = 0; i < count; ++i)
+				result += list[i];
+			XFreeStringList(list);
+		}
+		XFree(property.value);
+		return result;
+	}
+
 	bool writePng(const Image& image, const std::string& path)
 	{
 		if (image.empty())

@@ -33,6 +33,10 @@ namespace xwin
 	unsigned long waitForWindow(const std::string& nameContains, int timeoutMs,
 	                            const char* display = nullptr);
 
+	//! The window's title as UTF-8, read from _NET_WM_NAME when set, else from WM_NAME in
+	//! whatever encoding it carries (STRING, COMPOUND_TEXT or UTF8_STRING); "" if none.
+	std::string caption(unsigned long window, const char* display = nullptr);
+
 	//! What the window shows now, through the X server; empty on failure.
 	Image capture(unsigned long window, const char* display = nullptr);
 
