@@ -1,5 +1,10 @@
-// One frame of the tiled terrain beside the engine's terrain on the same 129-sample heightmap,
-// with the camera circling so that patch levels and the index list are rebuilt every frame.
+// Frames of the library's terrains beside the engine's terrain on the same heightmaps, null
+// driver, one process: a still camera (nothing to redo), a circling camera (levels and indices
+// rebuilt every frame), a 4 × 4 grid of tiles beside as many engine terrains, one 513-sample
+// tile beside one engine terrain of that size, a 1025-sample tile, whole loads of 129- and
+// 1025-sample heightmaps, and the spherical terrain still and moving (no engine counterpart:
+// still is compared with moving). Pairs are named
+// BM_<Work>_Engine and BM_<Work>_Qel.
 #include "qelbind.h"
 #include "qelglobals.h"
 
@@ -7,58 +12,35 @@
 #include <irrlicht.h>
 
 #include <cmath>
+#include <string>
 
 using namespace irr;
 
 namespace
 {
-	const s32 Size = 129;
 	const f32 Scale = 8.0f;
-	const char* const HeightmapFile = "/tmp/qelbind_bench_heightmap.bmp";
+
+	std::string heightmapFile(s32 size)
+	{
+		return "/tmp/qelbind_bench_heightmap_" + std::to_string(size) + ".bmp";
+	}
 
 	//! Rolling hills with a ridge, so that patches differ in height and their boxes in
 	//! distance; written to a file too, since the engine's terrain only loads from one.
-	video::IImage* heightmap()
+	video::IImage* heightmap(s32 size)
 	{
 		video::IImage* image =
-		    driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(Size, Size));
-		for (s32 x = 0; x < Size; ++x)
-			for (s32 z = 0; z < Size; ++z)
+		    driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
+		for (s32 x = 0; x < size; ++x)
+			for (s32 z = 0; z < size; ++z)
 			{
 				const f32 h = 0.5f + 0.25f * std::sin(x * 0.11f) * std::cos(z * 0.07f) +
 				              0.2f * std::sin((x + z) * 0.03f);
 				const u32 g = static_cast<u32>(core::clamp(h, 0.0f, 1.0f) * 255.0f);
 				image->setPixel(x, z, video::SColor(255, g, g, g));
 			}
-		driver->writeImageToFile(image, HeightmapFile);
+		driver->writeImageToFile(image, heightmapFile(size).c_str());
 		return image;
-	}
-
-	//! Draws one frame per iteration from the next point of a circle around the centre; each
-	//! step (about 29 units) is past both nodes' 10-unit camera movement threshold.
-	void run(benchmark::State& state, scene::ITerrainSceneNode* terrain)
-	{
-		const f32 half = (Size - 1) * Scale * 0.5f;
-		const core::vector3df centre(half, 0, half);
-		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(0, centre, centre);
-		camera->setFarValue(4000.0f);
-		u32 step = 0;
-		u64 indices = 0;
-		for (auto _ : state)
-		{
-			const f32 angle = (step++ % 64) * (core::PI * 2.0f / 64.0f);
-			camera->setPosition(centre + core::vector3df(300.0f * std::cos(angle), 250.0f,
-			                                             300.0f * std::sin(angle)));
-			camera->setTarget(centre);
-			smgr->drawAll();
-			indices += terrain->getIndexCount();
-		}
-		state.counters["indices"] =
-		    benchmark::Counter(static_cast<double>(indices), benchmark::Counter::kIsRate);
-		state.counters["triangles"] =
-		    benchmark::Counter(static_cast<double>(indices / 3), benchmark::Counter::kIsRate);
-		state.counters["indices_per_frame"] =
-		    benchmark::Counter(static_cast<double>(indices), benchmark::Counter::kAvgIterations);
 	}
 
 	void start()
@@ -67,32 +49,288 @@ namespace
 		device->getLogger()->setLogLevel(ELL_NONE);
 	}
 
-	void TerrainTile(benchmark::State& state)
+	//! One frame per iteration. Moving: the next point of a circle of the given radius around
+	//! centre, each step past the 10-unit movement threshold; still: the first point always.
+	void run(benchmark::State& state, const core::vector3df& centre, f32 radius, f32 height,
+	         bool moving)
+	{
+		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(0, centre, centre);
+		camera->setFarValue(20000.0f);
+		const auto place = [&](u32 step) {
+			const f32 angle = (step % 64) * (core::PI * 2.0f / 64.0f);
+			camera->setPosition(centre + core::vector3df(radius * std::cos(angle), height,
+			                                             radius * std::sin(angle)));
+			camera->setTarget(centre);
+		};
+		place(0);
+		// The first frames choose levels and fill indices whatever the camera does.
+		smgr->drawAll();
+		smgr->drawAll();
+		u32 step = 0;
+		for (auto _ : state)
+		{
+			if (moving)
+				place(++step);
+			smgr->drawAll();
+		}
+	}
+
+	//! The circle that keeps a terrain of size samples in view while passing over it.
+	void runOver(benchmark::State& state, s32 size, bool moving)
+	{
+		const f32 half = (size - 1) * Scale * 0.5f;
+		run(state, core::vector3df(half, 0, half), half * 0.6f, 250.0f, moving);
+		// A moving camera's frames per sample, so that terrains of different sizes compare;
+		// a still camera's per frame.
+		if (moving)
+			state.SetItemsProcessed(state.iterations() * size * size);
+	}
+
+	QEL_HANDLE addTile(video::IImage* image, s32 size, s32 originX, s32 originY)
+	{
+		return QelAddTerrainTile(reinterpret_cast<QEL_HANDLE>(image), size, originX, originY,
+		                         originX * Scale, 0, originY * Scale, 0, 0, 0, Scale, 1, Scale, 0,
+		                         5, ETPS_17);
+	}
+
+	scene::ITerrainSceneNode* addEngineTerrain(s32 size)
+	{
+		return smgr->addTerrainSceneNode(
+		    heightmapFile(size).c_str(), 0, -1, core::vector3df(0, 0, 0), core::vector3df(0, 0, 0),
+		    core::vector3df(Scale, 1, Scale), video::SColor(255, 255, 255, 255), 5, scene::ETPS_17);
+	}
+
+	void qelTile(benchmark::State& state, s32 size, bool moving)
 	{
 		start();
-		video::IImage* image = heightmap();
-		scene::ITerrainSceneNode* tile = reinterpret_cast<scene::ITerrainSceneNode*>(
-		    QelAddTerrainTile(reinterpret_cast<QEL_HANDLE>(image), Size, 0, 0, 0, 0, 0, 0, 0, 0,
-		                      Scale, 1, Scale, 0, 5, ETPS_17));
+		video::IImage* image = heightmap(size);
+		addTile(image, size, 0, 0);
 		image->drop();
-		run(state, tile);
+		runOver(state, size, moving);
 		QelStop();
 	}
 
-	void EngineTerrain(benchmark::State& state)
+	void engineTerrain(benchmark::State& state, s32 size, bool moving)
 	{
 		start();
-		heightmap()->drop();
-		scene::ITerrainSceneNode* terrain = smgr->addTerrainSceneNode(
-		    HeightmapFile, 0, -1, core::vector3df(0, 0, 0), core::vector3df(0, 0, 0),
-		    core::vector3df(Scale, 1, Scale), video::SColor(255, 255, 255, 255), 5, scene::ETPS_17);
-		if (!terrain)
+		heightmap(size)->drop();
+		if (!addEngineTerrain(size))
 			state.SkipWithError("the engine could not load the heightmap");
 		else
-			run(state, terrain);
+			runOver(state, size, moving);
 		QelStop();
+	}
+
+	//! 4 × 4 tiles of 129 samples cut from one 513-sample map, stitched both ways.
+	void qelGrid(benchmark::State& state, bool moving)
+	{
+		start();
+		video::IImage* image = heightmap(513);
+		QEL_HANDLE tiles[4][4];
+		for (s32 i = 0; i < 4; ++i)
+			for (s32 j = 0; j < 4; ++j)
+				tiles[i][j] = addTile(image, 129, i * 128, j * 128);
+		image->drop();
+		for (s32 i = 0; i < 4; ++i)
+			for (s32 j = 0; j < 4; ++j)
+			{
+				if (i > 0)
+					QelAttachTile(tiles[i][j], tiles[i - 1][j], 0);
+				if (i < 3)
+					QelAttachTile(tiles[i][j], tiles[i + 1][j], 1);
+				if (j > 0)
+					QelAttachTile(tiles[i][j], tiles[i][j - 1], 2);
+				if (j < 3)
+					QelAttachTile(tiles[i][j], tiles[i][j + 1], 3);
+			}
+		runOver(state, 513, moving);
+		QelStop();
+	}
+
+	//! Loads of one heightmap file (read from memory) into the terrain, again and again: the
+	//! decoding, samples, normals, patches and thresholds of a whole load. Items are samples,
+	//! so that a large tile's cost per sample compares with a small one's.
+	void load(benchmark::State& state, scene::ITerrainSceneNode* terrain, s32 size)
+	{
+		io::IReadFile* file =
+		    device->getFileSystem()->createAndOpenFile(heightmapFile(size).c_str());
+		core::array<u8> bytes;
+		bytes.set_used(static_cast<u32>(file->getSize()));
+		file->read(bytes.pointer(), bytes.size());
+		file->drop();
+		for (auto _ : state)
+		{
+			io::IReadFile* memory = device->getFileSystem()->createMemoryReadFile(
+			    bytes.pointer(), bytes.size(), "heightmap.bmp", false);
+			terrain->loadHeightMap(memory);
+			memory->drop();
+		}
+		state.SetItemsProcessed(state.iterations() * size * size);
+	}
+
+	void qelLoad(benchmark::State& state, s32 size)
+	{
+		start();
+		heightmap(size)->drop();
+		scene::ITerrainSceneNode* tile = reinterpret_cast<scene::ITerrainSceneNode*>(
+		    QelAddTerrainTile(0, size, 0, 0, 0, 0, 0, 0, 0, 0, Scale, 1, Scale, 0, 5, ETPS_17));
+		load(state, tile, size);
+		QelStop();
+	}
+
+	void engineLoad(benchmark::State& state, s32 size)
+	{
+		start();
+		heightmap(size)->drop();
+		if (scene::ITerrainSceneNode* terrain = addEngineTerrain(size))
+			load(state, terrain, size);
+		else
+			state.SkipWithError("the engine could not load the heightmap");
+		QelStop();
+	}
+
+	//! The engine's equivalent of the grid: 4 × 4 terrains of 129 samples at the same places.
+	void engineGrid(benchmark::State& state, bool moving)
+	{
+		start();
+		heightmap(129)->drop();
+		for (s32 i = 0; i < 4; ++i)
+			for (s32 j = 0; j < 4; ++j)
+				if (scene::ITerrainSceneNode* t = addEngineTerrain(129))
+					t->setPosition(core::vector3df(i * 128 * Scale, 0, j * 128 * Scale));
+		runOver(state, 513, moving);
+		QelStop();
+	}
+
+	//! Six faces of 256² samples with hills of their own.
+	void qelSphere(benchmark::State& state, bool moving)
+	{
+		start();
+		const s32 size = 256;
+		std::string files[6];
+		for (s32 face = 0; face < 6; ++face)
+		{
+			video::IImage* image =
+			    driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
+			for (s32 x = 0; x < size; ++x)
+				for (s32 y = 0; y < size; ++y)
+				{
+					const f32 h = 0.5f + 0.3f * std::sin(x * 0.07f + face) * std::cos(y * 0.05f);
+					const u32 g = static_cast<u32>(core::clamp(h, 0.0f, 1.0f) * 255.0f);
+					image->setPixel(x, y, video::SColor(255, g, g, g));
+				}
+			files[face] = "/tmp/qelbind_bench_face_" + std::to_string(face) + ".bmp";
+			driver->writeImageToFile(image, files[face].c_str());
+			image->drop();
+		}
+		QelAddSphericalTerrain(files[0].c_str(), files[1].c_str(), files[2].c_str(),
+		                       files[3].c_str(), files[4].c_str(), files[5].c_str(), 0, 0, 0, 0, 0,
+		                       0, Scale, Scale, Scale, 0, 0, 0, 0, 0, 0, 5, ETPS_17);
+		// Scaled like the tiles (radius 2040); a flight a few hundred units above the surface,
+		// where the near faces show every level.
+		run(state, core::vector3df(0, 0, 0), 2300.0f, 300.0f, moving);
+		QelStop();
+	}
+
+	void BM_TileStill_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 129, false);
+	}
+	void BM_TileStill_Qel(benchmark::State& state)
+	{
+		qelTile(state, 129, false);
+	}
+	void BM_TileMoving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 129, true);
+	}
+	void BM_TileMoving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 129, true);
+	}
+	void BM_Tiles4x4Still_Engine(benchmark::State& state)
+	{
+		engineGrid(state, false);
+	}
+	void BM_Tiles4x4Still_Qel(benchmark::State& state)
+	{
+		qelGrid(state, false);
+	}
+	void BM_Tiles4x4Moving_Engine(benchmark::State& state)
+	{
+		engineGrid(state, true);
+	}
+	void BM_Tiles4x4Moving_Qel(benchmark::State& state)
+	{
+		qelGrid(state, true);
+	}
+	void BM_Terrain513Still_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 513, false);
+	}
+	void BM_Terrain513Still_Qel(benchmark::State& state)
+	{
+		qelTile(state, 513, false);
+	}
+	void BM_Terrain513Moving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 513, true);
+	}
+	void BM_Terrain513Moving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 513, true);
+	}
+	void BM_Tile1025Moving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 1025, true);
+	}
+	void BM_Tile1025Moving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 1025, true);
+	}
+	void BM_TileLoad129_Engine(benchmark::State& state)
+	{
+		engineLoad(state, 129);
+	}
+	void BM_TileLoad129_Qel(benchmark::State& state)
+	{
+		qelLoad(state, 129);
+	}
+	void BM_TileLoad1025_Engine(benchmark::State& state)
+	{
+		engineLoad(state, 1025);
+	}
+	void BM_TileLoad1025_Qel(benchmark::State& state)
+	{
+		qelLoad(state, 1025);
+	}
+	void BM_Sphere256Still_Qel(benchmark::State& state)
+	{
+		qelSphere(state, false);
+	}
+	void BM_Sphere256Moving_Qel(benchmark::State& state)
+	{
+		qelSphere(state, true);
 	}
 } // namespace
 
-BENCHMARK(TerrainTile);
-BENCHMARK(EngineTerrain);
+BENCHMARK(BM_TileStill_Engine);
+BENCHMARK(BM_TileStill_Qel);
+BENCHMARK(BM_TileMoving_Engine);
+BENCHMARK(BM_TileMoving_Qel);
+BENCHMARK(BM_Tiles4x4Still_Engine);
+BENCHMARK(BM_Tiles4x4Still_Qel);
+BENCHMARK(BM_Tiles4x4Moving_Engine);
+BENCHMARK(BM_Tiles4x4Moving_Qel);
+BENCHMARK(BM_Terrain513Still_Engine);
+BENCHMARK(BM_Terrain513Still_Qel);
+BENCHMARK(BM_Terrain513Moving_Engine);
+BENCHMARK(BM_Terrain513Moving_Qel);
+BENCHMARK(BM_Tile1025Moving_Engine);
+BENCHMARK(BM_Tile1025Moving_Qel);
+BENCHMARK(BM_TileLoad129_Engine);
+BENCHMARK(BM_TileLoad129_Qel);
+BENCHMARK(BM_TileLoad1025_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileLoad1025_Qel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sphere256Still_Qel);
+BENCHMARK(BM_Sphere256Moving_Qel);

@@ -11,58 +11,69 @@ namespace irr
 		{
 			const s32 FaceCount = 6;
 
-			//! Faces 1, 3 and 5 are mirror images of the others: their triangles turn the other
-			//! way round so that every face shows its outside.
+			//! How each face lies on the cube, written once for every mapping of the node.
+			//! Sample (a, b) of a face becomes the sphere point whose coordinate on axis A
+			//! grows with a, on axis B with b, and whose coordinate on axis Up is Sign × the
+			//! radius part. Its image pixel takes a (Swap: b) for x and b (Swap: a) for y,
+			//! mirrored from the far edge where FlipX or FlipY is set. Mirrored faces (an odd
+			//! permutation of the axes with the sign) turn their triangles the other way round,
+			//! so that every face shows its outside.
+			struct SCubeFace
+			{
+				u8 A, B, Up;
+				s8 Sign;
+				bool Swap, FlipX, FlipY, Mirrored;
+			};
+
+			const SCubeFace CubeFaces[6] = {
+			    {0, 2, 1, 1, false, true, false, false},  // +Y
+			    {0, 1, 2, 1, false, true, true, true},    // +Z
+			    {0, 1, 2, -1, false, false, true, false}, // -Z
+			    {1, 2, 0, 1, true, false, true, true},    // +X
+			    {1, 2, 0, -1, true, true, true, false},   // -X
+			    {0, 2, 1, -1, false, false, false, true}, // -Y
+			};
+
 			inline bool mirroredFace(s32 face)
 			{
-				return face == 1 || face == 3 || face == 5;
+				return CubeFaces[face].Mirrored;
 			}
 
-			//! The pixel of a face's image that sample (a, b) reads, m the last sample.
-			inline void facePixel(s32 face, s32 a, s32 b, s32 m, s32& px, s32& py)
+			//! The image position of sample (a, b) of a face, m the last sample (or, for
+			//! texture coordinates, the last coordinate).
+			template <typename T> inline void facePixel(s32 face, T a, T b, T m, T& px, T& py)
 			{
-				switch (face)
-				{
-				case 0:
-					px = m - a, py = b;
-					break;
-				case 1:
-					px = m - a, py = m - b;
-					break;
-				case 2:
-					px = a, py = m - b;
-					break;
-				case 3:
-					px = b, py = m - a;
-					break;
-				case 4:
-					px = m - b, py = m - a;
-					break;
-				default:
-					px = a, py = b;
-					break;
-				}
+				const SCubeFace& f = CubeFaces[face];
+				const T x = f.Swap ? b : a, y = f.Swap ? a : b;
+				px = f.FlipX ? m - x : x;
+				py = f.FlipY ? m - y : y;
+			}
+
+			//! The sample position (a, b) of image position (px, py): facePixel undone.
+			template <typename T> inline void faceSample(s32 face, T px, T py, T m, T& a, T& b)
+			{
+				const SCubeFace& f = CubeFaces[face];
+				const T x = f.FlipX ? m - px : px, y = f.FlipY ? m - py : py;
+				a = f.Swap ? y : x;
+				b = f.Swap ? x : y;
 			}
 
 			//! Texture coordinates of sample (a, b) for a layer of k = scale / (Size - 1).
 			inline core::vector2df faceTexture(s32 face, s32 a, s32 b, f32 k)
 			{
-				const f32 u = a * k, v = b * k;
-				switch (face)
-				{
-				case 0:
-					return core::vector2df(k - 1 - u, v);
-				case 1:
-					return core::vector2df(k - 1 - u, k - 1 - v);
-				case 2:
-					return core::vector2df(u, k - 1 - v);
-				case 3:
-					return core::vector2df(v, k - 1 - u);
-				case 4:
-					return core::vector2df(k - 1 - v, k - 1 - u);
-				default:
-					return core::vector2df(u, v);
-				}
+				core::vector2df uv;
+				facePixel(face, a * k, b * k, k - 1, uv.X, uv.Y);
+				return uv;
+			}
+
+			inline f32& axis(core::vector3df& v, u8 i)
+			{
+				return i == 0 ? v.X : i == 1 ? v.Y : v.Z;
+			}
+
+			inline f32 axis(const core::vector3df& v, u8 i)
+			{
+				return i == 0 ? v.X : i == 1 ? v.Y : v.Z;
 			}
 
 			inline f32 luminance(const video::SColor& p)
@@ -99,27 +110,22 @@ namespace irr
 		                                       const core::vector3df& rotation,
 		                                       const core::vector3df& scale)
 		    : ITerrainSphereNode(mgr ? mgr->getRootSceneNode() : parent, mgr, id),
-		      Terrain(patchSize, maxLOD, position, rotation, scale), LODDistanceOverridden(false),
-		      PivotIsCenter(true), ForceLODUpdate(false),
-		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
-		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
-		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs)
+		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale)
 		{
 #ifdef _DEBUG
 			setDebugName("CTerrainSphereNode");
 #endif
 			for (s32 i = 0; i < FaceCount; ++i)
+			{
 				DrawIndexCounts[i] = 0;
-			if (FileSystem)
-				FileSystem->grab();
+				// Samples move only with the planet; the index lists change with the levels.
+				DrawBuffers[i].setHardwareMappingHint(EHM_STATIC, EBT_VERTEX);
+				DrawBuffers[i].setHardwareMappingHint(EHM_DYNAMIC, EBT_INDEX);
+			}
 			setAutomaticCulling(EAC_OFF);
 		}
 
-		CTerrainSphereNode::~CTerrainSphereNode()
-		{
-			if (FileSystem)
-				FileSystem->drop();
-		}
+		CTerrainSphereNode::~CTerrainSphereNode() {}
 
 		CMeshBuffer<video::S3DVertex2TCoords>* CTerrainSphereNode::fullBuffer(s32 face) const
 		{
@@ -139,28 +145,10 @@ namespace irr
 			const f32 fy = sqrtf(1 - x2 / 2 - z2 / 2 + x2 * z2 / 3);
 			const f32 fz = z * sqrtf(0.5f - x2 / 2 + x2 / 3);
 			const f32 k = size * (1 + p.Y / (40 * size));
-			const f32 X = k * fx, Y = k * fy, Z = k * fz;
-			switch (face)
-			{
-			case 0:
-				p.set(X, Y, Z);
-				break;
-			case 1:
-				p.set(X, Z, Y);
-				break;
-			case 2:
-				p.set(X, Z, -Y);
-				break;
-			case 3:
-				p.set(Y, X, Z);
-				break;
-			case 4:
-				p.set(-Y, X, Z);
-				break;
-			default:
-				p.set(X, -Y, Z);
-				break;
-			}
+			const SCubeFace& f = CubeFaces[face >= 0 && face < FaceCount ? face : FaceCount - 1];
+			axis(p, f.A) = k * fx;
+			axis(p, f.B) = k * fz;
+			axis(p, f.Up) = f.Sign * k * fy;
 		}
 
 		SPatchInfo* CTerrainSphereNode::cubePatch(s32 face, s32 side, s32 n)
@@ -244,7 +232,7 @@ namespace irr
 			// The file holds the six faces one after another.
 			const s32 size = static_cast<s32>(floor(
 			    sqrt(static_cast<f64>(file->getSize()) / static_cast<f64>(bytes * FaceCount))));
-			if (!terrain::drawableSize(size))
+			if (!drawableSize(size))
 				return false;
 			core::array<f32> heights;
 			heights.set_used(size * size * FaceCount);
@@ -265,10 +253,10 @@ namespace irr
 		bool CTerrainSphereNode::buildFaces(s32 size, HeightFn height, video::SColor vertexColor,
 		                                    s32 smoothFactor)
 		{
-			if (!terrain::drawableSize(size))
+			if (!drawableSize(size))
 				return false;
 			Terrain.Size = size;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 
 			const s32 m = size - 1;
 			const f32 t = 1.0f / m;
@@ -292,7 +280,7 @@ namespace irr
 				// Smoothing runs on the heights before the sphere mapping: on mapped points
 				// their y would mix sphere coordinates on every face but the poles.
 				if (smoothFactor > 0)
-					terrain::smoothHeights(mb->Vertices.pointer(), size, smoothFactor);
+					smoothHeights(mb->Vertices.pointer(), size, smoothFactor);
 				for (u32 i = 0; i < mb->Vertices.size(); ++i)
 					distort(mb->Vertices[i].Pos, static_cast<f32>(m), face);
 				calculateNormals(mb, face);
@@ -318,6 +306,7 @@ namespace irr
 				for (u32 i = 0; i < DrawBuffers[face].Vertices.size(); ++i)
 					DrawBuffers[face].Vertices[i].Pos =
 					    DrawBuffers[face].Vertices[i].Pos * Terrain.Scale + Terrain.Position;
+				DrawBuffers[face].setDirty(EBT_VERTEX);
 				faces[face]->drop();
 			}
 			Mesh.recalculateBoundingBox();
@@ -329,19 +318,23 @@ namespace irr
 			setRotation(Terrain.Rotation);
 
 			const s32 pc = Terrain.PatchCount, pq = Terrain.PatchQuads;
+			// Room for every patch at its finest, so that refills never allocate.
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
-				DrawBuffers[face].Indices.set_used(pc * pc * pq * pq * 6);
+				DrawBuffers[face].Indices.set_used(0);
+				DrawBuffers[face].Indices.reallocate(pc * pc * pq * pq * 6);
 				DrawIndexCounts[face] = 0;
+				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			IndicesDirty = true;
 			return true;
 		}
 
 		void CTerrainSphereNode::calculateNormals(CMeshBuffer<video::S3DVertex2TCoords>* mb,
 		                                          s32 face, const core::vector3df& centre)
 		{
-			terrain::calculateGridNormals(mb->Vertices.pointer(), Terrain.Size, mirroredFace(face),
-			                              true, centre);
+			calculateGridNormals(mb->Vertices.pointer(), Terrain.Size, mirroredFace(face), true,
+			                     centre);
 		}
 
 		void CTerrainSphereNode::setTextures(video::ITexture* face0, video::ITexture* face1,
@@ -374,6 +367,7 @@ namespace irr
 						DrawBuffers[face].Vertices[a * size + b].Color =
 						    images[face]->getPixel(px, py);
 					}
+				DrawBuffers[face].setDirty(EBT_VERTEX);
 			}
 		}
 
@@ -384,7 +378,7 @@ namespace irr
 			core::matrix4 rotation;
 			rotation.setRotationDegrees(Terrain.Rotation);
 			core::vector3df centre;
-			terrain::placeSample(centre, core::vector3df(0, 0, 0), Terrain, rotation);
+			placeSample(centre, core::vector3df(0, 0, 0), Terrain, rotation);
 			return centre;
 		}
 
@@ -401,77 +395,32 @@ namespace irr
 				const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer(face);
 				CMeshBuffer<video::S3DVertex2TCoords>& drawn = DrawBuffers[face];
 				for (u32 i = 0; i < full->Vertices.size(); ++i)
-					terrain::placeSample(drawn.Vertices[i].Pos, full->Vertices[i].Pos, Terrain,
-					                     rotation);
+					placeSample(drawn.Vertices[i].Pos, full->Vertices[i].Pos, Terrain, rotation);
 				calculateNormals(&drawn, face, centre);
+				drawn.setDirty(EBT_VERTEX);
 			}
+			PlacementPivot = Terrain.RotationPivot;
 			calculateDistanceThresholds();
 			calculatePatchData();
 		}
 
-		void CTerrainSphereNode::setPosition(const core::vector3df& position)
-		{
-			Terrain.Position = position;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainSphereNode::setRotation(const core::vector3df& rotation)
-		{
-			Terrain.Rotation = rotation;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainSphereNode::setScale(const core::vector3df& scale)
-		{
-			Terrain.Scale = scale;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		const core::vector3df& CTerrainSphereNode::getPosition() const
-		{
-			return Terrain.Position;
-		}
-
-		const core::vector3df& CTerrainSphereNode::getRotation() const
-		{
-			return Terrain.Rotation;
-		}
-
-		const core::vector3df& CTerrainSphereNode::getScale() const
-		{
-			return Terrain.Scale;
-		}
-
-		void CTerrainSphereNode::setRotationPivot(const core::vector3df& pivot)
-		{
-			PivotIsCenter = false;
-			Terrain.RotationPivot = pivot;
-		}
-
 		// ---- patches and levels of detail -------------------------------------------------
-
-		void CTerrainSphereNode::calculateDistanceThresholds()
-		{
-			if (!LODDistanceOverridden)
-				terrain::calculateDistanceThresholds(Terrain);
-		}
 
 		void CTerrainSphereNode::createPatches()
 		{
 			// A face of Size samples has Size / PatchQuads patches: when Size is a multiple,
 			// the last one reaches a sample past the grid and draws the last sample instead.
-			terrain::createPatches(
-			    Terrain, Terrain.PatchQuads > 0 ? Terrain.Size / Terrain.PatchQuads : 0, FaceCount);
+			CTerrainPatchGrid::createPatches(
+			    Terrain.PatchQuads > 0 ? Terrain.Size / Terrain.PatchQuads : 0, FaceCount);
 		}
 
 		void CTerrainSphereNode::calculatePatchData()
 		{
-			terrain::resetBox(Terrain.Box);
+			resetBox(Terrain.Box);
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads;
 			const s32 perFace = count * count;
+			// Every patch starts again at the finest level.
+			levelsChanged();
 			if (count > 0 && fullBuffer(0))
 				for (s32 face = 0; face < FaceCount; ++face)
 				{
@@ -483,11 +432,10 @@ namespace irr
 						for (s32 c = 0; c < count; ++c)
 						{
 							SPatchInfo& patch = patches[r * count + c];
-							terrain::boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads,
-							                    quads);
+							boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads, quads);
 							Terrain.Box.addInternalBox(patch.Box);
 						}
-					terrain::linkInnerNeighbours(patches, count);
+					linkInnerNeighbours(patches, count);
 					for (s32 n = 0; n < count; ++n)
 					{
 						patches[n].Top = cubePatch(face, 0, n);
@@ -506,15 +454,14 @@ namespace irr
 		void CTerrainSphereNode::preRenderLODCalculations()
 		{
 			SceneManager->registerNodeForRendering(this);
-			terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
-			                         LastCameraAngles, CameraMovementDelta, CameraRotationDelta);
+			updatePatchLODs(SceneManager);
 		}
 
 		s32 CTerrainSphereNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
 		                                 s32 v) const
 		{
-			terrain::snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads,
-			                          Terrain.PatchSize, u, v);
+			snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads, Terrain.PatchSize, u,
+			                 v);
 			const s32 last = Terrain.Size - 1;
 			const s32 row = core::min_(patchRow * Terrain.PatchQuads + v, last);
 			const s32 column = core::min_(patchColumn * Terrain.PatchQuads + u, last);
@@ -527,7 +474,7 @@ namespace irr
 		{
 			const s32 count = Terrain.PatchCount;
 			const s32 index = (face * count + row) * count + column;
-			return terrain::emitPatchTriangles(
+			return emitPatchTriangles(
 			    Terrain.PatchQuads, step, mirroredFace(face),
 			    [&](s32 u, s32 v) { return getIndex(column, row, index, u, v); }, emit);
 		}
@@ -539,16 +486,31 @@ namespace irr
 			{
 				u32& drawn = DrawIndexCounts[face];
 				drawn = 0;
-				u16* indices = DrawBuffers[face].Indices.pointer();
+				core::array<u16>& list = DrawBuffers[face].Indices;
+				list.set_used(list.allocated_size());
+				u16* indices = list.pointer();
+				const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
 					{
-						const s32 lod = Terrain.Patches[(face * count + r) * count + c].CurrentLOD;
-						if (lod >= 0)
-							emitPatch(face, r, c, terrain::lodStep(lod),
-							          [&](u32 i) { indices[drawn++] = static_cast<u16>(i); });
+						const s32 index = (face * count + r) * count + c;
+						const s32 lod = Terrain.Patches[index].CurrentLOD;
+						if (lod < 0)
+							continue;
+						const s32 base = r * quads * size + c * quads;
+						// Only border samples can snap onto a neighbour's grid or past the last.
+						drawn +=
+						    fillPatchTriangles(indices + drawn, quads, lodStep(lod),
+						                       mirroredFace(face), [&](s32 u, s32 v) {
+							                       return u > 0 && u < quads && v > 0 && v < quads
+							                                  ? base + v * size + u
+							                                  : getIndex(c, r, index, u, v);
+						                       });
 					}
+				list.set_used(drawn);
+				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			indicesFilled();
 		}
 
 		void CTerrainSphereNode::getMeshBufferForLOD(IDynamicMeshBuffer& mb, s32 LOD) const
@@ -556,7 +518,7 @@ namespace irr
 			if (!fullBuffer(0))
 				return;
 			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
-			const s32 step = terrain::lodStep(LOD);
+			const s32 step = lodStep(LOD);
 			const s32 count = Terrain.PatchCount;
 			IVertexBuffer& vertices = mb.getVertexBuffer();
 			IIndexBuffer& indices = mb.getIndexBuffer();
@@ -565,27 +527,9 @@ namespace irr
 			// Six faces of up to 256² samples outgrow 16-bit indices.
 			if (first + perFace * FaceCount > 65536 && indices.getType() == video::EIT_16BIT)
 				indices.setType(video::EIT_32BIT);
-			vertices.reallocate(first + perFace * FaceCount);
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
-				const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer(face);
-				for (u32 i = 0; i < full->Vertices.size(); ++i)
-				{
-					const video::S3DVertex2TCoords& v = full->Vertices[i];
-					switch (vertices.getType())
-					{
-					case video::EVT_2TCOORDS:
-						vertices.push_back(v);
-						break;
-					case video::EVT_TANGENTS:
-						vertices.push_back(
-						    video::S3DVertexTangents(v.Pos, v.Normal, v.Color, v.TCoords));
-						break;
-					default:
-						vertices.push_back(video::S3DVertex(v.Pos, v.Normal, v.Color, v.TCoords));
-						break;
-					}
-				}
+				appendVertices(vertices, fullBuffer(face)->Vertices);
 				const u32 base = first + face * perFace;
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
@@ -601,66 +545,18 @@ namespace irr
 			    face >= FaceCount || LOD < -1 || LOD > Terrain.MaxLOD - 1)
 				return -1;
 
-			core::array<s32> saved;
-			if (LOD != -1)
-			{
-				getCurrentLODOfPatches(saved);
-				setCurrentLODOfPatches(LOD);
-			}
-			const s32 lod = Terrain.Patches[(face * count + patchX) * count + patchZ].CurrentLOD;
-			s32 written = -2;
-			if (lod >= 0)
-			{
-				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
-				u32 n = 0;
-				emitPatch(face, patchX, patchZ, terrain::lodStep(lod),
-				          [&](u32 i) { indices[n++] = i; });
-				written = static_cast<s32>(n);
-			}
-			if (LOD != -1)
-				setCurrentLODOfPatches(saved);
-			return written;
-		}
-
-		s32 CTerrainSphereNode::getCurrentLODOfPatches(core::array<s32>& LODs) const
-		{
-			LODs.clear();
-			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				LODs.push_back(Terrain.Patches[i].CurrentLOD);
-			return static_cast<s32>(LODs.size());
+			return indicesForPatch(
+			    indices, (face * count + patchX) * count + patchZ, LOD, [&](s32 step, u32* out) {
+				    u32 n = 0;
+				    emitPatch(face, patchX, patchZ, step, [&](u32 i) { out[n++] = i; });
+				    return n;
+			    });
 		}
 
 		void CTerrainSphereNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 face, s32 LOD)
 		{
 			const s32 count = Terrain.PatchCount;
-			Terrain.Patches[(face * count + patchX) * count + patchZ].CurrentLOD = LOD;
-		}
-
-		void CTerrainSphereNode::setCurrentLODOfPatches(s32 lod)
-		{
-			terrain::setCurrentLODs(Terrain, lod);
-		}
-
-		void CTerrainSphereNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
-		{
-			terrain::setCurrentLODs(Terrain, lodarray);
-		}
-
-		void CTerrainSphereNode::setCameraMovementDelta(f32 delta)
-		{
-			CameraMovementDelta = delta;
-		}
-
-		void CTerrainSphereNode::setCameraRotationDelta(f32 delta)
-		{
-			CameraRotationDelta = delta;
-		}
-
-		void CTerrainSphereNode::setDynamicSelectorUpdate(bool) {}
-
-		bool CTerrainSphereNode::overrideLODDistance(s32 LOD, f64 newDistance)
-		{
-			return terrain::overrideLODDistance(Terrain, LODDistanceOverridden, LOD, newDistance);
+			setPatchLOD((face * count + patchX) * count + patchZ, LOD);
 		}
 
 		// ---- queries ----------------------------------------------------------------------
@@ -677,27 +573,7 @@ namespace irr
 			const s32 size = Terrain.Size;
 			const f32 m = static_cast<f32>(size - 1);
 			f32 a, b;
-			switch (face)
-			{
-			case 0:
-				a = m - x, b = z;
-				break;
-			case 1:
-				a = m - x, b = m - z;
-				break;
-			case 2:
-				a = x, b = m - z;
-				break;
-			case 3:
-				a = m - z, b = x;
-				break;
-			case 4:
-				a = m - z, b = m - x;
-				break;
-			default:
-				a = x, b = z;
-				break;
-			}
+			faceSample(face, x, z, m, a, b);
 			f32 A, fa, B, fb;
 			cell(a, size, A, fa);
 			cell(b, size, B, fb);
@@ -737,31 +613,20 @@ namespace irr
 				// The centre has no direction: the middle of the face the ties pick.
 				face = 4;
 				u = v = 0.5f;
+				return;
 			}
-			else if (ax >= ay && ax >= az)
-			{
+			if (ax >= ay && ax >= az)
 				face = d.X > 0 ? 3 : 4;
-				u = (d.Z / ax + 1) / 2;
-				v = 1 - (d.Y / ax + 1) / 2;
-				if (face == 4)
-					u = 1 - u;
-			}
 			else if (ay > ax && ay >= az)
-			{
 				face = d.Y > 0 ? 0 : 5;
-				u = (d.X / ay + 1) / 2;
-				v = (d.Z / ay + 1) / 2;
-				if (face == 0)
-					u = 1 - u;
-			}
 			else
-			{
 				face = d.Z > 0 ? 1 : 2;
-				u = (d.X / az + 1) / 2;
-				v = 1 - (d.Y / az + 1) / 2;
-				if (face == 1)
-					u = 1 - u;
-			}
+			// Central projection onto the face, as fractions of its sample axes, then onto its
+			// image like any sample.
+			const SCubeFace& f = CubeFaces[face];
+			const f32 radial = fabsf(axis(d, f.Up));
+			const f32 a = (axis(d, f.A) / radial + 1) / 2, b = (axis(d, f.B) / radial + 1) / 2;
+			facePixel(face, a, b, 1.0f, u, v);
 		}
 
 		const core::aabbox3d<f32>& CTerrainSphereNode::getBoundingBox() const
@@ -781,6 +646,11 @@ namespace irr
 			return face >= 0 && face < FaceCount ? DrawIndexCounts[face] : 0;
 		}
 
+		IMeshBuffer* CTerrainSphereNode::getRenderBuffer(s32 face)
+		{
+			return face >= 0 && face < FaceCount ? &DrawBuffers[face] : 0;
+		}
+
 		IMesh* CTerrainSphereNode::getMesh()
 		{
 			return &Mesh;
@@ -793,9 +663,8 @@ namespace irr
 
 		video::SMaterial& CTerrainSphereNode::getMaterial(u32 i)
 		{
-			if (i >= Mesh.getMeshBufferCount())
-				return ISceneNode::getMaterial(i);
-			return Mesh.getMeshBuffer(i)->getMaterial();
+			video::SMaterial* material = bufferMaterial(i);
+			return material ? *material : ISceneNode::getMaterial(i);
 		}
 
 		u32 CTerrainSphereNode::getMaterialCount() const
@@ -808,7 +677,7 @@ namespace irr
 			const CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer(0);
 			if (!mb)
 				return 0;
-			return terrain::planarHeight(Terrain, mb->Vertices.const_pointer(), x, z);
+			return planarHeight(Terrain, mb->Vertices.const_pointer(), x, z, PlacementPivot);
 		}
 
 		void CTerrainSphereNode::scaleTexture(f32 scale, f32 scale2)
@@ -828,6 +697,8 @@ namespace irr
 						v.TCoords = faceTexture(face, a, b, k1);
 						v.TCoords2 = scale2 == 0.0f ? v.TCoords : faceTexture(face, a, b, k2);
 					}
+			for (s32 face = 0; face < FaceCount; ++face)
+				DrawBuffers[face].setDirty(EBT_VERTEX);
 		}
 
 		// ---- frame ------------------------------------------------------------------------
@@ -837,7 +708,9 @@ namespace irr
 			if (!IsVisible || !SceneManager->getActiveCamera())
 				return;
 			preRenderLODCalculations();
-			preRenderIndicesCalculations();
+			// Indices follow the levels: unless one changed, last frame's lists still hold.
+			if (indicesOutdated())
+				preRenderIndicesCalculations();
 			ISceneNode::OnRegisterSceneNode();
 			ForceLODUpdate = false;
 		}
@@ -852,22 +725,12 @@ namespace irr
 			{
 				const CMeshBuffer<video::S3DVertex2TCoords>& drawn = DrawBuffers[face];
 				driver->setMaterial(Mesh.getMeshBuffer(face)->getMaterial());
-				driver->drawVertexPrimitiveList(drawn.getVertices(), drawn.getVertexCount(),
-				                                drawn.getIndices(), DrawIndexCounts[face] / 3,
-				                                video::EVT_2TCOORDS, EPT_TRIANGLES,
-				                                video::EIT_16BIT);
+				driver->drawMeshBuffer(&drawn);
 			}
 			if (!DebugDataVisible)
 				return;
 
-			video::SMaterial debug;
-			debug.Lighting = false;
-			driver->setMaterial(debug);
-			if (DebugDataVisible & EDS_BBOX)
-				driver->draw3DBox(Terrain.Box, video::SColor(0, 255, 255, 255));
-			if (DebugDataVisible & EDS_BBOX_BUFFERS)
-				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-					driver->draw3DBox(Terrain.Patches[i].Box, video::SColor(0, 255, 0, 0));
+			drawDebugBoxes(driver, DebugDataVisible);
 		}
 
 		// ---- attributes and clone ---------------------------------------------------------
@@ -878,9 +741,7 @@ namespace irr
 			if (!out)
 				return;
 			ISceneNode::serializeAttributes(out, options);
-			out->addString("Heightmap", Heightmap.c_str());
-			out->addFloat("TextureScale1", TextureScale1);
-			out->addFloat("TextureScale2", TextureScale2);
+			writeAttributes(out);
 		}
 
 		void CTerrainSphereNode::deserializeAttributes(io::IAttributes* in,
@@ -889,7 +750,7 @@ namespace irr
 			if (!in)
 				return;
 			f32 scale1, scale2;
-			if (terrain::readTextureScales(in, TextureScale1, TextureScale2, scale1, scale2))
+			if (readTextureScales(in, scale1, scale2))
 				scaleTexture(scale1, scale2);
 			ISceneNode::deserializeAttributes(in, options);
 		}

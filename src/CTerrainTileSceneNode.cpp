@@ -14,12 +14,9 @@ namespace irr
 		                                             const core::vector3df& position,
 		                                             const core::vector3df& rotation,
 		                                             const core::vector3df& scale)
-		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale), EngineLayoutReserve(0),
-		      Terrain(patchSize, maxLOD, position, rotation, scale), DrawIndexCount(0),
-		      LODDistanceOverridden(false), PivotIsCenter(true), ForceLODUpdate(false),
-		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
-		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
-		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f), FileSystem(fs)
+		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale),
+		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale),
+		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -32,16 +29,21 @@ namespace irr
 			setDebugName("CTerrainTileSceneNode");
 #endif
 			for (u32 i = 0; i < 4; ++i)
+			{
 				AttachedTiles[i] = 0;
-			if (FileSystem)
-				FileSystem->grab();
+				BuiltAttachedGeneration[i] = 0;
+			}
+			// Samples move only with the tile; the index list changes with the levels.
+			DrawBuffer.setHardwareMappingHint(EHM_STATIC, EBT_VERTEX);
+			DrawBuffer.setHardwareMappingHint(EHM_DYNAMIC, EBT_INDEX);
 			setAutomaticCulling(EAC_OFF);
 		}
 
-		CTerrainTileSceneNode::~CTerrainTileSceneNode()
+		CTerrainTileSceneNode::~CTerrainTileSceneNode() {}
+
+		video::S3DVertex2TCoords* CTerrainTileSceneNode::drawnVertices() const
 		{
-			if (FileSystem)
-				FileSystem->drop();
+			return static_cast<video::S3DVertex2TCoords*>(DrawBuffer.getVertexBuffer().pointer());
 		}
 
 		CMeshBuffer<video::S3DVertex2TCoords>* CTerrainTileSceneNode::fullBuffer() const
@@ -62,11 +64,11 @@ namespace irr
 				std::printf("No Heightmap supplied\n");
 				return false;
 			}
-			if (!terrain::drawableSize(tileSize))
+			if (!drawableSize(tileSize, MaxTileSize))
 				return false;
 
 			Terrain.Size = tileSize;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
 			mb->Vertices.reallocate(Terrain.Size * Terrain.Size);
@@ -96,12 +98,12 @@ namespace irr
 				return false;
 			const s32 size = static_cast<s32>(
 			    floor(sqrt(static_cast<f64>(file->getSize()) / static_cast<f64>(bytes))));
-			if (!terrain::drawableSize(size))
+			if (!drawableSize(size, MaxTileSize))
 				return false;
 
 			const s32 oldSize = Terrain.Size, oldMaxLOD = Terrain.MaxLOD;
 			Terrain.Size = size;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
 			mb->Vertices.reallocate(size * size);
@@ -160,7 +162,7 @@ namespace irr
 			    width > 0
 			        ? width
 			        : static_cast<s32>(floor(sqrt(static_cast<f64>(file->getSize()) / bytes)));
-			if (!terrain::drawableSize(size))
+			if (!drawableSize(size, MaxTileSize))
 				return false;
 
 			CMeshBuffer<video::S3DVertex2TCoords>* mb = new CMeshBuffer<video::S3DVertex2TCoords>();
@@ -196,7 +198,7 @@ namespace irr
 					    core::vector2df(x * t, z * t)));
 				}
 			Terrain.Size = size;
-			Terrain.MaxLOD = terrain::clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
 			return finishLoad(mb, smoothFactor);
 		}
 
@@ -204,7 +206,7 @@ namespace irr
 		                                       s32 smoothFactor)
 		{
 			if (smoothFactor > 0)
-				terrain::smoothHeights(mb->Vertices.pointer(), Terrain.Size, smoothFactor);
+				smoothHeights(mb->Vertices.pointer(), Terrain.Size, smoothFactor);
 			calculateNormals(mb);
 			mb->recalculateBoundingBox();
 
@@ -220,11 +222,19 @@ namespace irr
 			Mesh.addMeshBuffer(mb);
 			Mesh.recalculateBoundingBox();
 
-			DrawBuffer.Vertices = mb->Vertices;
-			for (u32 i = 0; i < DrawBuffer.Vertices.size(); ++i)
-				DrawBuffer.Vertices[i].Pos =
-				    DrawBuffer.Vertices[i].Pos * Terrain.Scale + Terrain.Position;
+			const u32 count = mb->Vertices.size();
+			IVertexBuffer& drawnBuffer = DrawBuffer.getVertexBuffer();
+			drawnBuffer.set_used(count);
+			video::S3DVertex2TCoords* drawn = drawnVertices();
+			for (u32 i = 0; i < count; ++i)
+			{
+				drawn[i] = mb->Vertices[i];
+				drawn[i].Pos = drawn[i].Pos * Terrain.Scale + Terrain.Position;
+			}
 			mb->drop();
+			// 16 bits address 65536 samples; larger tiles draw with 32-bit indices.
+			DrawBuffer.getIndexBuffer().setType(count > 65536 ? video::EIT_32BIT
+			                                                  : video::EIT_16BIT);
 
 			calculateDistanceThresholds();
 			createPatches();
@@ -232,15 +242,20 @@ namespace irr
 			Terrain.RotationPivot = Terrain.Center;
 			setRotation(Terrain.Rotation);
 
-			DrawBuffer.Indices.set_used(Terrain.PatchCount * Terrain.PatchCount *
-			                            Terrain.PatchQuads * Terrain.PatchQuads * 6);
+			// Room for every patch at its finest, so that refills never allocate.
+			IIndexBuffer& indices = DrawBuffer.getIndexBuffer();
+			indices.set_used(0);
+			indices.reallocate(Terrain.PatchCount * Terrain.PatchCount * Terrain.PatchQuads *
+			                   Terrain.PatchQuads * 6);
 			DrawIndexCount = 0;
+			IndicesDirty = true;
+			DrawBuffer.setDirty(EBT_VERTEX_AND_INDEX);
 			return true;
 		}
 
 		void CTerrainTileSceneNode::calculateNormals(CMeshBuffer<video::S3DVertex2TCoords>* mb)
 		{
-			terrain::calculateGridNormals(mb->Vertices.pointer(), Terrain.Size);
+			calculateGridNormals(mb->Vertices.pointer(), Terrain.Size);
 		}
 
 		// ---- maps and slices ------------------------------------------------------------
@@ -256,6 +271,7 @@ namespace irr
 			const f32 w = 1.0f / image->getDimension().Width;
 			if (end > Terrain.Size)
 				end = Terrain.Size;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 x = first; x < end; ++x)
 				for (s32 z = 0; z < Terrain.Size; ++z)
 				{
@@ -263,8 +279,9 @@ namespace irr
 					const video::SColor p = image->getPixel(origin.X + x, origin.Y + z);
 					mb->Vertices[i].Color = p;
 					mb->Vertices[i].Pos.Y = static_cast<f32>(p.getAlpha());
-					DrawBuffer.Vertices[i].TCoords2.set((origin.X + x) * w, (origin.Y + z) * w);
+					drawn[i].TCoords2.set((origin.X + x) * w, (origin.Y + z) * w);
 				}
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::loadColor(video::IImage* image,
@@ -272,10 +289,11 @@ namespace irr
 		{
 			if (!image || !fullBuffer())
 				return;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 x = 0; x < Terrain.Size; ++x)
 				for (s32 z = 0; z < Terrain.Size; ++z)
-					DrawBuffer.Vertices[x * Terrain.Size + z].Color =
-					    image->getPixel(origin.X + x, origin.Y + z);
+					drawn[x * Terrain.Size + z].Color = image->getPixel(origin.X + x, origin.Y + z);
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::loadPosition(const core::vector3df& position, s32 first,
@@ -288,9 +306,11 @@ namespace irr
 			core::matrix4 rotation;
 			rotation.setRotationDegrees(Terrain.Rotation);
 			const s32 last = core::min_(end * Terrain.Size, static_cast<s32>(mb->getVertexCount()));
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (s32 i = first * Terrain.Size; i < last; ++i)
-				terrain::placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain,
-				                     rotation);
+				placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			PlacementPivot = Terrain.RotationPivot;
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::loadPatches()
@@ -309,67 +329,21 @@ namespace irr
 				return;
 			core::matrix4 rotation;
 			rotation.setRotationDegrees(Terrain.Rotation);
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			for (u32 i = 0; i < mb->getVertexCount(); ++i)
-				terrain::placeSample(DrawBuffer.Vertices[i].Pos, mb->Vertices[i].Pos, Terrain,
-				                     rotation);
+				placeSample(drawn[i].Pos, mb->Vertices[i].Pos, Terrain, rotation);
+			PlacementPivot = Terrain.RotationPivot;
+			DrawBuffer.setDirty(EBT_VERTEX);
 			calculateDistanceThresholds();
 			calculatePatchData();
 		}
 
-		void CTerrainTileSceneNode::setPosition(const core::vector3df& position)
-		{
-			Terrain.Position = position;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainTileSceneNode::setRotation(const core::vector3df& rotation)
-		{
-			Terrain.Rotation = rotation;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		void CTerrainTileSceneNode::setScale(const core::vector3df& scale)
-		{
-			Terrain.Scale = scale;
-			applyTransformation();
-			ForceLODUpdate = true;
-		}
-
-		const core::vector3df& CTerrainTileSceneNode::getPosition() const
-		{
-			return Terrain.Position;
-		}
-
-		const core::vector3df& CTerrainTileSceneNode::getRotation() const
-		{
-			return Terrain.Rotation;
-		}
-
-		const core::vector3df& CTerrainTileSceneNode::getScale() const
-		{
-			return Terrain.Scale;
-		}
-
-		void CTerrainTileSceneNode::setRotationPivot(const core::vector3df& pivot)
-		{
-			PivotIsCenter = false;
-			Terrain.RotationPivot = pivot;
-		}
-
 		// ---- patches and levels of detail -------------------------------------------------
-
-		void CTerrainTileSceneNode::calculateDistanceThresholds()
-		{
-			if (!LODDistanceOverridden)
-				terrain::calculateDistanceThresholds(Terrain);
-		}
 
 		void CTerrainTileSceneNode::createPatches()
 		{
-			terrain::createPatches(
-			    Terrain, Terrain.PatchQuads > 0 ? (Terrain.Size - 1) / Terrain.PatchQuads : 0);
+			CTerrainPatchGrid::createPatches(
+			    Terrain.PatchQuads > 0 ? (Terrain.Size - 1) / Terrain.PatchQuads : 0);
 		}
 
 		SPatchInfo* CTerrainTileSceneNode::attachedPatch(u32 side, s32 n) const
@@ -397,20 +371,21 @@ namespace irr
 
 		void CTerrainTileSceneNode::calculatePatchData()
 		{
-			terrain::resetBox(Terrain.Box);
+			resetBox(Terrain.Box);
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads;
-			const video::S3DVertex2TCoords* vertices = DrawBuffer.Vertices.const_pointer();
+			const video::S3DVertex2TCoords* vertices = drawnVertices();
+			// Every patch starts again at the finest level.
+			levelsChanged();
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					SPatchInfo& patch = Terrain.Patches[r * count + c];
-					terrain::boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads,
-					                    quads + 1);
+					boundPatch(patch, vertices, Terrain.Size, r * quads, c * quads, quads + 1);
 					Terrain.Box.addInternalBox(patch.Box);
 				}
 			if (count > 0)
 			{
-				terrain::linkInnerNeighbours(Terrain.Patches.pointer(), count);
+				linkInnerNeighbours(Terrain.Patches.pointer(), count);
 				for (s32 n = 0; n < count; ++n)
 				{
 					Terrain.Patches[n].Top = attachedPatch(0, n);
@@ -422,7 +397,7 @@ namespace irr
 			Terrain.Center = Terrain.Box.getCenter();
 			if (PivotIsCenter)
 				Terrain.RotationPivot = Terrain.Center;
-			DrawBuffer.BoundingBox = Terrain.Box;
+			DrawBuffer.setBoundingBox(Terrain.Box);
 		}
 
 		void CTerrainTileSceneNode::attachTile(CTerrainTileSceneNode* other, u32 side)
@@ -430,6 +405,7 @@ namespace irr
 			if (side > 3)
 				return;
 			AttachedTiles[side] = other;
+			IndicesDirty = true;
 			const s32 count = Terrain.PatchCount;
 			for (s32 n = 0; n < count; ++n)
 			{
@@ -458,37 +434,64 @@ namespace irr
 			if (k < 0 || k >= s)
 				return;
 			const s32 n = core::min_(Terrain.Size, s);
+			video::S3DVertex2TCoords* drawn = drawnVertices();
+			const video::S3DVertex2TCoords* theirs = other->drawnVertices();
 			for (s32 i = 0; i < n; ++i)
 			{
 				if (side == 0)
-					DrawBuffer.Vertices[i].Normal = other->DrawBuffer.Vertices[k * s + i].Normal;
+					drawn[i].Normal = theirs[k * s + i].Normal;
 				else
-					DrawBuffer.Vertices[i * Terrain.Size].Normal =
-					    other->DrawBuffer.Vertices[i * s + k].Normal;
+					drawn[i * Terrain.Size].Normal = theirs[i * s + k].Normal;
 			}
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		void CTerrainTileSceneNode::preRenderLODCalculations()
 		{
 			SceneManager->registerNodeForRendering(this);
-			terrain::updatePatchLODs(Terrain, SceneManager, ForceLODUpdate, LastCameraPosition,
-			                         LastCameraAngles, CameraMovementDelta, CameraRotationDelta);
+			updatePatchLODs(SceneManager);
 		}
 
 		s32 CTerrainTileSceneNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
 		                                    s32 v) const
 		{
-			terrain::snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads,
-			                          Terrain.PatchSize, u, v);
+			snapToNeighbours(Terrain.Patches[patchIndex], Terrain.PatchQuads, Terrain.PatchSize, u,
+			                 v);
 			return (patchRow * Terrain.PatchQuads + v) * Terrain.Size +
 			       patchColumn * Terrain.PatchQuads + u;
 		}
 
+		bool CTerrainTileSceneNode::indicesOutdated() const
+		{
+			if (CTerrainPatchGrid::indicesOutdated())
+				return true;
+			for (u32 side = 0; side < 4; ++side)
+				if (AttachedTiles[side] &&
+				    AttachedTiles[side]->LODGeneration != BuiltAttachedGeneration[side])
+					return true;
+			return false;
+		}
+
 		void CTerrainTileSceneNode::preRenderIndicesCalculations()
 		{
+			IIndexBuffer& buffer = DrawBuffer.getIndexBuffer();
+			buffer.set_used(buffer.allocated_size());
+			if (buffer.getType() == video::EIT_32BIT)
+				fillIndices(static_cast<u32*>(buffer.pointer()));
+			else
+				fillIndices(static_cast<u16*>(buffer.pointer()));
+			buffer.set_used(DrawIndexCount);
+			DrawBuffer.setDirty(EBT_INDEX);
+			indicesFilled();
+			for (u32 side = 0; side < 4; ++side)
+				BuiltAttachedGeneration[side] =
+				    AttachedTiles[side] ? AttachedTiles[side]->LODGeneration : 0;
+		}
+
+		template <typename Index> void CTerrainTileSceneNode::fillIndices(Index* indices)
+		{
 			DrawIndexCount = 0;
-			u16* indices = DrawBuffer.Indices.pointer();
-			const s32 count = Terrain.PatchCount;
+			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads, size = Terrain.Size;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
@@ -496,23 +499,27 @@ namespace irr
 					const s32 lod = Terrain.Patches[index].CurrentLOD;
 					if (lod < 0)
 						continue;
-					terrain::emitPatchTriangles(
-					    Terrain.PatchQuads, terrain::lodStep(lod), false,
-					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); },
-					    [&](u32 i) { indices[DrawIndexCount++] = static_cast<u16>(i); });
+					const s32 base = r * quads * size + c * quads;
+					// Only border samples can snap onto a neighbour's grid.
+					DrawIndexCount += fillPatchTriangles(
+					    indices + DrawIndexCount, quads, lodStep(lod), false, [&](s32 u, s32 v) {
+						    return u > 0 && u < quads && v > 0 && v < quads
+						               ? base + v * size + u
+						               : getIndex(c, r, index, u, v);
+					    });
 				}
 		}
 
 		template <typename EmitFn>
 		void CTerrainTileSceneNode::emitLODTriangles(s32 lod, EmitFn emit) const
 		{
-			const s32 step = terrain::lodStep(lod);
+			const s32 step = lodStep(lod);
 			const s32 count = Terrain.PatchCount;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					const s32 index = r * count + c;
-					terrain::emitPatchTriangles(
+					emitPatchTriangles(
 					    Terrain.PatchQuads, step, false,
 					    [&](s32 u, s32 v) { return getIndex(c, r, index, u, v); }, emit);
 				}
@@ -525,41 +532,29 @@ namespace irr
 				return;
 			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
 
-			// 1.8 hands in a buffer of any vertex type: each sample goes in as that type.
 			IVertexBuffer& vertices = mb.getVertexBuffer();
-			vertices.reallocate(vertices.size() + full->Vertices.size());
-			for (u32 i = 0; i < full->Vertices.size(); ++i)
-			{
-				const video::S3DVertex2TCoords& v = full->Vertices[i];
-				switch (vertices.getType())
-				{
-				case video::EVT_2TCOORDS:
-					vertices.push_back(v);
-					break;
-				case video::EVT_TANGENTS:
-					vertices.push_back(
-					    video::S3DVertexTangents(v.Pos, v.Normal, v.Color, v.TCoords));
-					break;
-				default:
-					vertices.push_back(video::S3DVertex(v.Pos, v.Normal, v.Color, v.TCoords));
-					break;
-				}
-			}
 			IIndexBuffer& indices = mb.getIndexBuffer();
-			emitLODTriangles(LOD, [&](u32 i) { indices.push_back(i); });
+			if (vertices.size() + full->Vertices.size() > 65536 &&
+			    indices.getType() == video::EIT_16BIT)
+				indices.setType(video::EIT_32BIT);
+			appendVertices(vertices, full->Vertices);
+			const u32 base = vertices.size() - full->Vertices.size();
+			emitLODTriangles(LOD, [&](u32 i) { indices.push_back(base + i); });
 		}
 
 		void CTerrainTileSceneNode::getMeshBufferForLOD(CMeshBuffer<video::S3DVertex2TCoords>& mb,
 		                                                s32 LOD) const
 		{
 			const CMeshBuffer<video::S3DVertex2TCoords>* full = fullBuffer();
-			if (!full)
+			// Its 16-bit indices cannot reach past 65536 samples.
+			if (!full || mb.Vertices.size() + full->Vertices.size() > 65536)
 				return;
 			LOD = core::clamp(LOD, 0, core::max_(Terrain.MaxLOD - 1, 0));
+			const u32 base = mb.Vertices.size();
 			mb.Vertices.reallocate(mb.Vertices.size() + full->Vertices.size());
 			for (u32 i = 0; i < full->Vertices.size(); ++i)
 				mb.Vertices.push_back(full->Vertices[i]);
-			emitLODTriangles(LOD, [&](u32 i) { mb.Indices.push_back(static_cast<u16>(i)); });
+			emitLODTriangles(LOD, [&](u32 i) { mb.Indices.push_back(static_cast<u16>(base + i)); });
 		}
 
 		s32 CTerrainTileSceneNode::getIndicesForPatch(core::array<u32>& indices, s32 patchX,
@@ -570,68 +565,17 @@ namespace irr
 			    LOD > Terrain.MaxLOD - 1)
 				return -1;
 
-			core::array<s32> saved;
-			if (LOD != -1)
-			{
-				getCurrentLODOfPatches(saved);
-				setCurrentLODOfPatches(LOD);
-			}
 			const s32 index = patchX * count + patchZ;
-			const s32 lod = Terrain.Patches[index].CurrentLOD;
-			s32 written = -2;
-			if (lod >= 0)
-			{
-				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
-				u32 n = 0;
-				terrain::emitPatchTriangles(
-				    Terrain.PatchQuads, terrain::lodStep(lod), false,
-				    [&](s32 u, s32 v) { return getIndex(patchZ, patchX, index, u, v); },
-				    [&](u32 i) { indices[n++] = i; });
-				written = static_cast<s32>(n);
-			}
-			if (LOD != -1)
-				setCurrentLODOfPatches(saved);
-			return written;
-		}
-
-		s32 CTerrainTileSceneNode::getCurrentLODOfPatches(core::array<s32>& LODs) const
-		{
-			LODs.clear();
-			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				LODs.push_back(Terrain.Patches[i].CurrentLOD);
-			return static_cast<s32>(LODs.size());
+			return indicesForPatch(indices, index, LOD, [&](s32 step, u32* out) {
+				return fillPatchTriangles(out, Terrain.PatchQuads, step, false, [&](s32 u, s32 v) {
+					return getIndex(patchZ, patchX, index, u, v);
+				});
+			});
 		}
 
 		void CTerrainTileSceneNode::setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD)
 		{
-			Terrain.Patches[patchX * Terrain.PatchCount + patchZ].CurrentLOD = LOD;
-		}
-
-		void CTerrainTileSceneNode::setCurrentLODOfPatches(s32 lod)
-		{
-			terrain::setCurrentLODs(Terrain, lod);
-		}
-
-		void CTerrainTileSceneNode::setCurrentLODOfPatches(const core::array<s32>& lodarray)
-		{
-			terrain::setCurrentLODs(Terrain, lodarray);
-		}
-
-		void CTerrainTileSceneNode::setCameraMovementDelta(f32 delta)
-		{
-			CameraMovementDelta = delta;
-		}
-
-		void CTerrainTileSceneNode::setCameraRotationDelta(f32 delta)
-		{
-			CameraRotationDelta = delta;
-		}
-
-		void CTerrainTileSceneNode::setDynamicSelectorUpdate(bool) {}
-
-		bool CTerrainTileSceneNode::overrideLODDistance(s32 LOD, f64 newDistance)
-		{
-			return terrain::overrideLODDistance(Terrain, LODDistanceOverridden, LOD, newDistance);
+			setPatchLOD(patchX * Terrain.PatchCount + patchZ, LOD);
 		}
 
 		// ---- queries ----------------------------------------------------------------------
@@ -669,9 +613,8 @@ namespace irr
 
 		video::SMaterial& CTerrainTileSceneNode::getMaterial(u32 i)
 		{
-			if (i >= Mesh.getMeshBufferCount())
-				return ISceneNode::getMaterial(i);
-			return Mesh.getMeshBuffer(i)->getMaterial();
+			video::SMaterial* material = bufferMaterial(i);
+			return material ? *material : ISceneNode::getMaterial(i);
 		}
 
 		u32 CTerrainTileSceneNode::getMaterialCount() const
@@ -684,7 +627,7 @@ namespace irr
 			const CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
 			if (!mb)
 				return 0;
-			return terrain::planarHeight(Terrain, mb->Vertices.const_pointer(), x, z);
+			return planarHeight(Terrain, mb->Vertices.const_pointer(), x, z, PlacementPivot);
 		}
 
 		void CTerrainTileSceneNode::scaleTexture(f32 scale, f32 scale2)
@@ -692,20 +635,22 @@ namespace irr
 			TextureScale1 = scale;
 			TextureScale2 = scale2;
 			const s32 size = Terrain.Size;
-			if (!fullBuffer() || DrawBuffer.Vertices.size() != static_cast<u32>(size * size))
+			if (!fullBuffer() || DrawBuffer.getVertexCount() != static_cast<u32>(size * size))
 				return;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
 			const f32 k1 = scale / (size - 1);
 			const f32 k2 = scale2 / (size - 1);
 			for (s32 x = 0; x < size; ++x)
 				for (s32 z = 0; z < size; ++z)
 				{
-					video::S3DVertex2TCoords& v = DrawBuffer.Vertices[x * size + z];
+					video::S3DVertex2TCoords& v = drawn[x * size + z];
 					v.TCoords.set(x * k1, z * k1);
 					if (scale2 == 0.0f)
 						v.TCoords2 = v.TCoords;
 					else
 						v.TCoords2.set(x * k2, z * k2);
 				}
+			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 
 		// ---- frame ------------------------------------------------------------------------
@@ -715,7 +660,10 @@ namespace irr
 			if (!IsVisible || !SceneManager->getActiveCamera())
 				return;
 			preRenderLODCalculations();
-			preRenderIndicesCalculations();
+			// Indices follow the levels: unless a level here or across a seam changed, the
+			// list drawn last frame is still the right one.
+			if (indicesOutdated())
+				preRenderIndicesCalculations();
 			ISceneNode::OnRegisterSceneNode();
 			ForceLODUpdate = false;
 		}
@@ -727,21 +675,12 @@ namespace irr
 			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());
-			driver->drawVertexPrimitiveList(DrawBuffer.getVertices(), DrawBuffer.getVertexCount(),
-			                                DrawBuffer.getIndices(), DrawIndexCount / 3,
-			                                video::EVT_2TCOORDS, EPT_TRIANGLES, video::EIT_16BIT);
+			driver->drawMeshBuffer(&DrawBuffer);
 			if (!DebugDataVisible)
 				return;
 
-			video::SMaterial debug;
-			debug.Lighting = false;
-			driver->setMaterial(debug);
+			drawDebugBoxes(driver, DebugDataVisible);
 			const s32 count = Terrain.PatchCount;
-			if (DebugDataVisible & EDS_BBOX)
-				driver->draw3DBox(Terrain.Box, video::SColor(0, 255, 255, 255));
-			if (DebugDataVisible & EDS_BBOX_BUFFERS)
-				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-					driver->draw3DBox(Terrain.Patches[i].Box, video::SColor(0, 255, 0, 0));
 			if (DebugDataVisible & EDS_SKELETON)
 				for (s32 r = 0; r < count; ++r)
 					for (s32 c = 0; c < count; ++c)
@@ -755,9 +694,9 @@ namespace irr
 							driver->draw3DBox(p.Box, video::SColor(0, 255, 0, 0));
 					}
 			if (DebugDataVisible & EDS_NORMALS)
-				for (u32 i = 0; i < DrawBuffer.Vertices.size(); i += 8)
+				for (u32 i = 0; i < DrawBuffer.getVertexCount(); i += 8)
 				{
-					const video::S3DVertex2TCoords& v = DrawBuffer.Vertices[i];
+					const video::S3DVertex2TCoords& v = drawnVertices()[i];
 					driver->draw3DLine(v.Pos, v.Pos + v.Normal * 40.0f,
 					                   video::SColor(255, 128, 0, 0));
 				}
@@ -772,9 +711,7 @@ namespace irr
 			if (!out)
 				return;
 			ISceneNode::serializeAttributes(out, options);
-			out->addString("Heightmap", Heightmap.c_str());
-			out->addFloat("TextureScale1", TextureScale1);
-			out->addFloat("TextureScale2", TextureScale2);
+			writeAttributes(out);
 		}
 
 		void CTerrainTileSceneNode::deserializeAttributes(io::IAttributes* in,
@@ -783,7 +720,7 @@ namespace irr
 			if (!in)
 				return;
 			f32 scale1, scale2;
-			if (terrain::readTextureScales(in, TextureScale1, TextureScale2, scale1, scale2))
+			if (readTextureScales(in, scale1, scale2))
 				scaleTexture(scale1, scale2);
 			ISceneNode::deserializeAttributes(in, options);
 		}
@@ -802,7 +739,7 @@ namespace irr
 			for (u32 i = 0; i < Mesh.getMeshBufferCount() && i < copy->Mesh.getMeshBufferCount();
 			     ++i)
 				copy->Mesh.getMeshBuffer(i)->getMaterial() = Mesh.getMeshBuffer(i)->getMaterial();
-			copy->DrawBuffer.Material = DrawBuffer.Material;
+			copy->DrawBuffer.getMaterial() = DrawBuffer.getMaterial();
 			// Without a parent the creator's reference is the only one.
 			if (newParent)
 				copy->drop();

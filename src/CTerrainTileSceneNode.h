@@ -3,7 +3,7 @@
 #ifndef C_TERRAIN_TILE_SCENE_NODE_H_INCLUDED
 #define C_TERRAIN_TILE_SCENE_NODE_H_INCLUDED
 
-#include "STerrainInfo.h"
+#include "CTerrainPatchGrid.h"
 
 #include <irrlicht.h>
 
@@ -14,71 +14,135 @@ namespace irr
 		//! A heightmap tile: a full-resolution buffer in tile space (x and z the sample
 		//! coordinates, y the raw height) held by the mesh, and a draw buffer of the same samples
 		//! already placed in the world, drawn with an identity world matrix. Each frame every
-		//! visible patch picks a level of detail by camera distance and one index list draws
-		//! them all, borders snapped onto coarser neighbours, across attached tiles too.
-		class CTerrainTileSceneNode : public ITerrainSceneNode
+		//! visible patch picks a level of detail by camera distance; when a level here or across
+		//! a seam changed, one index list is refilled that draws them all, borders snapped onto
+		//! coarser neighbours. Up to 256 samples a side the list has 16-bit indices, beyond
+		//! (up to 4097) 32-bit ones.
+		class CTerrainTileSceneNode : public ITerrainSceneNode, protected CTerrainPatchGrid
 		{
 		public:
+			//! An empty tile under parent; a heightmap load gives it geometry.
+			//! \param parent The node the tile hangs under.
+			//! \param mgr The scene manager.
+			//! \param id The node's id.
+			//! \param patchSize Samples per patch side.
+			//! \param fs The file system handed on to clones (grabbed).
+			//! \param maxLOD Number of levels, clamped by the patch size at load.
+			//! \param position, rotation, scale Placement of the samples in the world.
 			CTerrainTileSceneNode(ISceneNode* parent, ISceneManager* mgr, io::IFileSystem* fs,
 			                      s32 id, s32 maxLOD, E_TERRAIN_PATCH_SIZE patchSize,
 			                      const core::vector3df& position, const core::vector3df& rotation,
 			                      const core::vector3df& scale);
 
+			//! Writes the engine node's attributes and the heightmap name and texture scales.
 			void serializeAttributes(io::IAttributes* out,
 			                         io::SAttributeReadWriteOptions* options = 0) const override;
+			//! Reads the texture scales (rescaling when they changed) and the node attributes.
 			void deserializeAttributes(io::IAttributes* in,
 			                           io::SAttributeReadWriteOptions* options = 0) override;
+			//! Releases the buffers and the file system.
 			~CTerrainTileSceneNode() override;
+			//! Chooses levels, refills indices when they changed, registers for drawing.
 			void OnRegisterSceneNode() override;
+			//! Draws the tile from its hardware buffer, then the debug views that are on.
 			void render() override;
+			//! \return The engine's relative transformation, the same as ISceneNode builds it,
+			//! built again only when the node's translation, rotation or scale changed.
+			core::matrix4 getRelativeTransformation() const override
+			{
+				return relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
+			}
+			//! \return The world-space box of all patches.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
+			//! \return The material of mesh buffer i (the tile draws with buffer 0's).
 			video::SMaterial& getMaterial(u32 i) override;
+			//! \return The number of mesh buffers: 0 before the first load, 1 after.
 			u32 getMaterialCount() const override;
-			const core::vector3df& getScale() const override;
-			void setScale(const core::vector3df& scale) override;
-			const core::vector3df& getRotation() const override;
-			void setRotation(const core::vector3df& rotation) override;
-			const core::vector3df& getPosition() const override;
-			void setPosition(const core::vector3df& position) override;
+			//! \return The scale of the samples.
+			const core::vector3df& getScale() const override { return Terrain.Scale; }
+			//! Rescales the drawn samples; the next frame chooses levels afresh.
+			void setScale(const core::vector3df& scale) override { rescale(scale); }
+			//! \return The rotation in degrees about the pivot.
+			const core::vector3df& getRotation() const override { return Terrain.Rotation; }
+			//! Turns the drawn samples about the pivot; the next frame chooses levels afresh.
+			void setRotation(const core::vector3df& rotation) override { turn(rotation); }
+			//! \return The world offset of the samples.
+			const core::vector3df& getPosition() const override { return Terrain.Position; }
+			//! Moves the drawn samples; the next frame chooses levels afresh.
+			void setPosition(const core::vector3df& position) override { place(position); }
+			//! \return ESNT_TERRAIN, so that the engine's terrain facilities take the tile.
 			ESCENE_NODE_TYPE getType() const override { return ESNT_TERRAIN; }
+			//! A tile with the same placement and materials but no height data.
+			//! \return The clone, held by its parent.
 			ISceneNode* clone(ISceneNode* newParent = 0, ISceneManager* newManager = 0) override;
 
 			// The engine's terrain interface.
+			//! \return The world-space box of patch patchX × PatchCount + patchZ.
 			const core::aabbox3d<f32>& getBoundingBox(s32 patchX, s32 patchZ) const override;
+			//! \return The number of indices drawn.
 			u32 getIndexCount() const override;
+			//! \return The mesh holding the full-resolution buffer.
 			IMesh* getMesh() override;
-			//! The world-space draw buffer: the engine's terrain selector reads its vertices.
+			//! \return The world-space draw buffer: the engine's terrain selector reads its
+			//! vertices.
 			IMeshBuffer* getRenderBuffer() override;
-			//! The whole tile at one level, tile-space vertices, into any kind of buffer.
+			//! Appends the whole tile at one level, tile-space vertices, to any kind of buffer
+			//! (its indices become 32-bit when they must reach past 65536 vertices).
 			void getMeshBufferForLOD(IDynamicMeshBuffer& mb, s32 LOD = 0) const override;
-			//! The same into the tile's own kind of buffer.
+			//! The same into the tile's own kind of buffer; nothing when its 16-bit indices
+			//! cannot reach every sample.
 			void getMeshBufferForLOD(CMeshBuffer<video::S3DVertex2TCoords>& mb, s32 LOD = 0) const;
+			//! \return The number of indices of one patch at a level (-1: its own) written to
+			//! indices, -1 for a patch or level out of range, -2 for a patch not drawn.
 			s32 getIndicesForPatch(core::array<u32>& indices, s32 patchX, s32 patchZ,
 			                       s32 LOD = 0) override;
-			s32 getCurrentLODOfPatches(core::array<s32>& LODs) const override;
+			//! \return The number of patches, their levels written to LODs in index order.
+			s32 getCurrentLODOfPatches(core::array<s32>& LODs) const override
+			{
+				return getAllLODs(LODs);
+			}
+			//! Sets a patch's level until the next level update.
 			void setLODOfPatch(s32 patchX, s32 patchZ, s32 LOD = 0) override;
+			//! \return The centre of the bounding box.
 			const core::vector3df& getTerrainCenter() const override;
+			//! \return The height of the drawn surface under the world point (x, z), or
+			//! -999999.9 off the tile (0 before a load).
 			f32 getHeight(f32 x, f32 z) const override;
-			void setCameraMovementDelta(f32 delta) override;
-			void setCameraRotationDelta(f32 delta) override;
-			void setDynamicSelectorUpdate(bool bVal) override;
-			bool overrideLODDistance(s32 LOD, f64 newDistance) override;
+			//! Sets the camera movement that triggers a level update.
+			void setCameraMovementDelta(f32 delta) override { CameraMovementDelta = delta; }
+			//! Sets the camera turn in degrees that triggers a level update.
+			void setCameraRotationDelta(f32 delta) override { CameraRotationDelta = delta; }
+			//! Accepted and without effect.
+			void setDynamicSelectorUpdate(bool) override {}
+			//! Sets the distance of a level and stops recomputation of the thresholds.
+			//! \return False for a level the tile does not have.
+			bool overrideLODDistance(s32 LOD, f64 newDistance) override
+			{
+				return overrideDistance(LOD, newDistance);
+			}
+			//! Repeats texture layer 1 scale times across the tile, layer 2 scale2 times (0:
+			//! as layer 1).
 			void scaleTexture(f32 scale = 1.0f, f32 scale2 = 0.0f) override;
 			//! A whole heightmap image from a file.
+			//! \return False without a file or an image.
 			bool loadHeightMap(io::IReadFile* file,
 			                   video::SColor vertexColor = video::SColor(255, 255, 255, 255),
 			                   s32 smoothFactor = 0) override;
 			//! Integer or float samples of the given width (0: from the file's length).
+			//! \return False for a file that is missing, short or of another sample width.
 			bool loadHeightMapRAW(io::IReadFile* file, s32 bitsPerPixel = 16,
 			                      bool signedData = false, bool floatVals = false, s32 width = 0,
 			                      video::SColor vertexColor = video::SColor(255, 255, 255, 255),
 			                      s32 smoothFactor = 0) override;
 
 			// The tile's own operations.
-			//! The tile cut from the image at origin, tileSize samples per side.
+			//! The tile cut from the image at origin, tileSize samples per side (2 to 4097).
+			//! \return False without an image or for a size outside that range.
 			virtual bool loadHeightMap(video::IImage* image, const core::position2d<s32>& origin,
 			                           s32 tileSize, video::SColor vertexColor, s32 smoothFactor);
 			//! Raw samples read straight into the bytes of each float height.
+			//! \return False without a file, for a sample width of 0 or over 32 bits, or on a
+			//! short read.
 			virtual bool loadHeightMapRAW(io::IReadFile* file, s32 bitsPerPixel,
 			                              video::SColor vertexColor, s32 smoothFactor);
 			//! The drawn colour of every sample from the image at origin.
@@ -87,29 +151,34 @@ namespace irr
 			//! drawn shape follows at the next transformation or loadPosition.
 			virtual void loadStructure(video::IImage* image, const core::position2d<s32>& origin,
 			                           s32 first, s32 end);
-			virtual void setRotationPivot(const core::vector3df& pivot);
+			//! Turns the tile about pivot from the next transformation on, instead of its centre.
+			virtual void setRotationPivot(const core::vector3df& pivot) { setPivot(pivot); }
+			//! Registers for drawing and chooses patch levels when the camera moved enough.
 			virtual void preRenderLODCalculations();
+			//! Refills the index list from the current levels.
 			virtual void preRenderIndicesCalculations();
 
 			//! Links this tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to the other tile.
 			void attachTile(CTerrainTileSceneNode* other, u32 side);
 			//! Stores the position and places the drawn samples of columns [first, end).
 			void loadPosition(const core::vector3df& position, s32 first, s32 end);
-			//! Thresholds and patch data afresh; LODs are chosen again next frame.
+			//! Thresholds and patch data afresh; levels are chosen again next frame.
 			void loadPatches();
-			void setCurrentLODOfPatches(s32 lod);
-			void setCurrentLODOfPatches(const core::array<s32>& lodarray);
-			//! Samples per tile side (0 before the first load): the end of a staged rebuild.
+			//! Sets every patch's level.
+			void setCurrentLODOfPatches(s32 lod) { setAllLODs(lod); }
+			//! Sets the patches' levels in index order.
+			void setCurrentLODOfPatches(const core::array<s32>& lodarray) { setAllLODs(lodarray); }
+			//! \return The samples per tile side (0 before the first load): the end of a
+			//! staged rebuild.
 			s32 getTileSize() const { return Terrain.Size; }
 
 		protected:
 			void calculateNormals(CMeshBuffer<video::S3DVertex2TCoords>* mb);
 			//! Vertex index of (u, v) in a patch, snapped onto coarser neighbours.
 			s32 getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u, s32 v) const;
-			void calculateDistanceThresholds();
 			void createPatches();
 			void calculatePatchData();
-			void applyTransformation();
+			void applyTransformation() override;
 			//! Steps 5 to 14 of a load, shared by the loaders, for a buffer of Size² samples.
 			bool finishLoad(CMeshBuffer<video::S3DVertex2TCoords>* mb, s32 smoothFactor);
 			//! The full-resolution buffer, or null before the first load.
@@ -117,28 +186,25 @@ namespace irr
 			//! The patch of the tile on a side that borders this tile's patch at position n.
 			SPatchInfo* attachedPatch(u32 side, s32 n) const;
 			template <typename EmitFn> void emitLODTriangles(s32 lod, EmitFn emit) const;
+			//! True when the levels of this tile or a tile across a seam changed since the
+			//! last fill, or something forced a refill.
+			bool indicesOutdated() const;
+			//! Writes the index list of every drawn patch into indices, in the draw width.
+			template <typename Index> void fillIndices(Index* indices);
+			//! The draw buffer's samples (Size² after a load).
+			video::S3DVertex2TCoords* drawnVertices() const;
 
-			//! The engine's terrain triangle selector (1.8) reads the patch count straight
-			//! from the engine terrain's layout, at 0x140: this reserve puts Terrain.PatchCount
-			//! there, since 1.8's own record starts with a pointer the 1.4.2 layout had not.
-			void* EngineLayoutReserve;
+			// The engine's terrain triangle selector (1.8) reads the patch count straight from
+			// the engine terrain's layout, at 0x140: the grid base, which starts with its vtable
+			// pointer where 1.8's own node keeps a pointer the 1.4.2 layout had not, puts
+			// Terrain.PatchCount there. Fields of the tile follow the grid's.
 
-			STerrainInfo Terrain;
-			SMesh Mesh;
-			CMeshBuffer<video::S3DVertex2TCoords> DrawBuffer;
+			//! World-space samples and the index list drawn, 16 or 32 bits by the tile's size.
+			CDynamicMeshBuffer DrawBuffer;
 			u32 DrawIndexCount;
-			bool LODDistanceOverridden;
-			bool PivotIsCenter;
-			bool ForceLODUpdate;
-			core::vector3df LastCameraPosition;
-			core::vector3df LastCameraAngles;
-			f32 CameraMovementDelta;
-			f32 CameraRotationDelta;
 			CTerrainTileSceneNode* AttachedTiles[4];
-			f32 TextureScale1;
-			f32 TextureScale2;
-			core::stringc Heightmap;
-			io::IFileSystem* FileSystem;
+			//! The attached tiles' level counts at the last fill.
+			u32 BuiltAttachedGeneration[4];
 		};
 	} // namespace scene
 } // namespace irr

@@ -4,9 +4,11 @@
 #include "CTerrainSphereNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
+#include "meshhash.h"
 #include "qeltest.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -654,12 +656,12 @@ namespace
 			const s32 q = c.patch - 1;
 			for (int face = 0; face < 6; ++face)
 				EXPECT_EQ(static_cast<u32>(c.count * c.count * q * q * 6),
-				          s->DrawBuffers[face].Indices.size());
+				          s->DrawBuffers[face].Indices.allocated_size());
 		}
 		// The patch box leaves out the far border; the terrain box covers the whole planet.
 		SphereProbe* s = sphere(33, black, 4, scene::ETPS_9);
 		core::aabbox3df expected;
-		scene::terrain::resetBox(expected);
+		scene::CTerrainPatchGrid::resetBox(expected);
 		for (int a = 8; a < 16; ++a)
 			for (int b = 0; b < 8; ++b)
 				expected.addInternalPoint(s->drawn(3, a, b).Pos);
@@ -934,6 +936,169 @@ namespace
 		camera({0, 500, -200}, {0, 0, 0});
 		frame();
 		EXPECT_EQ(2, s->patch(0, 0, 0).CurrentLOD);
+	}
+
+	// Each face's samples reach the driver once through a static hardware buffer; a frame
+	// sends index lists again only when a level changed.
+	TEST_F(TerrainSphere, OnlyWhatChangedIsSentAgain)
+	{
+		SphereProbe* s = sphere(33, black, 4, scene::ETPS_9);
+		camera({0, 36, 0}, {0, 0, 0});
+		frame();
+		u32 vertices[6], indices[6];
+		for (s32 face = 0; face < 6; ++face)
+		{
+			scene::IMeshBuffer* mb = s->getRenderBuffer(face);
+			EXPECT_EQ(scene::EHM_STATIC, mb->getHardwareMappingHint_Vertex());
+			EXPECT_EQ(scene::EHM_DYNAMIC, mb->getHardwareMappingHint_Index());
+			EXPECT_EQ(s->getIndexCount(face), mb->getIndexCount()) << face;
+			vertices[face] = mb->getChangedID_Vertex();
+			indices[face] = mb->getChangedID_Index();
+		}
+		EXPECT_EQ(nullptr, s->getRenderBuffer(6));
+		frame();
+		for (s32 face = 0; face < 6; ++face)
+			EXPECT_EQ(indices[face], s->getRenderBuffer(face)->getChangedID_Index()) << face;
+		// New levels near the camera's new place: every face's list is sent again.
+		camera({36, 0, 0}, {0, 0, 0});
+		frame();
+		for (s32 face = 0; face < 6; ++face)
+		{
+			EXPECT_NE(indices[face], s->getRenderBuffer(face)->getChangedID_Index()) << face;
+			EXPECT_EQ(vertices[face], s->getRenderBuffer(face)->getChangedID_Vertex()) << face;
+		}
+		s->setPosition({1, 2, 3});
+		s->scaleTexture(2, 0);
+		for (s32 face = 0; face < 6; ++face)
+			EXPECT_NE(vertices[face], s->getRenderBuffer(face)->getChangedID_Vertex()) << face;
+	}
+
+	// A fixed orbit with still frames, small and large steps, turns, a move of the planet and
+	// hand-set levels: each face's index list and vertices, as fingerprints, frame by frame.
+	TEST_F(TerrainSphere, FramesOfAFixedOrbitAreUnchanged)
+	{
+		SphereProbe* s = sphere(33,
+		                        [](int face, int px, int py) {
+			                        return static_cast<int>(100 + 80 * std::sin(px * 0.3 + face) *
+			                                                          std::cos(py * 0.2));
+		                        },
+		                        4, scene::ETPS_9, {5, -3, 2}, {0, 0, 0}, {1.5f, 1.5f, 1.5f});
+		const struct
+		{
+			core::vector3df position, target;
+		} orbit[] = {
+		    {{0, 90, 0}, {0, 0, 0}},     {{0, 90, 0}, {0, 0, 0}},     {{4, 88, 3}, {0, 0, 0}},
+		    {{60, 60, 10}, {0, 0, 0}},   {{60, 60, 10}, {0, 0, 0}},   {{60, 60, 10}, {0, 50, 0}},
+		    {{-70, 10, 40}, {0, 0, 0}},  {{-70, 10, 40}, {0, 0, 0}},  {{-70, 10, 40}, {0, 0, 0}},
+		    {{10, -80, -30}, {0, 0, 0}}, {{10, -80, -30}, {0, 0, 0}}, {{10, -80, -30}, {0, 0, 0}},
+		    {{55, 0, 55}, {0, 0, 0}},    {{55, 0, 55}, {0, 0, 0}},    {{0, 0, -75}, {0, 0, 0}},
+		    {{0, 0, -75}, {0, 0, 0}},
+		};
+		const u32 frames = sizeof(orbit) / sizeof(orbit[0]);
+		std::vector<uint64_t> seen;
+		for (u32 f = 0; f < frames; ++f)
+		{
+			switch (f)
+			{
+			case 4:
+				s->setPosition({0, 0, 0});
+				break;
+			case 7:
+				s->setLODOfPatch(1, 1, 4, 3);
+				break;
+			case 10:
+				s->setLODOfPatch(0, 0, 5, 2);
+				s->setLODOfPatch(3, 3, 2, 3);
+				break;
+			case 13:
+				s->setRotation({0, 0, 20});
+				break;
+			}
+			camera(orbit[f].position, orbit[f].target, 2000);
+			frame();
+			for (s32 face = 0; face < 6; ++face)
+			{
+				seen.push_back(
+				    qeltest::indexFingerprint(s->getRenderBuffer(face), s->getIndexCount(face)));
+				seen.push_back(qeltest::vertexFingerprint(s->getRenderBuffer(face)));
+			}
+		}
+		const uint64_t expected[] = {
+		    0x16eb589fd7961b47ull, 0xe2bebd573dc5a1ffull, 0x6c49158aa9e5db0aull,
+		    0x1be61cf8dab6bf35ull, 0xec17f08b0a94df4aull, 0xb6271bb9bd214e58ull,
+		    0x6c49158aa9e5db0aull, 0xae372dd0e55c7bb7ull, 0xec17f08b0a94df4aull,
+		    0x5468b8dc26a1d1cfull, 0x6c49158aa9e5db0aull, 0x904d962fecddfabfull,
+		    0x16eb589fd7961b47ull, 0xe2bebd573dc5a1ffull, 0x6c49158aa9e5db0aull,
+		    0x1be61cf8dab6bf35ull, 0xec17f08b0a94df4aull, 0xb6271bb9bd214e58ull,
+		    0x6c49158aa9e5db0aull, 0xae372dd0e55c7bb7ull, 0xec17f08b0a94df4aull,
+		    0x5468b8dc26a1d1cfull, 0x6c49158aa9e5db0aull, 0x904d962fecddfabfull,
+		    0x16eb589fd7961b47ull, 0xe2bebd573dc5a1ffull, 0x6c49158aa9e5db0aull,
+		    0x1be61cf8dab6bf35ull, 0xec17f08b0a94df4aull, 0xb6271bb9bd214e58ull,
+		    0x6c49158aa9e5db0aull, 0xae372dd0e55c7bb7ull, 0xec17f08b0a94df4aull,
+		    0x5468b8dc26a1d1cfull, 0x6c49158aa9e5db0aull, 0x904d962fecddfabfull,
+		    0x64422e4e6e76cefcull, 0xe2bebd573dc5a1ffull, 0x6c49158aa9e5db0aull,
+		    0x1be61cf8dab6bf35ull, 0xec17f08b0a94df4aull, 0xb6271bb9bd214e58ull,
+		    0x7209b3ce3f25c22full, 0xae372dd0e55c7bb7ull, 0xec17f08b0a94df4aull,
+		    0x5468b8dc26a1d1cfull, 0x6c49158aa9e5db0aull, 0x904d962fecddfabfull,
+		    0xa60fe2fca4422d2full, 0x2a73296d05b66c2dull, 0x6c49158aa9e5db0aull,
+		    0x594435c0685d10e1ull, 0xec17f08b0a94df4aull, 0x6ea6708cda9b2173ull,
+		    0x45db2ed935e8d477ull, 0x08510be25b61902bull, 0xec17f08b0a94df4aull,
+		    0xe8ad8c0d66cf3ee1ull, 0x6c49158aa9e5db0aull, 0x8a765d4d6dba39e9ull,
+		    0xa60fe2fca4422d2full, 0x2a73296d05b66c2dull, 0x6c49158aa9e5db0aull,
+		    0x594435c0685d10e1ull, 0xec17f08b0a94df4aull, 0x6ea6708cda9b2173ull,
+		    0x45db2ed935e8d477ull, 0x08510be25b61902bull, 0xec17f08b0a94df4aull,
+		    0xe8ad8c0d66cf3ee1ull, 0x6c49158aa9e5db0aull, 0x8a765d4d6dba39e9ull,
+		    0x096aeefc50fd0512ull, 0x2a73296d05b66c2dull, 0x6bbd010988b3bbebull,
+		    0x594435c0685d10e1ull, 0xec17f08b0a94df4aull, 0x6ea6708cda9b2173ull,
+		    0x6c49158aa9e5db0aull, 0x08510be25b61902bull, 0xa7262d6dce60f84cull,
+		    0xe8ad8c0d66cf3ee1ull, 0x6c49158aa9e5db0aull, 0x8a765d4d6dba39e9ull,
+		    0x096aeefc50fd0512ull, 0x2a73296d05b66c2dull, 0x6bbd010988b3bbebull,
+		    0x594435c0685d10e1ull, 0xec17f08b0a94df4aull, 0x6ea6708cda9b2173ull,
+		    0x6c49158aa9e5db0aull, 0x08510be25b61902bull, 0x1c1dedf501b5dfe7ull,
+		    0xe8ad8c0d66cf3ee1ull, 0x6c49158aa9e5db0aull, 0x8a765d4d6dba39e9ull,
+		    0x096aeefc50fd0512ull, 0x2a73296d05b66c2dull, 0x6bbd010988b3bbebull,
+		    0x594435c0685d10e1ull, 0xec17f08b0a94df4aull, 0x6ea6708cda9b2173ull,
+		    0x6c49158aa9e5db0aull, 0x08510be25b61902bull, 0x1c1dedf501b5dfe7ull,
+		    0xe8ad8c0d66cf3ee1ull, 0x6c49158aa9e5db0aull, 0x8a765d4d6dba39e9ull,
+		    0xec17f08b0a94df4aull, 0x2a73296d05b66c2dull, 0x6c49158aa9e5db0aull,
+		    0x594435c0685d10e1ull, 0x1ffd241e0e7b61c2ull, 0x6ea6708cda9b2173ull,
+		    0x6c49158aa9e5db0aull, 0x08510be25b61902bull, 0xec17f08b0a94df4aull,
+		    0xe8ad8c0d66cf3ee1ull, 0x3f88a0d6b058fd90ull, 0x8a765d4d6dba39e9ull,
+		    0x4bae89c174436b36ull, 0x2a73296d05b66c2dull, 0x6c49158aa9e5db0aull,
+		    0x594435c0685d10e1ull, 0x18fee588f708248dull, 0x6ea6708cda9b2173ull,
+		    0x074c94609bbe019eull, 0x08510be25b61902bull, 0xec17f08b0a94df4aull,
+		    0xe8ad8c0d66cf3ee1ull, 0x3f88a0d6b058fd90ull, 0x8a765d4d6dba39e9ull,
+		    0x4bae89c174436b36ull, 0x2a73296d05b66c2dull, 0x6c49158aa9e5db0aull,
+		    0x594435c0685d10e1ull, 0x18fee588f708248dull, 0x6ea6708cda9b2173ull,
+		    0x074c94609bbe019eull, 0x08510be25b61902bull, 0xec17f08b0a94df4aull,
+		    0xe8ad8c0d66cf3ee1ull, 0x3f88a0d6b058fd90ull, 0x8a765d4d6dba39e9ull,
+		    0xec17f08b0a94df4aull, 0x2a73296d05b66c2dull, 0xce97302b5ba6399cull,
+		    0x594435c0685d10e1ull, 0xec17f08b0a94df4aull, 0x6ea6708cda9b2173ull,
+		    0xac2af1a8f6da863cull, 0x08510be25b61902bull, 0xec17f08b0a94df4aull,
+		    0xe8ad8c0d66cf3ee1ull, 0x6c49158aa9e5db0aull, 0x8a765d4d6dba39e9ull,
+		    0x670c7f37a202cf02ull, 0x9c82a3fffaea9ff5ull, 0x389d4a09d27465a8ull,
+		    0xfa19d2af5a9b54e2ull, 0xec17f08b0a94df4aull, 0xc93ab45e3cafc351ull,
+		    0xf6ae9de69c2fb54bull, 0x5d716a4ce1cf4fc0ull, 0xec17f08b0a94df4aull,
+		    0xb05d27ca78254d1dull, 0x6c49158aa9e5db0aull, 0x9be697f8d59e8e57ull,
+		    0xec17f08b0a94df4aull, 0x9c82a3fffaea9ff5ull, 0x6c49158aa9e5db0aull,
+		    0xfa19d2af5a9b54e2ull, 0xd99bb9c00e449fabull, 0xc93ab45e3cafc351ull,
+		    0x6c49158aa9e5db0aull, 0x5d716a4ce1cf4fc0ull, 0xec17f08b0a94df4aull,
+		    0xb05d27ca78254d1dull, 0x6c49158aa9e5db0aull, 0x9be697f8d59e8e57ull,
+		    0xec17f08b0a94df4aull, 0x9c82a3fffaea9ff5ull, 0x6c49158aa9e5db0aull,
+		    0xfa19d2af5a9b54e2ull, 0xd99bb9c00e449fabull, 0xc93ab45e3cafc351ull,
+		    0x6c49158aa9e5db0aull, 0x5d716a4ce1cf4fc0ull, 0xec17f08b0a94df4aull,
+		    0xb05d27ca78254d1dull, 0x6c49158aa9e5db0aull, 0x9be697f8d59e8e57ull,
+		};
+		if (sizeof(expected) != seen.size() * sizeof(uint64_t))
+		{
+			for (u32 i = 0; i < seen.size(); ++i)
+				std::printf("0x%016llxull,%s", static_cast<unsigned long long>(seen[i]),
+				            i % 3 == 2 ? "\n" : " ");
+			FAIL() << "no table for " << seen.size() << " fingerprints";
+		}
+		for (u32 i = 0; i < seen.size(); ++i)
+			EXPECT_EQ(expected[i], seen[i]) << "frame " << i / 12 << ", face " << i % 12 / 2
+			                                << (i % 2 ? ", vertices" : ", indices");
 	}
 
 	// ---- texture, colours, materials --------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "CTerrainTileSceneNode.h"
 #include "qelglobals.h"
 #include "qelglue.h"
+#include "meshhash.h"
 #include "qeltest.h"
 
 #include <cmath>
@@ -46,10 +47,13 @@ namespace
 			return static_cast<video::S3DVertex2TCoords*>(
 			    getMesh()->getMeshBuffer(0)->getVertices())[x * Terrain.Size + z];
 		}
-		video::S3DVertex2TCoords& drawn(s32 x, s32 z)
+		video::S3DVertex2TCoords& drawn(s32 x, s32 z) { return drawn(x * Terrain.Size + z); }
+		video::S3DVertex2TCoords& drawn(u32 i)
 		{
-			return DrawBuffer.Vertices[x * Terrain.Size + z];
+			return static_cast<video::S3DVertex2TCoords*>(DrawBuffer.getVertices())[i];
 		}
+		//! Entry i of the drawn index list, whatever its width.
+		u32 index(u32 i) const { return DrawBuffer.getIndexBuffer()[i]; }
 		scene::SPatchInfo& patch(s32 r, s32 c)
 		{
 			return Terrain.Patches[r * Terrain.PatchCount + c];
@@ -187,7 +191,7 @@ namespace
 			EXPECT_EQ(c.clampedLOD, t->Terrain.MaxLOD) << c.size << "/" << c.patchSize;
 			EXPECT_EQ(static_cast<u32>(c.patches * c.patches), t->Terrain.Patches.size());
 			EXPECT_EQ(static_cast<u32>(c.patches * c.patches * quads * quads * 6),
-			          t->DrawBuffer.Indices.size());
+			          t->DrawBuffer.getIndexBuffer().allocated_size());
 			EXPECT_EQ(static_cast<u32>(c.size * c.size), t->DrawBuffer.getVertexCount());
 			// The patch count sits where the engine's terrain selector reads it.
 			EXPECT_EQ(
@@ -212,7 +216,7 @@ namespace
 		t->preRenderIndicesCalculations();
 		u32 highest = 0;
 		for (u32 i = 0; i < t->getIndexCount(); ++i)
-			highest = core::max_<u32>(highest, t->DrawBuffer.Indices[i]);
+			highest = core::max_<u32>(highest, t->index(i));
 		EXPECT_EQ(112u * 128u + 112u, highest);
 	}
 
@@ -255,8 +259,8 @@ namespace
 		fflush(stdout);
 		EXPECT_EQ("No Heightmap supplied\n", testing::internal::GetCapturedStdout());
 		EXPECT_EQ(9, t->Terrain.Size);
-		// Sizes that 16-bit indices or a single quad cannot hold are refused.
-		for (s32 size : {0, 1, 257})
+		// Sizes without a single quad, or past the largest tile, are refused.
+		for (s32 size : {0, 1, 4098})
 			EXPECT_FALSE(t->loadHeightMap(image(4, level), {0, 0}, size,
 			                              video::SColor(255, 255, 255, 255), 0))
 			    << size;
@@ -454,17 +458,65 @@ namespace
 		for (const auto& k : cases)
 			EXPECT_NEAR(k.expected, t->getHeight(k.x, k.z), 1e-3f) << k.x << "," << k.z;
 
-		// Placement: scale and position; rotation turns the query point about the origin.
+		// Placement: scale and position; a rotation turns the drawn tile about its centre, and
+		// the query answers where the sample is drawn.
 		TileProbe* placed = tile(9, [](int x, int) { return 10 * x; }, 3, scene::ETPS_9,
 		                         {100, 7, 50}, {2, 0.5f, 4});
 		EXPECT_NEAR(3 * 10 * 0.5f + 7, placed->getHeight(106, 50 + 4 * 2.5f), 1e-3f);
+		const core::vector3df centre = placed->getTerrainCenter();
 		placed->setRotation({0, 90, 0});
 		core::matrix4 m;
 		m.setRotationDegrees({0, 90, 0});
-		// The query point q satisfies rotate(q) - position = (3 × 2, 0, 2.5 × 4).
-		core::vector3df q(106, 0, 60);
+		// Sample (3, 2.5) placed at (106, 60), turned about the centre.
+		core::vector3df q = core::vector3df(106, 0, 60) - centre;
 		m.inverseRotateVect(q);
+		q += centre;
 		EXPECT_NEAR(3 * 10 * 0.5f + 7, placed->getHeight(q.X, q.Z), 1e-2f);
+	}
+
+	// A turned tile answers heights where it is drawn: a ray cast down onto the drawn surface
+	// (the engine's terrain selector on the draw buffer) finds the same height.
+	TEST_F(TerrainTile, HeightsOfATurnedTileMatchTheDrawnSurface)
+	{
+		const HeightFn bumps = [](int x, int z) {
+			return static_cast<int>(100 + 60 * std::sin(x * 0.4) * std::cos(z * 0.3));
+		};
+		const struct
+		{
+			core::vector3df rotation;
+			bool pivotAtCorner;
+		} cases[] = {
+		    {{0, 30, 0}, false},    {{0, -130, 0}, false}, {{0, 75, 0}, true},
+		    {{10, 40, -15}, false}, {{-20, 0, 5}, true},
+		};
+		for (const auto& k : cases)
+		{
+			TileProbe* t = tile(33, bumps, 4, scene::ETPS_17, {20, 5, -10}, {3, 0.25f, 2});
+			if (k.pivotAtCorner)
+				t->setRotationPivot({20, 5, -10});
+			t->setRotation(k.rotation);
+			const QEL_HANDLE group = QelGetCollisionGroupFromTerrain(qel::handle(t), 0);
+			auto* selector = qel::object<scene::ITriangleSelector>(group);
+			int hits = 0;
+			for (f32 x = -80; x < 140; x += 7.3f)
+				for (f32 z = -80; z < 120; z += 6.1f)
+				{
+					const QEL_VECTOR from{x, 1000, z}, to{x, -1000, z};
+					QEL_VECTOR hit{0, 0, 0};
+					const f32 height = t->getHeight(x, z);
+					if (QelGetCollisionPoint(&from, &to, group, &hit))
+					{
+						++hits;
+						EXPECT_NEAR(hit.y, height, 0.02f)
+						    << k.rotation.X << "," << k.rotation.Y << "," << k.rotation.Z << " at "
+						    << x << "," << z;
+					}
+					else
+						EXPECT_FLOAT_EQ(-999999.9f, height) << x << "," << z;
+				}
+			EXPECT_GT(hits, 100);
+			selector->drop();
+		}
 	}
 
 	TEST_F(TerrainTile, TextureScales)
@@ -532,15 +584,19 @@ namespace
 		t->OnRegisterSceneNode();
 		EXPECT_EQ(1, t->patch(0, 1).CurrentLOD);
 
-		// Moves under 10 units per axis and turns under 1 degree keep the levels; the index
-		// list is still rebuilt.
+		// Moves under 10 units per axis and turns under 1 degree keep the levels; a level set
+		// by hand is drawn, and then the index list is left as it is until a level changes.
 		t->setLODOfPatch(0, 1, 2);
 		camera({17.5f, 9.5f, 17.5f}, {17.51f, 9.5f, 117.5f});
 		t->OnRegisterSceneNode();
 		EXPECT_EQ(2, t->patch(0, 1).CurrentLOD);
+		const u32 drawn = t->getIndexCount();
 		t->DrawIndexCount = 12345;
 		t->OnRegisterSceneNode();
-		EXPECT_NE(12345u, t->getIndexCount());
+		EXPECT_EQ(12345u, t->getIndexCount()) << "nothing changed, nothing refilled";
+		t->setLODOfPatch(0, 1, 2);
+		t->OnRegisterSceneNode();
+		EXPECT_EQ(drawn, t->getIndexCount());
 		// A placement forces the next frame to choose afresh (patch data reset them to 0).
 		t->setPosition({0, 0, 0});
 		EXPECT_TRUE(t->ForceLODUpdate);
@@ -587,7 +643,7 @@ namespace
 		// The first quad of patch (0, 0): i12, i11, i22, i22, i11, i21.
 		const u16 first[] = {33, 0, 34, 34, 0, 1};
 		for (u32 i = 0; i < 6; ++i)
-			EXPECT_EQ(first[i], t->DrawBuffer.Indices[i]) << i;
+			EXPECT_EQ(first[i], t->index(i)) << i;
 
 		// Patch (0, 0) at LOD 0 beside (0, 1) at LOD 2 on its +Z side: the border column
 		// u = 16 snaps its v onto multiples of 4.
@@ -843,9 +899,7 @@ namespace
 		EXPECT_TRUE(staged->ForceLODUpdate);
 		EXPECT_TRUE(staged->getPosition().equals(place));
 		for (s32 i = 0; i < 33 * 33; ++i)
-			ASSERT_TRUE(
-			    whole->DrawBuffer.Vertices[i].Pos.equals(staged->DrawBuffer.Vertices[i].Pos))
-			    << i;
+			ASSERT_TRUE(whole->drawn(i).Pos.equals(staged->drawn(i).Pos)) << i;
 		EXPECT_EQ(whole->getBoundingBox().MinEdge, staged->getBoundingBox().MinEdge);
 		EXPECT_EQ(whole->getBoundingBox().MaxEdge, staged->getBoundingBox().MaxEdge);
 		for (s32 p = 0; p < 4; ++p)
@@ -955,6 +1009,296 @@ namespace
 		qel::object<scene::ITriangleSelector>(coarse)->drop();
 	}
 
+	// Samples reach the driver once through a static hardware buffer; each frame sends only a
+	// new index list, and only when a level changed.
+	TEST_F(TerrainTile, OnlyWhatChangedIsSentAgain)
+	{
+		TileProbe* t = tile(65, [](int x, int z) { return (x * 7 + z * 3) % 50; });
+		scene::IMeshBuffer* mb = t->getRenderBuffer();
+		EXPECT_EQ(scene::EHM_STATIC, mb->getHardwareMappingHint_Vertex());
+		EXPECT_EQ(scene::EHM_DYNAMIC, mb->getHardwareMappingHint_Index());
+		EXPECT_EQ(video::EIT_16BIT, mb->getIndexType());
+		const auto frame = [&](const core::vector3df& p) {
+			camera(p, {32, 0, 32});
+			driver->beginScene();
+			smgr->drawAll();
+			driver->endScene();
+		};
+		frame({0, 80, 0});
+		EXPECT_EQ(t->getIndexCount(), mb->getIndexCount()) << "the buffer draws what was filled";
+		u32 vertices = mb->getChangedID_Vertex(), indices = mb->getChangedID_Index();
+		// Still: nothing sent. A step that changes levels: indices only.
+		frame({0, 80, 0});
+		EXPECT_EQ(indices, mb->getChangedID_Index());
+		frame({60, 40, 70});
+		EXPECT_NE(indices, mb->getChangedID_Index());
+		EXPECT_EQ(vertices, mb->getChangedID_Vertex());
+		// Every change of the drawn samples sends them again.
+		video::IImage* colours = image(65, level);
+		const std::function<void()> changes[] = {
+		    [&] { t->setPosition({1, 0, 0}); },
+		    [&] { t->setRotation({0, 10, 0}); },
+		    [&] { t->setScale({1, 2, 1}); },
+		    [&] { t->scaleTexture(3, 0); },
+		    [&] { t->loadColor(colours, {0, 0}); },
+		    [&] { t->loadStructure(colours, {0, 0}, 0, 3); },
+		    [&] { t->loadPosition({0, 0, 0}, 0, 3); },
+		    [&] { t->attachTile(tile(65, level), 0); },
+		};
+		for (u32 i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i)
+		{
+			vertices = mb->getChangedID_Vertex();
+			changes[i]();
+			EXPECT_NE(vertices, mb->getChangedID_Vertex()) << i;
+		}
+		// Attaching a tile refills at the next frame even when no level changed.
+		indices = mb->getChangedID_Index();
+		t->attachTile(nullptr, 0);
+		frame({60, 40, 70});
+		EXPECT_NE(indices, mb->getChangedID_Index());
+	}
+
+	// A neighbour's new levels reach this tile's seam at this tile's next frame.
+	TEST_F(TerrainTile, ANeighboursNewLevelsRefillTheSeam)
+	{
+		TileProbe* a = tile(33, level);
+		TileProbe* b = tile(33, level, 4, scene::ETPS_17, {32, 0, 0});
+		a->attachTile(b, 1);
+		camera({16, 5, 16}, {16, 0, 60});
+		a->OnRegisterSceneNode();
+		b->OnRegisterSceneNode();
+		a->OnRegisterSceneNode();
+		const u32 before = a->getIndexCount();
+		b->setCurrentLODOfPatches(3);
+		a->setCurrentLODOfPatches(0);
+		a->OnRegisterSceneNode();
+		EXPECT_NE(before, a->getIndexCount());
+		EXPECT_EQ(4u * 16 * 16 * 6, a->getIndexCount());
+		// Patch (1, 0), third in the list, has its seam on b's coarser grid.
+		const auto patchInList = [&](u32 patch) {
+			std::vector<u32> list;
+			for (u32 k = 0; k < 16 * 16 * 6; ++k)
+				list.push_back(a->index(patch * 16 * 16 * 6 + k));
+			return list;
+		};
+		const auto patchAlone = [&] {
+			core::array<u32> indices;
+			const s32 n = a->getIndicesForPatch(indices, 1, 0, -1);
+			return std::vector<u32>(indices.const_pointer(), indices.const_pointer() + n);
+		};
+		const std::vector<u32> snapped = patchAlone();
+		EXPECT_EQ(snapped, patchInList(2));
+		b->setCurrentLODOfPatches(0);
+		a->OnRegisterSceneNode();
+		EXPECT_NE(snapped, patchAlone());
+		EXPECT_EQ(patchAlone(), patchInList(2));
+	}
+
+	// A tile past 256 samples a side draws with 32-bit indices, and the engine's terrain
+	// selector still collides with it.
+	TEST_F(TerrainTile, ALargeTileDrawsAndCollides)
+	{
+		const HeightFn ramp = [](int x, int z) { return (x / 8 + z / 16) % 200; };
+		TileProbe* t = tile(1025, ramp, 5, scene::ETPS_17, {-100, 0, 50}, {0.5f, 1, 0.5f});
+		ASSERT_EQ(64, t->Terrain.PatchCount);
+		scene::IMeshBuffer* mb = t->getRenderBuffer();
+		EXPECT_EQ(video::EIT_32BIT, mb->getIndexType());
+		EXPECT_EQ(1025u * 1025u, mb->getVertexCount());
+		t->setCurrentLODOfPatches(0);
+		t->preRenderIndicesCalculations();
+		ASSERT_EQ(64u * 64 * 16 * 16 * 6, t->getIndexCount());
+		u32 highest = 0;
+		for (u32 i = 0; i < t->getIndexCount(); ++i)
+			highest = core::max_(highest, t->index(i));
+		EXPECT_EQ(1025u * 1025u - 1, highest);
+		// The last quad of the last patch: i12, i11, i22, i22, i11, i21 at (1023, 1023).
+		const u32 i11 = 1023 * 1025 + 1023;
+		const u32 last[] = {i11 + 1025, i11, i11 + 1026, i11 + 1026, i11, i11 + 1};
+		for (u32 k = 0; k < 6; ++k)
+			EXPECT_EQ(last[k], t->index(t->getIndexCount() - 6 + k)) << k;
+
+		const QEL_HANDLE group = QelGetCollisionGroupFromTerrain(qel::handle(t), 0);
+		ASSERT_NE(0u, group);
+		auto* selector = qel::object<scene::ITriangleSelector>(group);
+		EXPECT_EQ(2 * 1024 * 1024, selector->getTriangleCount());
+		for (const core::vector2df& p : {core::vector2df(-99, 51), core::vector2df(200.3f, 300.7f),
+		                                 core::vector2df(411.9f, 561.2f)})
+		{
+			const QEL_VECTOR from{p.X, 1000, p.Y}, to{p.X, -1000, p.Y};
+			QEL_VECTOR hit{0, 0, 0};
+			ASSERT_EQ(1, QelGetCollisionPoint(&from, &to, group, &hit)) << p.X;
+			EXPECT_NEAR(t->getHeight(p.X, p.Y), hit.y, 0.01f) << p.X;
+		}
+		selector->drop();
+		// Its engine-interface buffer switches to 32 bits too.
+		scene::CDynamicMeshBuffer whole(video::EVT_2TCOORDS, video::EIT_16BIT);
+		t->getMeshBufferForLOD(whole, 3);
+		EXPECT_EQ(video::EIT_32BIT, whole.getIndexType());
+		EXPECT_EQ(64u * 64 * 4 * 6, whole.getIndexCount());
+	}
+
+	// The engine's relative transformation is kept between frames, and is still the one the
+	// engine would build, also after a clone copied other values into the node.
+	TEST_F(TerrainTile, RelativeTransformationAsTheEngineBuildsIt)
+	{
+		TileProbe* t = new TileProbe(4, scene::ETPS_17, {1, 2, 3}, {10, 45, 0}, {2, 1, 2});
+		const auto same = [](const core::matrix4& a, const core::matrix4& b) {
+			for (u32 i = 0; i < 16; ++i)
+				if (a[i] != b[i])
+					return false;
+			return true;
+		};
+		EXPECT_TRUE(
+		    same(t->ISceneNode::getRelativeTransformation(), t->getRelativeTransformation()));
+		EXPECT_TRUE(same(t->getRelativeTransformation(), t->getRelativeTransformation()));
+		t->getRelativeTransformation();
+		// A clone's members come from the original after its own construction.
+		scene::ISceneNode* copy = t->clone();
+		EXPECT_TRUE(
+		    same(copy->ISceneNode::getRelativeTransformation(), copy->getRelativeTransformation()));
+		copy->setPosition({9, 9, 9});
+		EXPECT_TRUE(
+		    same(copy->ISceneNode::getRelativeTransformation(), copy->getRelativeTransformation()));
+	}
+
+	// A fixed walk past three tiles (one alone, two stitched mid-way), with still frames, small
+	// and large steps, turns, transformations, a hand-set level and a patch refresh: the index
+	// list and vertices handed to the driver each frame, as fingerprints.
+	TEST_F(TerrainTile, FramesOfAFixedWalkAreUnchanged)
+	{
+		const HeightFn hills = [](int x, int z) {
+			return static_cast<int>(120 + 60 * std::sin(x * 0.11) * std::cos(z * 0.07) +
+			                        40 * std::sin((x + z) * 0.05));
+		};
+		TileProbe* a = tile(129, hills, 5, scene::ETPS_17, {-40, 0, 10}, {2, 0.5f, 2});
+		TileProbe* b = tile(65, hills, 4, scene::ETPS_9, {0, 0, 300});
+		TileProbe* c = new TileProbe(4, scene::ETPS_9, {64, 0, 300});
+		ASSERT_TRUE(
+		    c->loadHeightMap(image(129, hills), {64, 0}, 65, video::SColor(255, 255, 255, 255), 0));
+		TileProbe* tiles[] = {a, b, c};
+
+		const struct
+		{
+			core::vector3df position, target;
+		} walk[] = {
+		    {{100, 150, -50}, {128, 0, 128}}, {{100, 150, -50}, {128, 0, 128}},
+		    {{105, 148, -45}, {128, 0, 128}}, {{140, 150, -50}, {128, 0, 128}},
+		    {{140, 150, -50}, {200, 0, 128}}, {{140, 150, -50}, {200, 0, 128}},
+		    {{60, 80, 250}, {64, 0, 330}},    {{60, 80, 250}, {64, 0, 330}},
+		    {{30, 40, 290}, {100, 0, 330}},   {{30, 40, 290}, {100, 0, 330}},
+		    {{30, 40, 290}, {100, 0, 330}},   {{90, 30, 320}, {130, 0, 330}},
+		    {{90, 30, 320}, {130, 0, 330}},   {{90, 30, 320}, {130, 0, 330}},
+		    {{120, 60, 330}, {10, 0, 330}},   {{120, 60, 330}, {10, 0, 330}},
+		    {{200, 300, 100}, {128, 0, 128}}, {{200, 300, 100}, {128, 0, 128}},
+		    {{128, 90, 128}, {0, 0, 0}},      {{128, 90, 128}, {0, 0, 0}},
+		    {{128, 90, 128}, {0, 0, 0}},      {{60, 50, 330}, {120, 0, 330}},
+		    {{60, 50, 330}, {120, 0, 330}},   {{60, 50, 330}, {120, 0, 330}},
+		};
+		const u32 frames = sizeof(walk) / sizeof(walk[0]);
+		std::vector<uint64_t> seen;
+		for (u32 f = 0; f < frames; ++f)
+		{
+			switch (f)
+			{
+			case 5:
+				a->setPosition({-30, 5, 10});
+				break;
+			case 8:
+				b->attachTile(c, 1);
+				c->attachTile(b, 0);
+				break;
+			case 10:
+				b->setLODOfPatch(3, 3, 3);
+				break;
+			case 13:
+				c->setLODOfPatch(0, 1, 2);
+				c->setLODOfPatch(1, 1, 3);
+				break;
+			case 15:
+				a->setRotation({0, 30, 0});
+				break;
+			case 19:
+				c->loadPatches();
+				break;
+			case 20:
+				a->setScale({2, 0.75f, 2});
+				break;
+			case 22:
+				b->setCurrentLODOfPatches(1);
+				break;
+			}
+			camera(walk[f].position, walk[f].target, 2000);
+			driver->beginScene();
+			smgr->drawAll();
+			driver->endScene();
+			for (TileProbe* t : tiles)
+			{
+				seen.push_back(qeltest::indexFingerprint(t->getRenderBuffer(), t->getIndexCount()));
+				seen.push_back(qeltest::vertexFingerprint(t->getRenderBuffer()));
+			}
+		}
+		const uint64_t expected[] = {
+		    0x469ae5e8f621c8b0ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x469ae5e8f621c8b0ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0xbda2455d1a34d96dull, 0xfde31e988e56064eull, 0x87cdffb9e0a33956ull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x0c3ec691598ef616ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x0c3ec691598ef616ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x3cd7a060ffb4bff3ull, 0x087d82a99f2bdfb3ull, 0xf8ed41d8872411beull,
+		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
+		    0x9fe0f94158be50c3ull, 0x087d82a99f2bdfb3ull, 0x85958c5b67dd3252ull,
+		    0x1d6d14aa35e3c591ull, 0xfb7b41874fdce21full, 0x279a639bf446224cull,
+		    0x9fe0f94158be50c3ull, 0x087d82a99f2bdfb3ull, 0x85958c5b67dd3252ull,
+		    0x1d6d14aa35e3c591ull, 0xfb7b41874fdce21full, 0x279a639bf446224cull,
+		    0x693bc0c88969ac5eull, 0x087d82a99f2bdfb3ull, 0x32ba66b9b4a4f8f4ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x693bc0c88969ac5eull, 0x087d82a99f2bdfb3ull, 0x32ba66b9b4a4f8f4ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x693bc0c88969ac5eull, 0x087d82a99f2bdfb3ull, 0xfe408071cb64a1a8ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x8397aaa57838d724ull, 0x087d82a99f2bdfb3ull, 0x4d25767f9dce13f5ull,
+		    0x1d6d14aa35e3c591ull, 0x24f36ade25920665ull, 0xb8557ebac9019e45ull,
+		    0x8397aaa57838d724ull, 0x087d82a99f2bdfb3ull, 0x4d25767f9dce13f5ull,
+		    0x1d6d14aa35e3c591ull, 0x24f36ade25920665ull, 0xb8557ebac9019e45ull,
+		    0x8397aaa57838d724ull, 0x087d82a99f2bdfb3ull, 0x4d25767f9dce13f5ull,
+		    0x1d6d14aa35e3c591ull, 0x5ef17d54d1c082a1ull, 0xb8557ebac9019e45ull,
+		    0xd7e0c2f24dccbc88ull, 0x087d82a99f2bdfb3ull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0x14eebb66a17e8a78ull, 0xb8557ebac9019e45ull,
+		    0xebcb3a401fce6942ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0x14eebb66a17e8a78ull, 0xb8557ebac9019e45ull,
+		    0x0eb02660242646c3ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x0eb02660242646c3ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x87db3ef8303bbcb6ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x87db3ef8303bbcb6ull, 0x36df1cf11d96961aull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0xa04d4fe0a798e52bull, 0x319df3dbf600e5a0ull, 0xd67f23fbae233973ull,
+		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0x18c3268813a61500ull,
+		    0x1d6d14aa35e3c591ull, 0x4b0c27c079a3aef3ull, 0xb8557ebac9019e45ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0xe575fbc2f51d81edull,
+		    0x1d6d14aa35e3c591ull, 0xa5def374061e4813ull, 0xb8557ebac9019e45ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0xe575fbc2f51d81edull,
+		    0x1d6d14aa35e3c591ull, 0xa5def374061e4813ull, 0xb8557ebac9019e45ull,
+		};
+		if (sizeof(expected) != seen.size() * sizeof(uint64_t))
+		{
+			for (u32 i = 0; i < seen.size(); ++i)
+				std::printf("0x%016llxull,%s", static_cast<unsigned long long>(seen[i]),
+				            i % 3 == 2 ? "\n" : " ");
+			FAIL() << "no table for " << seen.size() << " fingerprints";
+		}
+		for (u32 i = 0; i < seen.size(); ++i)
+			EXPECT_EQ(expected[i], seen[i]) << "frame " << i / 6 << ", tile " << i % 6 / 2
+			                                << (i % 2 ? ", vertices" : ", indices");
+	}
+
 	// ---- drawn ------------------------------------------------------------------------------
 
 	class TerrainTileDrawn : public qeltest::OpenGLDeviceTest
@@ -1043,6 +1387,48 @@ namespace
 		EXPECT_GT(greens, 80 * 90);
 		EXPECT_GT(reds, 80 * 90);
 		EXPECT_GT(QelGetPrimitivesDrawn(), 0u);
+	}
+
+	// A tile of 1025 samples a side draws through its 32-bit index list: every quarter of it
+	// shows its own colour, with no hole and nothing out of place.
+	TEST_F(TerrainTileDrawn, ALargeTileShowsEveryQuarter)
+	{
+		video::IImage* map = image(1025, [](int x, int z) { return (x / 64 + z / 64) % 2 * 20; });
+		video::IImage* colours =
+		    driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(1025, 1025));
+		for (u32 x = 0; x < 1025; ++x)
+			for (u32 z = 0; z < 1025; ++z)
+				colours->setPixel(x, z,
+				                  x < 512 ? (z < 512 ? video::SColor(255, 200, 0, 0)
+				                                     : video::SColor(255, 0, 200, 0))
+				                          : (z < 512 ? video::SColor(255, 200, 200, 0)
+				                                     : video::SColor(255, 200, 0, 200)));
+		const QEL_HANDLE t = QelAddTerrainTile(qel::handle(map), 1025, 0, 0, -512, 0, -512, 0, 0, 0,
+		                                       1, 0.5f, 1, 0, 4, ETPS_17);
+		QelSetTileColor(t, qel::handle(colours), 0, 0);
+		map->drop();
+		colours->drop();
+		auto* tile = static_cast<CTerrainTileSceneNode*>(qel::object<scene::ISceneNode>(t));
+		tile->getMaterial(0).Lighting = false;
+		ASSERT_EQ(video::EIT_32BIT, tile->getRenderBuffer()->getIndexType());
+		smgr->addCameraSceneNode(nullptr, {0, 700, -1}, {0, 0, 0})->setFarValue(5000);
+		qeltest::frames(3, QelDrawScene, 0, 0, 255);
+		const xwin::Image shot = qeltest::grabWindow("terraintile-large.png");
+		// Seen from above, X up the screen and Z to the left: the four quarters.
+		const struct
+		{
+			int x, y;
+			uint32_t rgb;
+		} quarters[] = {
+		    {210, 170, 0xc80000}, {110, 170, 0x00c800}, {210, 70, 0xc8c800}, {110, 70, 0xc800c8}};
+		for (const auto& q : quarters)
+		{
+			int matching = 0;
+			for (int y = q.y - 20; y < q.y + 20; ++y)
+				for (int x = q.x - 20; x < q.x + 20; ++x)
+					matching += qeltest::near(shot.at(x, y), q.rgb, 30);
+			EXPECT_EQ(40 * 40, matching) << q.x << "," << q.y;
+		}
 	}
 
 	TEST_F(TerrainTileDrawn, DebugBoxesAndAnEmptyTile)

@@ -1,0 +1,325 @@
+// What the tile and the spherical terrain have in common: the terrain record and its full-
+// resolution mesh, the camera step that chooses patch levels, the thresholds and their overrides,
+// the attributes, the materials, the debug boxes, and the patch algorithms (normals, smoothing,
+// border snapping, triangle lists, placement, the planar height query).
+#ifndef C_TERRAIN_PATCH_GRID_H_INCLUDED
+#define C_TERRAIN_PATCH_GRID_H_INCLUDED
+
+#include "STerrainInfo.h"
+
+#include <irrlicht.h>
+
+namespace irr
+{
+	namespace scene
+	{
+		//! Held by both terrain nodes as a base: the state and steps they share. One grid of
+		//! patches for a tile, one per cube face for the sphere (Terrain.Patches then holds
+		//! them face after face).
+		class CTerrainPatchGrid
+		{
+		public:
+			//! \param fileSystem Grabbed when not null, handed on to clones, dropped at the end.
+			//! \param maxLOD Number of levels, clamped by the patch size at load.
+			//! \param patchSize Samples per patch side.
+			//! \param position, rotation, scale The terrain's placement in the world.
+			CTerrainPatchGrid(io::IFileSystem* fileSystem, s32 maxLOD, s32 patchSize,
+			                  const core::vector3df& position, const core::vector3df& rotation,
+			                  const core::vector3df& scale);
+			//! Virtual, so that the grid starts with its vtable pointer (see Terrain).
+			virtual ~CTerrainPatchGrid();
+			//! Not copied: it holds buffers and a file system reference.
+			CTerrainPatchGrid(const CTerrainPatchGrid&) = delete;
+			CTerrainPatchGrid& operator=(const CTerrainPatchGrid&) = delete;
+
+			// ---- the patch algorithms ------------------------------------------------------
+
+			//! The box every patch and terrain box starts from before samples extend it.
+			static void resetBox(core::aabbox3d<f32>& box);
+			//! A patch of 2^n + 1 samples has n + 1 useful levels; other sizes are not limited.
+			//! \return maxLOD, or the patch size's limit when that is lower.
+			static s32 clampMaxLOD(s32 maxLOD, s32 patchSize);
+			//! \return The sample step of a level (levels past 30 would overflow the shift).
+			static s32 lodStep(s32 lod) { return 1 << core::clamp(lod, 0, 30); }
+			//! \return True when a side of size samples has a quad and its indices reach every
+			//! sample (largest 256 for 16 bits, MaxTileSize for a tile's 32-bit lists).
+			static bool drawableSize(s32 size, s32 largest = 256)
+			{
+				return size >= 2 && size <= largest;
+			}
+			//! The largest tile side: 4097² samples with 32-bit indices.
+			static const s32 MaxTileSize = 4097;
+
+			//! Fits a patch's box around samples [firstX, firstX + count) × [firstZ, firstZ +
+			//! count) of a grid of size samples per side; the patch is drawn finest again.
+			static void boundPatch(SPatchInfo& patch, const video::S3DVertex2TCoords* vertices,
+			                       s32 size, s32 firstX, s32 firstZ, s32 count);
+			//! Links the patches of one grid of count × count to each other; the outer edges
+			//! stay open.
+			static void linkInnerNeighbours(SPatchInfo* patches, s32 count);
+			//! Moves a border sample of a patch onto the grid of a coarser neighbour (u along Z,
+			//! v along X inside the patch), so that the shared edge has no cracks.
+			static void snapToNeighbours(const SPatchInfo& patch, s32 patchQuads, s32 patchSize,
+			                             s32& u, s32& v);
+
+			//! Emits two triangles per quad of a patch at a sample step.
+			//! \param patchQuads Quads per patch side.
+			//! \param step Samples between the corners of a quad.
+			//! \param index index(u, v) gives a sample's vertex index.
+			//! \param emit emit(i) takes one index.
+			//! \param reversed Flips the winding of both triangles.
+			//! \return The number of indices emitted.
+			template <typename IndexFn, typename EmitFn>
+			static u32 emitPatchTriangles(s32 patchQuads, s32 step, bool reversed, IndexFn index,
+			                              EmitFn emit);
+			//! The triangles of emitPatchTriangles written straight into out, each sample's
+			//! index computed once per row instead of once per corner.
+			//! \return The number of indices written.
+			template <typename Index, typename IndexFn>
+			static u32 fillPatchTriangles(Index* out, s32 patchQuads, s32 step, bool reversed,
+			                              IndexFn index);
+
+			//! \return The unit normal of (b - a) × (c - a), or of (c - a) × (b - a) when
+			//! reversed; a zero vector stays zero.
+			static core::vector3df triangleNormal(const core::vector3df& a,
+			                                      const core::vector3df& b,
+			                                      const core::vector3df& c, bool reversed = false);
+			//! Normals of a size × size grid (index x × size + z) from the two triangles of
+			//! each of the four quadrants around a sample, taken upper left, upper right, lower
+			//! right, lower left. A flat grid skips missing quadrants (a sample with none points
+			//! up); a curved grid (positionAtBorder) restarts the sum from the sample's
+			//! direction from borderOrigin at each missing quadrant.
+			static void
+			calculateGridNormals(video::S3DVertex2TCoords* v, s32 size, bool reversed = false,
+			                     bool positionAtBorder = false,
+			                     const core::vector3df& borderOrigin = core::vector3df(0, 0, 0));
+			//! Smoothing passes on the heights (Pos.Y) of a size × size grid, in index order:
+			//! first along the vertex array (across column ends too), then across columns.
+			static void smoothHeights(video::S3DVertex2TCoords* v, s32 size, s32 passes);
+			//! Grid-space sample to world: scaled, moved, then turned about the pivot.
+			//! \param out The world position.
+			//! \param gridSpace The sample's position in grid space.
+			//! \param t The terrain whose scale, position and pivot place it.
+			//! \param rotation The matrix of t.Rotation.
+			static void placeSample(core::vector3df& out, const core::vector3df& gridSpace,
+			                        const STerrainInfo& t, const core::matrix4& rotation);
+			//! The height of the drawn surface of a grid whose samples hold (x, height, z) where
+			//! a vertical line through the world point (x, z) meets it from above; the grid is
+			//! placed as placeSample places it, turned about pivot.
+			//! \return The world height, or -999999.9 off the grid.
+			static f32 planarHeight(const STerrainInfo& t, const video::S3DVertex2TCoords* v, f32 x,
+			                        f32 z, const core::vector3df& pivot);
+			//! \return Pitch and yaw of the view from position to target. Every terrain asks
+			//! each frame for the same camera: the last answer is kept, since the angles depend
+			//! on nothing else and cost two arc tangents.
+			static core::vector3df viewAngles(const core::vector3df& position,
+			                                  const core::vector3df& target);
+
+		protected:
+			// ---- placement -----------------------------------------------------------------
+
+			//! Places the drawn samples anew from Terrain's position, rotation and scale.
+			virtual void applyTransformation() = 0;
+			//! Stores a position, re-places the samples, and has the next frame choose levels.
+			void place(const core::vector3df& position);
+			//! Stores a rotation, re-places the samples, and has the next frame choose levels.
+			void turn(const core::vector3df& rotation);
+			//! Stores a scale, re-places the samples, and has the next frame choose levels.
+			void rescale(const core::vector3df& scale);
+			//! Turns about pivot from the next placement on, instead of the box's centre.
+			void setPivot(const core::vector3df& pivot);
+			//! The engine's relative transformation of a node with this translation, rotation
+			//! and scale, kept until one of them changes: the scene manager asks for it every
+			//! frame, and the terrain's own placement never goes through it.
+			const core::matrix4& relativeTransformation(const core::vector3df& translation,
+			                                            const core::vector3df& rotation,
+			                                            const core::vector3df& scale) const;
+			//! Appends grid-space samples to a buffer of any vertex type, each as that type.
+			static void appendVertices(IVertexBuffer& out,
+			                           const core::array<video::S3DVertex2TCoords>& vertices);
+			//! Fills indices with one patch's triangles at a level (-1: the patch's own), the
+			//! other patches set to that level meanwhile, as the borders snap to them.
+			//! \param indices Sized for a whole patch and filled from the start.
+			//! \param patch The patch's index in Terrain.Patches.
+			//! \param lod The level, or -1 for the patch's own.
+			//! \param fill fill(step, out) writes the patch's indices at a step to out and
+			//! returns their count.
+			//! \return The count, or -2 when the level in use hides the patch.
+			template <typename FillFn>
+			s32 indicesForPatch(core::array<u32>& indices, u32 patch, s32 lod, FillFn fill);
+
+			// ---- levels of detail ----------------------------------------------------------
+
+			//! Fresh patches, grids × patchCount² of them (none for a patch size below 2).
+			void createPatches(s32 patchCount, u32 grids = 1);
+			//! The squared distances from which each level applies, unless overridden.
+			void calculateDistanceThresholds();
+			//! The camera step: levels are chosen again only when the active camera moved or
+			//! turned past its deltas since the last update, or when forced.
+			//! \return True when any patch's level changed.
+			bool updatePatchLODs(ISceneManager* manager);
+			//! Sets one level's distance and stops recomputation of the thresholds.
+			//! \return False for a level the terrain does not have (still overridden then).
+			bool overrideDistance(s32 lod, f64 distance);
+			//! Sets the level of the patch at an index of Terrain.Patches.
+			void setPatchLOD(u32 index, s32 lod);
+			//! Sets every patch to one level.
+			void setAllLODs(s32 lod);
+			//! Sets the patches' levels in index order from the array.
+			void setAllLODs(const core::array<s32>& lods);
+			//! \return The patches' levels in index order, written to lods, and their count.
+			s32 getAllLODs(core::array<s32>& lods) const;
+			//! Marks that the levels changed outside the camera step.
+			void levelsChanged() { ++LODGeneration; }
+			//! \return True when the index lists are older than the levels or were forced.
+			bool indicesOutdated() const
+			{
+				return IndicesDirty || BuiltGeneration != LODGeneration;
+			}
+			//! Records that the index lists now follow the current levels.
+			void indicesFilled();
+
+			// ---- attributes, materials, debug boxes ----------------------------------------
+
+			//! Writes "Heightmap", "TextureScale1" and "TextureScale2".
+			void writeAttributes(io::IAttributes* out) const;
+			//! Reads the texture scales (0 counts as 1); the heightmap name is read for the
+			//! format's sake only.
+			//! \return True when they differ from the current scales, so the caller rescales.
+			bool readTextureScales(io::IAttributes* in, f32& scale1, f32& scale2) const;
+			//! \return The material of mesh buffer i, or null past the last buffer.
+			video::SMaterial* bufferMaterial(u32 i);
+			//! Draws the terrain box (EDS_BBOX) and every patch box (EDS_BBOX_BUFFERS) with a
+			//! plain material.
+			void drawDebugBoxes(video::IVideoDriver* driver, u32 flags) const;
+
+		public:
+			//! Follows the grid's vtable pointer, where the engine's own terrain node keeps a
+			//! pointer in front of its terrain record: so a tile's Terrain.PatchCount lies where
+			//! the engine's terrain triangle selector reads it (the tile checks this).
+			STerrainInfo Terrain;
+			//! The full-resolution buffers (one per grid) in grid space.
+			SMesh Mesh;
+			bool LODDistanceOverridden;
+			bool PivotIsCenter;
+			bool ForceLODUpdate;
+			core::vector3df LastCameraPosition;
+			core::vector3df LastCameraAngles;
+			f32 CameraMovementDelta;
+			f32 CameraRotationDelta;
+			f32 TextureScale1;
+			f32 TextureScale2;
+			core::stringc Heightmap;
+			io::IFileSystem* FileSystem;
+			//! Counts changes of the patch levels; index lists are refilled when it moved on
+			//! since the last fill (BuiltGeneration), or IndicesDirty is set.
+			u32 LODGeneration;
+			u32 BuiltGeneration;
+			bool IndicesDirty;
+			//! The pivot the drawn samples were last turned about: the pivot itself follows the
+			//! centre of the turned box, which need not stay where it was.
+			core::vector3df PlacementPivot;
+
+		private:
+			mutable core::matrix4 Relative;
+			mutable core::vector3df RelativeOf[3];
+			mutable bool RelativeKnown;
+		};
+
+		template <typename FillFn>
+		s32 CTerrainPatchGrid::indicesForPatch(core::array<u32>& indices, u32 patch, s32 lod,
+		                                       FillFn fill)
+		{
+			core::array<s32> saved;
+			if (lod != -1)
+			{
+				getAllLODs(saved);
+				setAllLODs(lod);
+			}
+			const s32 own = Terrain.Patches[patch].CurrentLOD;
+			s32 written = -2;
+			if (own >= 0)
+			{
+				indices.set_used(Terrain.PatchSize * Terrain.PatchSize * 6);
+				written = static_cast<s32>(fill(lodStep(own), indices.pointer()));
+			}
+			if (lod != -1)
+				setAllLODs(saved);
+			return written;
+		}
+
+		template <typename IndexFn, typename EmitFn>
+		u32 CTerrainPatchGrid::emitPatchTriangles(s32 patchQuads, s32 step, bool reversed,
+		                                          IndexFn index, EmitFn emit)
+		{
+			u32 emitted = 0;
+			s32 u = 0, v = 0;
+			while (v < patchQuads)
+			{
+				const u32 i11 = index(u, v);
+				const u32 i21 = index(u + step, v);
+				const u32 i12 = index(u, v + step);
+				const u32 i22 = index(u + step, v + step);
+				if (!reversed)
+				{
+					emit(i12), emit(i11), emit(i22), emit(i22), emit(i11), emit(i21);
+				}
+				else
+				{
+					emit(i22), emit(i11), emit(i12), emit(i21), emit(i11), emit(i22);
+				}
+				emitted += 6;
+				u += step;
+				if (u >= patchQuads)
+				{
+					u = 0;
+					v += step;
+				}
+			}
+			return emitted;
+		}
+
+		template <typename Index, typename IndexFn>
+		u32 CTerrainPatchGrid::fillPatchTriangles(Index* out, s32 patchQuads, s32 step,
+		                                          bool reversed, IndexFn index)
+		{
+			const s32 nodes = (patchQuads + step - 1) / step + 1;
+			Index rows[2][130];
+			if (nodes > 130)
+			{
+				u32 n = 0;
+				return emitPatchTriangles(patchQuads, step, reversed, index,
+				                          [&](u32 i) { out[n++] = static_cast<Index>(i); });
+			}
+			Index* a = rows[0];
+			Index* b = rows[1];
+			for (s32 k = 0; k < nodes; ++k)
+				a[k] = static_cast<Index>(index(k * step, 0));
+			Index* o = out;
+			for (s32 v = 0; v < patchQuads; v += step)
+			{
+				for (s32 k = 0; k < nodes; ++k)
+					b[k] = static_cast<Index>(index(k * step, v + step));
+				for (s32 k = 0; k + 1 < nodes; ++k)
+				{
+					const Index i11 = a[k], i21 = a[k + 1], i12 = b[k], i22 = b[k + 1];
+					if (!reversed)
+					{
+						o[0] = i12, o[1] = i11, o[2] = i22, o[3] = i22, o[4] = i11, o[5] = i21;
+					}
+					else
+					{
+						o[0] = i22, o[1] = i11, o[2] = i12, o[3] = i21, o[4] = i11, o[5] = i22;
+					}
+					o += 6;
+				}
+				Index* t = a;
+				a = b;
+				b = t;
+			}
+			return static_cast<u32>(o - out);
+		}
+	} // namespace scene
+} // namespace irr
+
+#endif

@@ -1,0 +1,352 @@
+// The lessons in examples/, run as a user would under the frame clock, each beside its twin
+// written against the engine alone: both windows must show the same picture.
+#include "qeltest.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+	//! One program's run: its window at the final engine time, how it ended, what it printed.
+	struct ProgramRun
+	{
+		bool windowSeen = false;
+		bool settled = false;
+		bool closedByUs = false;
+		int exitCode = -1;
+		xwin::Image shot;
+		std::string output;
+	};
+
+	//! Runs a program from the examples' bin folder with the frame clock preloaded, waits until
+	//! the clock has stopped and the last frames are shown, captures the window (saved as
+	//! <program>.png), closes it as a window manager would and waits for the exit.
+	ProgramRun runUnderFixedClock(const std::string& program, const std::string& caption,
+	                              int frames = 50)
+	{
+		ProgramRun run;
+		if (!qeltest::ensureDisplay())
+			return run;
+		const std::string done = qeltest::scratchPath(program + ".done");
+		const std::string log = qeltest::scratchPath(program + ".log");
+		fs::remove(done);
+		const pid_t pid = fork();
+		if (pid == 0)
+		{
+			if (chdir(QEL_EXAMPLES_BIN) != 0)
+				_exit(126);
+			FILE* out = std::fopen(log.c_str(), "w");
+			if (out)
+			{
+				dup2(fileno(out), 1);
+				dup2(fileno(out), 2);
+			}
+			std::string preload = QEL_FIXED_CLOCK;
+			if (const char* before = std::getenv("LD_PRELOAD"))
+				preload += std::string(":") + before;
+			setenv("LD_PRELOAD", preload.c_str(), 1);
+			// The sanitizers' runtime then no longer comes first; it does not need to here.
+			setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
+			setenv("QEL_CLOCK_FRAMES", std::to_string(frames).c_str(), 1);
+			setenv("QEL_CLOCK_DONE", done.c_str(), 1);
+			const std::string path = std::string(QEL_EXAMPLES_BIN) + "/" + program;
+			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		const unsigned long window = xwin::waitForWindow(caption, 20000);
+		run.windowSeen = window != 0;
+		if (window)
+		{
+			const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+			while (!(run.settled = fs::exists(done)) && std::chrono::steady_clock::now() < limit)
+				std::this_thread::sleep_for(std::chrono::milliseconds(50));
+			run.shot = xwin::capture(window);
+			xwin::writePng(run.shot, qeltest::outputPath(program + ".png"));
+			run.closedByUs = xwin::requestClose(window);
+		}
+		const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+		int status = 0;
+		pid_t ended = 0;
+		while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
+		       std::chrono::steady_clock::now() < end)
+			std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		if (ended == pid)
+			run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+		else
+		{
+			kill(pid, SIGKILL);
+			waitpid(pid, nullptr, 0);
+		}
+		std::ifstream in(log);
+		std::stringstream text;
+		text << in.rdbuf();
+		run.output = text.str();
+		return run;
+	}
+
+	//! Share of pixels where some channel differs by more than the tolerance.
+	double differingShare(const xwin::Image& a, const xwin::Image& b, int tolerance = 16)
+	{
+		if (a.width != b.width || a.height != b.height || a.empty())
+			return 1.0;
+		size_t differ = 0;
+		for (size_t i = 0; i < a.pixels.size(); ++i)
+			if (!qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, tolerance))
+				++differ;
+		return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
+	}
+
+	//! Writes a picture of where two captures differ (white) for a person to look at.
+	void writeDifference(const xwin::Image& a, const xwin::Image& b, const std::string& name)
+	{
+		if (a.width != b.width || a.height != b.height)
+			return;
+		xwin::Image d = a;
+		for (size_t i = 0; i < d.pixels.size(); ++i)
+			d.pixels[i] =
+			    qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, 16) ? 0xff000000 : 0xffffffff;
+		xwin::writePng(d, qeltest::outputPath(name));
+	}
+
+	//! Share of pixels that are not the clear colour.
+	double drawnShare(const xwin::Image& image, uint32_t clear)
+	{
+		if (image.empty())
+			return 0;
+		size_t drawn = 0;
+		for (uint32_t p : image.pixels)
+			if (!qeltest::near(p, clear, 6))
+				++drawn;
+		return static_cast<double>(drawn) / static_cast<double>(image.pixels.size());
+	}
+
+	struct Lesson
+	{
+		const char* name;    // folder under examples/, and the twin's name after "twin_"
+		const char* caption; // part of the window caption both programs set
+		uint32_t clear;      // the colour the frame is cleared to
+		double drawn;        // at least this share of the window shows something else
+		int width = 640;
+		int height = 480;
+	};
+
+	void PrintTo(const Lesson& lesson, std::ostream* out)
+	{
+		*out << lesson.name;
+	}
+
+	class ExampleMatchesTwin : public ::testing::TestWithParam<Lesson>
+	{
+	};
+
+	TEST_P(ExampleMatchesTwin, SamePictureAtTheSameEngineTime)
+	{
+		const Lesson& lesson = GetParam();
+		const ProgramRun example = runUnderFixedClock(lesson.name, lesson.caption);
+		ASSERT_TRUE(example.windowSeen) << example.output;
+		const ProgramRun twin =
+		    runUnderFixedClock(std::string("twin_") + lesson.name, lesson.caption);
+		ASSERT_TRUE(twin.windowSeen) << twin.output;
+
+		EXPECT_TRUE(example.settled) << "the example did not reach the final engine time";
+		EXPECT_TRUE(twin.settled) << "the twin did not reach the final engine time";
+		ASSERT_EQ(lesson.width, example.shot.width);
+		ASSERT_EQ(lesson.height, example.shot.height);
+		EXPECT_GT(drawnShare(example.shot, lesson.clear), lesson.drawn)
+		    << "the example shows too little of its scene";
+		const double differ = differingShare(example.shot, twin.shot);
+		if (differ > 0.005)
+			writeDifference(example.shot, twin.shot, std::string(lesson.name) + "-diff.png");
+		EXPECT_LE(differ, 0.005) << "pixels differing from the twin: " << differ * 100 << " %";
+		EXPECT_TRUE(example.closedByUs);
+		EXPECT_EQ(0, example.exitCode) << example.output;
+		EXPECT_EQ(0, twin.exitCode) << twin.output;
+	}
+
+	const Lesson lessons[] = {
+	    {"01_hello_world", "Lesson 01", 0x64658c, 0.05},
+	    {"02_quake3_map", "Lesson 02", 0xc8c8c8, 0.9},
+	    {"03_movement", "Lesson 03", 0x717185, 0.05},
+	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 512, 384},
+	    {"05_collision", "Lesson 05", 0x000000, 0.6},
+	    {"06_special_effects", "Lesson 06", 0x000000, 0.5},
+	    {"07_shaders", "Lesson 07", 0x000000, 0.9},
+	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9},
+	    {"09_terrain", "Lesson 09", 0x000000, 0.9},
+	    {"10_render_to_texture", "Lesson 10", 0x000000, 0.05},
+	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9},
+	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 800, 600},
+	};
+
+	//! Pixels of the rectangle [x0, x1) x [y0, y1) for which the test holds.
+	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
+	          const std::function<bool(int r, int g, int b)>& test)
+	{
+		int n = 0;
+		for (int y = y0; y < y1; ++y)
+			for (int x = x0; x < x1; ++x)
+				n += test(image.red(x, y), image.green(x, y), image.blue(x, y));
+		return n;
+	}
+
+	//! Runs a showcase and checks it ran, settled and ended as a user closing it expects.
+	ProgramRun runShowcase(const std::string& name, const std::string& caption, int frames)
+	{
+		ProgramRun run = runUnderFixedClock(name, caption, frames);
+		EXPECT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled) << "the showcase did not reach the final engine time";
+		EXPECT_TRUE(run.closedByUs);
+		EXPECT_EQ(0, run.exitCode) << run.output;
+		return run;
+	}
+
+	TEST(Showcase, OutdoorSceneAtDuskWithStreamedTilesGrassCloudsSkyAndSun)
+	{
+		const ProgramRun run = runShowcase("20_outdoor_scene", "Showcase 20", 80);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// A warm sky above: red over green over blue, nowhere the clear colour.
+		EXPECT_GT(
+		    count(s, 0, 0, 640, 60, [](int r, int g, int b) { return r > 170 && r > g && g > b; }),
+		    640 * 60 * 3 / 4);
+		// The sun's glow: near white with a yellow cast, in the upper half.
+		EXPECT_GT(count(s, 0, 0, 640, 240,
+		                [](int r, int g, int b) { return r > 245 && g > 215 && b < 235; }),
+		          100);
+		// The streamed tiles fill the lower half with their green and brown ground, and the
+		// grass blades, yellow-green, stand in front.
+		EXPECT_GT(count(s, 0, 300, 640, 480, [](int, int g, int b) { return g > b + 15; }),
+		          640 * 180 * 9 / 10);
+		EXPECT_GT(count(s, 0, 330, 640, 480,
+		                [](int r, int g, int b) { return r > 110 && g > 100 && b < 60; }),
+		          3000)
+		    << "no grass in front of the camera";
+		// The flare's discs cross the middle of the picture, brighter than the hill behind.
+		EXPECT_GT(count(s, 280, 190, 360, 290, [](int r, int g, int b) { return r + g + b > 420; }),
+		          300);
+	}
+
+	TEST(Showcase, PlanetOfSixFacesWithSeasAndLandSeenFromOrbit)
+	{
+		const ProgramRun run = runShowcase("21_planet", "Showcase 21", 50);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// A round planet in the middle of dark space: the corners are space, the middle is
+		// lit surface, sea (blue) and land (green) both in view.
+		for (const auto& corner : {std::make_pair(5, 5), std::make_pair(634, 5),
+		                           std::make_pair(5, 474), std::make_pair(634, 474)})
+			EXPECT_LT(s.red(corner.first, corner.second) + s.green(corner.first, corner.second) +
+			              s.blue(corner.first, corner.second),
+			          40);
+		const int disc =
+		    count(s, 0, 0, 640, 480, [](int r, int g, int b) { return r + g + b > 80; });
+		EXPECT_GT(disc, 60000);
+		EXPECT_LT(disc, 110000) << "the planet should be a disc, not fill the window";
+		EXPECT_GT(
+		    count(s, 160, 80, 480, 400, [](int r, int g, int b) { return b > r + 60 && b > g; }),
+		    20000)
+		    << "no sea";
+		EXPECT_GT(
+		    count(s, 160, 80, 480, 400, [](int r, int g, int b) { return g > r + 20 && g > b; }),
+		    3000)
+		    << "no land";
+		// Round: the lit disc is as wide as it is tall.
+		int left = 640, right = 0, top = 480, bottom = 0;
+		for (int y = 0; y < 480; ++y)
+			for (int x = 0; x < 640; ++x)
+				if (s.red(x, y) + s.green(x, y) + s.blue(x, y) > 80)
+				{
+					left = std::min(left, x), right = std::max(right, x);
+					top = std::min(top, y), bottom = std::max(bottom, y);
+				}
+		EXPECT_NEAR(right - left, bottom - top, 12);
+	}
+
+	TEST(Showcase, AffectorsMorphColoursFollowASplineAndStopEmittingWhileAPushBlowsSparksAway)
+	{
+		const ProgramRun run = runShowcase("22_affectors", "Showcase 22", 100);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+		// Left: young sparks red at the foot, old ones blue at the top.
+		EXPECT_GT(count(s, 130, 250, 230, 330,
+		                [](int r, int g, int b) { return r > 200 && g < 140 && b < 120; }),
+		          20);
+		EXPECT_GT(
+		    count(s, 130, 100, 230, 180, [](int r, int, int b) { return b > 200 && r < 120; }), 20);
+		// Middle: a white trail bent along the loop, to the right of the emitter at its top.
+		EXPECT_GT(count(s, 290, 190, 400, 300, white), 300);
+		EXPECT_GT(count(s, 345, 190, 400, 240, white), 50) << "the trail does not bend";
+		// Right: the burst, switched off, floats high up pushed off its path; nothing is left at
+		// the emitter.
+		EXPECT_GT(count(s, 370, 40, 480, 170, white), 200);
+		EXPECT_LT(count(s, 430, 260, 520, 340, white), 5) << "the emitter still emits";
+	}
+
+	TEST(Showcase, ForestOfBillboardGroupsWithShadedCrownsAndUprightTrunks)
+	{
+		const ProgramRun run = runShowcase("23_billboard_forest", "Showcase 23", 20);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// Sky above, meadow below.
+		EXPECT_GT(count(s, 0, 0, 640, 100, [](int r, int, int b) { return b > 200 && r < 170; }),
+		          640 * 100 * 9 / 10);
+		EXPECT_GT(count(s, 0, 400, 640, 480,
+		                [](int r, int g, int b) { return g > r + 30 && g > b + 40; }),
+		          640 * 80 * 9 / 10);
+		// Crowns lit on the sunny side and dark on the other: both greens appear among them.
+		EXPECT_GT(count(s, 0, 150, 640, 300,
+		                [](int r, int g, int b) { return g > 160 && g > r + 60 && b < 120; }),
+		          3000)
+		    << "no sunlit leaves";
+		EXPECT_GT(count(s, 0, 150, 640, 300,
+		                [](int r, int g, int b) { return g < 60 && g > r && g > b; }),
+		          1500)
+		    << "no shaded leaves";
+		// Brown trunks below the crowns.
+		EXPECT_GT(count(s, 0, 250, 640, 350,
+		                [](int r, int g, int b) { return r > 60 && r > g + 15 && g > b; }),
+		          150)
+		    << "no trunks";
+	}
+
+	TEST(Showcase, GrassGrowsAlongItsMapsBandAndTheWindMovesIt)
+	{
+		const ProgramRun run = runShowcase("24_wind_grass", "Showcase 24", 50);
+		const ProgramRun later = runShowcase("24_wind_grass", "Showcase 24", 80);
+		ASSERT_EQ(640, run.shot.width);
+		ASSERT_EQ(640, later.shot.width);
+		const xwin::Image& s = run.shot;
+		auto blade = [](int r, int g, int b) { return g > r + 15 && g > b + 40; };
+		EXPECT_GT(count(s, 0, 0, 640, 120, [](int r, int, int b) { return b > 200 && r < 200; }),
+		          640 * 120 * 9 / 10)
+		    << "no sky";
+		// The dense band runs from the camera into the distance; off it the ground shows
+		// between sparse short blades.
+		EXPECT_GT(count(s, 100, 300, 540, 480, blade), 440 * 180 * 3 / 4) << "no dense grass";
+		EXPECT_GT(count(s, 0, 150, 640, 480, [](int r, int g, int) { return r > g + 20; }), 5000)
+		    << "no bare ground beside the band";
+		// Later, the wind has bent the blades another way.
+		int moved = 0;
+		for (int y = 200; y < 480; ++y)
+			for (int x = 0; x < 640; ++x)
+				moved += !qeltest::near(s.at(x, y), later.shot.at(x, y) & 0xffffff, 24);
+		EXPECT_GT(moved, 640 * 280 / 50) << "the grass stands still in the wind";
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
+	                         [](const ::testing::TestParamInfo<Lesson>& info) {
+		                         return std::string("L") + info.param.name;
+	                         });
+} // namespace

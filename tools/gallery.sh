@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs every demo and example in a private X server under the frame clock (the same engine
+# time whatever the machine's speed), saves each window to docs/gallery/NAME.png with a
+# thumbnail in docs/gallery/thumbs/, and writes the README's gallery table between its
+# gallery markers. The pictures are this script's output: regenerate them, never edit them.
+#   tools/gallery.sh [build folder, default build]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" 2>/dev/null && pwd || echo "$root/build")
+"$root/tools/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build"
+out="$root/docs/gallery"
+mkdir -p "$out/thumbs"
+
+# name | folder it runs from (relative to the build) | source | window caption | frames | shows
+programs=$(cat <<'LIST'
+demo_hello_gui|.|demos/demo_hello_gui/main.c|Example 01: Hello World|50|"Hello World" as GUI text
+demo_images_2d|.|demos/demo_images_2d/main.c|Example 02: 2D Images|50|five 2D images, one colour-keyed
+demo_bitmap_fonts|.|demos/demo_bitmap_fonts/main.c|Example 03: Bitmap Fonts|50|a line of text in a bitmap font
+demo_meshes_nodes|.|demos/demo_meshes_nodes/main.c|Example 04: 3D Models|50|an animated MD2 model
+demo_skybox|.|demos/demo_skybox/main.c|Example 09: Skybox|50|a skybox around a first-person camera
+demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|150|a mushroom cloud of particles
+01_hello_world|examples/bin|examples/01_hello_world/main.c|Lesson 01|50|a model, a camera and GUI text
+02_quake3_map|examples/bin|examples/02_quake3_map/main.c|Lesson 02|50|a Quake 3 level from its archive
+03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue
+04_2d_graphics|examples/bin|examples/04_2d_graphics/main.c|Lesson 04|50|2D images, colour keys, bitmap fonts
+05_collision|examples/bin|examples/05_collision/main.c|Lesson 05|50|collision response and picking
+06_special_effects|examples/bin|examples/06_special_effects/main.c|Lesson 06|50|water, particles, a stencil shadow
+07_shaders|examples/bin|examples/07_shaders/main.c|Lesson 07|50|GLSL shader materials
+08_per_pixel_lighting|examples/bin|examples/08_per_pixel_lighting/main.c|Lesson 08|50|normal and parallax mapping
+09_terrain|examples/bin|examples/09_terrain/main.c|Lesson 09|50|a heightmap terrain with a detail map
+10_render_to_texture|examples/bin|examples/10_render_to_texture/main.c|Lesson 10|50|drawing into a texture
+11_load_scene_file|examples/bin|examples/11_load_scene_file/main.c|Lesson 11|50|a scene loaded from an .irr file
+12_mesh_handling|examples/bin|examples/12_mesh_handling/main.c|Lesson 12|50|a mesh built from plain arrays
+20_outdoor_scene|examples/bin|examples/20_outdoor_scene/main.c|Showcase 20|80|streamed tiles, grass, clouds, dusk sky, lens flare
+21_planet|examples/bin|examples/21_planet/main.c|Showcase 21|50|a spherical terrain from orbit
+22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors
+23_billboard_forest|examples/bin|examples/23_billboard_forest/main.c|Showcase 23|20|a forest of billboard groups
+24_wind_grass|examples/bin|examples/24_wind_grass/main.c|Showcase 24|50|wind-blown grass on a terrain
+LIST
+)
+
+export QEL_BUILD="$build" QEL_OUT="$out"
+echo "$programs" | xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+  set -u
+  while IFS="|" read -r name dir source caption frames shows; do
+    done="$QEL_OUT/.$name.done"
+    rm -f "$done"
+    ( cd "$QEL_BUILD/$dir" &&
+      QEL_CLOCK_FRAMES=$frames QEL_CLOCK_DONE="$done" \
+      LD_PRELOAD="$QEL_BUILD/examples/libqel_fixedclock.so" "./$name" >/dev/null 2>&1 ) &
+    pid=$!
+    # The software driver swaps no OpenGL buffers: its clock never runs, so its first frames
+    # are final; give it a few seconds instead of waiting for the clock.
+    for _ in $(seq 600); do [ -f "$done" ] && break; sleep 0.1; done
+    "$QEL_BUILD/tools/qel_xshot" --wait 0.2 --close "$caption" "$QEL_OUT/$name.png" >/dev/null ||
+      echo "gallery: no window for $name" >&2
+    wait $pid || echo "gallery: $name ended with $?" >&2
+    rm -f "$done"
+  done'
+
+# Thumbnails and the README table, four pictures to a row.
+rows="| | | | |"$'\n'"|---|---|---|---|"
+cells=()
+while IFS="|" read -r name dir source caption frames shows; do
+  [ -f "$out/$name.png" ] || continue
+  # The capture is stored uncompressed; the same pixels, compressed, go into the repository.
+  convert "$out/$name.png" -strip -define png:compression-level=9 "$out/$name.png"
+  convert "$out/$name.png" -strip -resize 200x150 "$out/thumbs/$name.png"
+  cells+=("[![$name](docs/gallery/thumbs/$name.png)]($source)<br>\`$name\`: $shows")
+done <<< "$programs"
+for ((i = 0; i < ${#cells[@]}; i += 4)); do
+  row="|"
+  for ((j = i; j < i + 4; ++j)); do row+=" ${cells[j]:-} |"; done
+  rows+=$'\n'"$row"
+done
+python3 - "$root/README.md" "$rows" <<'PY'
+import sys
+path, table = sys.argv[1], sys.argv[2]
+text = open(path, encoding="utf-8").read()
+start, end = "<!-- gallery:start -->", "<!-- gallery:end -->"
+if start not in text or end not in text:
+    sys.exit("README.md has no gallery markers")
+head, rest = text.split(start, 1)
+_, tail = rest.split(end, 1)
+open(path, "w", encoding="utf-8").write(head + start + "\n" + table + "\n" + end + tail)
+PY
+echo "gallery: ${#cells[@]} pictures in $out, README table written"
