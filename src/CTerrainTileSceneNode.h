@@ -190,15 +190,17 @@ namespace irr
 			//! bytes of the float.
 			//! \param vertexColor Colour of every sample.
 			//! \param smoothFactor Smoothing passes over the heights; 0 for none.
-			//! \return False without a file, for a sample width of 0 or over 32 bits, or on a
-			//! short read.
+			//! \return False without a file, for under 8 or over 39 bits a sample (under one or
+			//! over four bytes), for a side outside 2 to 4097, or on a short read.
 			virtual bool loadHeightMapRAW(io::IReadFile* file, s32 bitsPerPixel,
 			                              video::SColor vertexColor, s32 smoothFactor);
 			//! The drawn colour of every sample from the image at origin; nothing before a load.
 			//! \param image The colour map. \param origin The pixel of the first sample.
 			virtual void loadColor(video::IImage* image, const core::position2d<s32>& origin);
-			//! Heights (alpha) and colours of sample columns [first, end) from the image; the
-			//! drawn shape follows at the next transformation or loadPosition.
+			//! Heights (alpha) and colours of the full-resolution samples of columns [first, end)
+			//! from the image, and the drawn samples' second texture coordinates (the map
+			//! position over its width); the drawn shape follows at the next transformation or
+			//! loadPosition, and the drawn colours stay (loadColor sets those).
 			//! \param image The structure map. \param origin The pixel of the first sample.
 			//! \param first The first x index. \param end The x index after the last.
 			virtual void loadStructure(video::IImage* image, const core::position2d<s32>& origin,
