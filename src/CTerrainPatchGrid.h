@@ -39,7 +39,8 @@ namespace irr
 			//! minimum edge at +999999.9, its maximum at -999999.9.
 			//! \param box The box to reset.
 			static void resetBox(core::aabbox3d<f32>& box);
-			//! A patch of 2^n + 1 samples has n + 1 useful levels; other sizes are not limited.
+			//! A patch of 2^n + 1 samples keeps at most n levels, as the engine's terrain does
+			//! (steps 1 to 2^(n - 1)); other sizes are not limited.
 			//! \param maxLOD The levels asked for. \param patchSize Samples per patch side.
 			//! \return maxLOD, or the patch size's limit when that is lower.
 			static s32 clampMaxLOD(s32 maxLOD, s32 patchSize);
