@@ -70,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 			QelGetTerrainTileHeight(tile, float(in.signedByte()), float(in.signedByte()));
 			QelRemoveNode(tile);
 		}
-		reinterpret_cast<irr::video::IImage*>(image)->drop();
-		return 0;
+		return 0; // the library releases its images at QelStop
 	}
 	if (mode == 1)
 	{
@@ -118,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	}
 	QelRemoveNode(tile);
 	QelRemoveNode(zone);
+	std::remove(path.c_str());
 	return 0;
 }

@@ -42,6 +42,9 @@ namespace irr
 
 		const char* CCheckedImageLoader::refusal(io::IReadFile* file, bool byContent) const
 		{
+			// A directory opens as a file of absurd size, which any loader would try to read.
+			if (file->getSize() <= 0 || file->getSize() > qel::maxCheckedFileSize)
+				return "empty, too large or not a file";
 			const core::array<u8> bytes = qel::readAll(file);
 			const qel::FileKind kind =
 			    byContent ? qel::imageKindOfBytes(bytes.const_pointer(), bytes.size())

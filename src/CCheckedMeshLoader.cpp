@@ -11,7 +11,10 @@ namespace irr
 {
 	namespace scene
 	{
-		CCheckedMeshLoader::CCheckedMeshLoader(ILogger* logger) : Logger(logger) {}
+		CCheckedMeshLoader::CCheckedMeshLoader(io::IFileSystem* files, ILogger* logger)
+		    : Files(files), Logger(logger)
+		{
+		}
 
 		bool CCheckedMeshLoader::isALoadableFileExtension(const io::path& filename) const
 		{
@@ -33,8 +36,8 @@ namespace irr
 			const char* reason =
 			    bytes.empty()
 			        ? "empty or unreadable"
-			        : qel::checkFileBytes(qel::fileKindOfName(file->getFileName().c_str()),
-			                              bytes.const_pointer(), bytes.size());
+			        : qel::bytesRefusal(Files, qel::fileKindOfName(file->getFileName().c_str()),
+			                            bytes, file->getFileName());
 			if (!reason)
 				return 0;
 			const std::string line =

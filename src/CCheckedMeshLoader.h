@@ -1,6 +1,7 @@
 #ifndef QEL_C_CHECKED_MESH_LOADER_H_INCLUDED
 #define QEL_C_CHECKED_MESH_LOADER_H_INCLUDED
 
+#include <IFileSystem.h>
 #include <ILogger.h>
 #include <IMeshLoader.h>
 
@@ -17,8 +18,9 @@ namespace irr
 		class CCheckedMeshLoader : public IMeshLoader
 		{
 		public:
-			//! \param logger receives the refusals; not grabbed, the device outlives its loaders.
-			explicit CCheckedMeshLoader(ILogger* logger);
+			//! \param files resolves the files a mesh names; \param logger receives the
+			//! refusals. Neither is grabbed: the device outlives its loaders.
+			CCheckedMeshLoader(io::IFileSystem* files, ILogger* logger);
 
 			//! True for the extensions of the checked kinds.
 			bool isALoadableFileExtension(const io::path& filename) const override;
@@ -26,6 +28,7 @@ namespace irr
 			IAnimatedMesh* createMesh(io::IReadFile* file) override;
 
 		private:
+			io::IFileSystem* Files;
 			ILogger* Logger;
 		};
 	} // namespace scene

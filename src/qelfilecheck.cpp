@@ -90,8 +90,10 @@ namespace qel
 
 			if (compression == 0)
 			{
-				if (std::uint64_t(lineData) * height > available)
-					return "pixel rows run past the end of the file";
+				// The rows are read from a buffer of the declared data size.
+				if (std::uint64_t(lineData) * height > available ||
+				    std::uint64_t(lineData) * height > dataSize)
+					return "pixel rows run past the end of the file or the declared data";
 				if (bpp == 4 || bpp == 8)
 					for (std::int32_t y = 0; y < height; ++y)
 					{
@@ -115,6 +117,11 @@ namespace qel
 			const std::uint64_t lineWidth =
 			    bpp == 8 ? std::uint64_t(width) + pitch : (std::uint64_t(width) + 1) / 2 + pitch;
 			const std::uint64_t destSize = lineWidth * height;
+			// The 4-bit reader's absolute runs add to their first data byte instead of moving on
+			// (one per two pixels), and an even run reads its next command from that byte.
+			std::size_t patchedAt = SIZE_MAX;
+			std::uint32_t patchedValue = 0;
+			auto at = [&](std::size_t i) { return i == patchedAt ? patchedValue : in[i]; };
 			std::uint64_t d = 0, line = 0;
 			std::size_t p = 0;
 			int shift = 4;
@@ -133,9 +140,9 @@ namespace qel
 			{
 				if (p + 1 >= n)
 					return "compressed data ends before the image";
-				if (in[p] == 0)
+				if (at(p) == 0)
 				{
-					const std::uint8_t code = in[++p];
+					const std::uint32_t code = at(++p);
 					if (code == 0)
 					{
 						++p;
@@ -148,7 +155,7 @@ namespace qel
 					{
 						if (p + 2 >= n)
 							return "compressed data ends before the image";
-						const std::uint32_t x = in[p + 1], y = in[p + 2];
+						const std::uint32_t x = at(p + 1), y = at(p + 2);
 						p += 3;
 						if (bpp == 8)
 							d += x + y * lineWidth;
@@ -176,13 +183,15 @@ namespace qel
 							for (std::uint32_t i = 0; i < count; ++i)
 								if (!nibble())
 									return "compressed run outside the image";
+							patchedValue = (at(p) + count / 2) & 0xff;
+							patchedAt = p;
 						}
 						p += (2 - count % 2) % 2;
 					}
 				}
 				else
 				{
-					const std::uint32_t count = in[p];
+					const std::uint32_t count = at(p);
 					p += 2;
 					if (bpp == 8)
 					{
@@ -735,6 +744,7 @@ namespace qel
 			const Bytes& b;
 			const char* error = nullptr;
 			std::uint32_t textures = 0;
+			std::uint32_t brushes = 0;
 			//! Vertices read so far and where the last mesh's begin: weights count from there.
 			std::uint64_t allVertices = 0, meshStart = 0;
 
@@ -742,6 +752,13 @@ namespace qel
 			{
 				error = why;
 				return false;
+			}
+			//! Meshes and triangles name a brush by its index, -1 for none.
+			bool brush(std::int32_t id)
+			{
+				if (id < -1 || (id >= 0 && std::uint32_t(id) >= brushes))
+					return fail("names a brush that does not exist");
+				return true;
 			}
 			static bool tag(const Bytes& b, std::size_t at, const char* name)
 			{
@@ -756,8 +773,10 @@ namespace qel
 				at = static_cast<const std::uint8_t*>(zero) - b.data + 1;
 				return true;
 			}
-			//! Walks the child chunks in [at, end); vertices counts the current mesh's vertices.
-			bool children(std::size_t at, std::size_t end, int depth, std::uint64_t& vertices)
+			//! Walks the child chunks in [at, end) of a chunk of the parent kind; vertices counts
+			//! the current mesh's vertices.
+			bool children(const char* parent, std::size_t at, std::size_t end, int depth,
+			              std::uint64_t& vertices)
 			{
 				if (depth > 64)
 					return fail("chunks nested too deep");
@@ -768,15 +787,29 @@ namespace qel
 					const std::int32_t size = b.s32(at + 4);
 					if (size < 0 || std::uint64_t(size) > end - at - 8)
 						return fail("chunk length outside its parent");
-					if (!chunk(at, at + 8, at + 8 + size, depth, vertices))
+					if (!chunk(parent, at, at + 8, at + 8 + size, depth, vertices))
 						return false;
 					at += 8 + std::size_t(size);
 				}
 				return true;
 			}
-			bool chunk(std::size_t head, std::size_t at, std::size_t end, int depth,
-			           std::uint64_t& vertices)
+			//! The reader only reads a chunk where its parent may hold it and skips it elsewhere.
+			static bool readIn(const Bytes& b, const char* parent, std::size_t head)
 			{
+				static const char* const places[][2] = {
+				    {"BB3D", "TEXS"}, {"BB3D", "BRUS"}, {"BB3D", "NODE"}, {"NODE", "NODE"},
+				    {"NODE", "MESH"}, {"NODE", "BONE"}, {"NODE", "KEYS"}, {"NODE", "ANIM"},
+				    {"MESH", "VRTS"}, {"MESH", "TRIS"}};
+				for (const auto& place : places)
+					if (std::strcmp(parent, place[0]) == 0 && tag(b, head, place[1]))
+						return true;
+				return false;
+			}
+			bool chunk(const char* parent, std::size_t head, std::size_t at, std::size_t end,
+			           int depth, std::uint64_t& vertices)
+			{
+				if (!readIn(b, parent, head))
+					return true;
 				const std::size_t size = end - at;
 				if (tag(b, head, "TEXS"))
 				{
@@ -812,6 +845,7 @@ namespace qel
 								return fail("brush names a texture that does not exist");
 						}
 						at += 28 + 4 * std::size_t(count);
+						++brushes;
 					}
 					return true;
 				}
@@ -822,15 +856,17 @@ namespace qel
 					if (end - at < 40)
 						return fail("node chunk cut off");
 					std::uint64_t own = 0;
-					return children(at + 40, end, depth + 1, own);
+					return children("NODE", at + 40, end, depth + 1, own);
 				}
 				if (tag(b, head, "MESH"))
 				{
 					if (size < 4)
 						return fail("mesh chunk cut off");
+					if (!brush(b.s32(at)))
+						return false;
 					std::uint64_t own = 0;
 					meshStart = allVertices;
-					if (!children(at + 4, end, depth + 1, own))
+					if (!children("MESH", at + 4, end, depth + 1, own))
 						return false;
 					vertices += own;
 					return true;
@@ -855,6 +891,8 @@ namespace qel
 				{
 					if (size < 4 || (size - 4) % 12 != 0)
 						return fail("triangle data is not a whole number of triangles");
+					if (!brush(b.s32(at)))
+						return false;
 					for (std::size_t i = at + 4; i < end; i += 4)
 					{
 						const std::int32_t index = b.s32(i);
@@ -884,7 +922,8 @@ namespace qel
 					return true;
 				}
 				if (tag(b, head, "ANIM"))
-					return size >= 12 ? true : fail("animation chunk cut off");
+					// Read as three words, with no seek past whatever else the chunk holds.
+					return size == 12 ? true : fail("animation chunk is not three words");
 				return true;
 			}
 		};
@@ -898,7 +937,7 @@ namespace qel
 				return "file chunk runs past the end of the file";
 			B3dWalker walker{b};
 			std::uint64_t vertices = 0;
-			walker.children(12, 8 + std::size_t(size), 0, vertices);
+			walker.children("BB3D", 12, 8 + std::size_t(size), 0, vertices);
 			return walker.error;
 		}
 
@@ -954,57 +993,88 @@ namespace qel
 			}
 		}
 
-		const char* checkObj(const Bytes& b)
+		//! Replays the OBJ reader's walk over its lines: a line starts where the last one's
+		//! reading stopped (not skipping blanks before the first), each kind of line consumes
+		//! its own number of words, which may run past a carriage return, and the rest up to
+		//! the next line break is skipped. visit sees every material library name and may stop
+		//! the walk with a reason.
+		template <typename Visit> const char* walkObj(const Bytes& b, Visit visit)
 		{
 			const std::uint8_t* p = b.data;
 			const std::uint8_t* const end = b.data + b.size;
+			auto nextWord = [&](const std::uint8_t* q) {
+				while (q < end && !space(*q))
+					++q;
+				while (q < end && space(*q) && *q != '\n')
+					++q;
+				return q;
+			};
 			std::uint64_t size[3] = {0, 0, 0}; // positions, texture coordinates, normals
-			// The reader skips blanks after each line break, but not before the first line.
-			bool first = true;
 			while (p < end)
 			{
-				while (!first && p < end && space(*p))
-					++p;
-				first = false;
-				if (p == end)
-					break;
-				const std::uint8_t* lineEnd = p;
-				while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-					++lineEnd;
 				const std::uint8_t second = p + 1 < end ? p[1] : 0;
-				if (*p == 'v' && second == ' ')
-					++size[0];
-				else if (*p == 'v' && second == 't')
-					++size[1];
-				else if (*p == 'v' && second == 'n')
-					++size[2];
+				const std::uint8_t* q = p;
+				if (*p == 'm' || *p == 'g' || *p == 's' || *p == 'u')
+				{
+					q = nextWord(q);
+					if (*p == 'm')
+					{
+						const std::uint8_t* nameEnd = q;
+						while (nameEnd < end && !space(*nameEnd) && *nameEnd)
+							++nameEnd;
+						if (const char* reason = visit(q, std::size_t(nameEnd - q)))
+							return reason;
+					}
+				}
+				else if (*p == 'v' && (second == ' ' || second == 'n' || second == 't'))
+				{
+					for (int word = 0; word < (second == 't' ? 2 : 3); ++word)
+						q = nextWord(q);
+					++size[second == ' ' ? 0 : second == 't' ? 1 : 2];
+				}
 				else if (*p == 'f')
 				{
-					const std::uint8_t* q = p;
-					while (q < lineEnd && !space(*q))
-						++q;
-					// The loader fans the corners out from the first; with none it underflows.
-					bool corner = false;
-					while (q < lineEnd)
+					// The corners are the words of the line; a word is read up to a zero byte,
+					// and a word starting with one ends the face.
+					const std::uint8_t* lineEnd = p;
+					while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+						++lineEnd;
+					const std::uint8_t* corner = p;
+					while (corner < lineEnd && !space(*corner))
+						++corner;
+					while (corner < lineEnd && space(*corner))
+						++corner;
+					bool any = false;
+					while (corner < lineEnd && *corner)
 					{
-						while (q < lineEnd && space(*q))
-							++q;
-						if (q == lineEnd)
-							break;
-						const std::uint8_t* wordEnd = q;
-						while (wordEnd < lineEnd && !space(*wordEnd))
+						const std::uint8_t* wordEnd = corner;
+						while (wordEnd < lineEnd && !space(*wordEnd) && *wordEnd)
 							++wordEnd;
-						if (!cornerFits(q, wordEnd, size))
+						if (!cornerFits(corner, wordEnd, size))
 							return "face index outside the vertex lists";
-						corner = true;
-						q = wordEnd;
+						any = true;
+						while (corner < lineEnd && !space(*corner))
+							++corner;
+						while (corner < lineEnd && space(*corner))
+							++corner;
 					}
-					if (!corner)
+					// The reader fans the corners out from the first; with none it underflows.
+					if (!any)
 						return "face without corners";
 				}
-				p = lineEnd;
+				while (q < end && *q != '\n' && *q != '\r')
+					++q;
+				while (q < end && space(*q))
+					++q;
+				p = q;
 			}
 			return nullptr;
+		}
+
+		const char* checkObj(const Bytes& b)
+		{
+			return walkObj(b,
+			               [](const std::uint8_t*, std::size_t) -> const char* { return nullptr; });
 		}
 
 		// ---- the engine's scene format ----------------------------------------------------
@@ -1204,6 +1274,16 @@ namespace qel
 		if (size >= 26 && std::memcmp(data + size - 18, "TRUEVISION-XFILE.", 18) == 0)
 			return FileKind::Tga;
 		return FileKind::Other;
+	}
+
+	const char* forEachObjLibrary(const std::uint8_t* data, std::size_t size,
+	                              const char* (*visit)(const char* name, std::size_t length,
+	                                                   void* context),
+	                              void* context)
+	{
+		return walkObj(Bytes{data, size}, [&](const std::uint8_t* name, std::size_t length) {
+			return visit(reinterpret_cast<const char*>(name), length, context);
+		});
 	}
 
 	const char* checkFileBytes(FileKind kind, const std::uint8_t* data, std::size_t size)

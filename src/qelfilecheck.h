@@ -33,6 +33,14 @@ namespace qel
 	//! Kind Other always passes.
 	const char* checkFileBytes(FileKind kind, const std::uint8_t* data, std::size_t size);
 
+	//! Walks an OBJ file as the engine's reader does and calls visit with every material library
+	//! name it would open (not zero-terminated), stopping at the first reason visit returns.
+	//! \return that reason, the file's own refusal, or null.
+	const char* forEachObjLibrary(const std::uint8_t* data, std::size_t size,
+	                              const char* (*visit)(const char* name, std::size_t length,
+	                                                   void* context),
+	                              void* context);
+
 	//! Largest image the checks let through, in pixels (the engine allocates it unchecked).
 	constexpr std::uint64_t maxImagePixels = std::uint64_t(1) << 26;
 } // namespace qel

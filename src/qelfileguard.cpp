@@ -8,25 +8,66 @@
 
 namespace qel
 {
-	namespace
-	{
-		//! Files beyond this are not read whole for a check; none of the checked kinds needs it.
-		constexpr long maxCheckedSize = 256L << 20;
-	} // namespace
-
 	irr::core::array<irr::u8> readAll(irr::io::IReadFile* file)
 	{
 		// The engine's array, not std::vector: the standard library's templates would leave
 		// the shared object with default visibility.
 		irr::core::array<irr::u8> bytes;
 		const long size = file ? file->getSize() : 0;
-		if (size <= 0 || size > maxCheckedSize || !file->seek(0))
+		if (size <= 0 || size > maxCheckedFileSize || !file->seek(0))
 			return bytes;
 		bytes.set_used(static_cast<irr::u32>(size));
 		const irr::s32 read = file->read(bytes.pointer(), static_cast<irr::u32>(size));
 		bytes.set_used(read > 0 ? static_cast<irr::u32>(read) : 0);
 		file->seek(0);
 		return bytes;
+	}
+
+	namespace
+	{
+		bool isDirectory(const irr::io::path& name)
+		{
+			std::error_code error;
+			return !name.empty() && std::filesystem::is_directory(name.c_str(), error);
+		}
+
+		struct ObjPlace
+		{
+			irr::io::IFileSystem* files;
+			irr::io::path beside;
+		};
+
+		//! The OBJ reader opens a material library as named, beside the OBJ file or by its bare
+		//! name, and last beside the OBJ file by its bare name without asking whether it
+		//! exists; a directory there (the OBJ file's own, for a missing name or one ending in a
+		//! slash) is read as a file of absurd size.
+		const char* libraryRefusal(const char* name, std::size_t length, void* context)
+		{
+			const ObjPlace& place = *static_cast<const ObjPlace*>(context);
+			const irr::io::path library(name, static_cast<irr::u32>(length));
+			const irr::io::path bare = place.files->getFileBasename(library);
+			if (isDirectory(library) || isDirectory(place.beside + library) || isDirectory(bare) ||
+			    isDirectory(place.beside + bare))
+				return "a material library it names is a directory";
+			return nullptr;
+		}
+
+		const char* objLibraryRefusal(irr::io::IFileSystem* files,
+		                              const irr::core::array<irr::u8>& bytes,
+		                              const irr::io::path& name)
+		{
+			ObjPlace place{files, files->getFileDir(name) + "/"};
+			return forEachObjLibrary(bytes.const_pointer(), bytes.size(), libraryRefusal, &place);
+		}
+	} // namespace
+
+	const char* bytesRefusal(irr::io::IFileSystem* files, FileKind kind,
+	                         const irr::core::array<irr::u8>& bytes, const irr::io::path& name)
+	{
+		const char* reason = checkFileBytes(kind, bytes.const_pointer(), bytes.size());
+		if (!reason && kind == FileKind::Obj)
+			reason = objLibraryRefusal(files, bytes, name);
+		return reason;
 	}
 
 	const char* fileRefusal(irr::io::IFileSystem* files, const char* name)
@@ -45,12 +86,11 @@ namespace qel
 		const char* reason = nullptr;
 		if (kind != FileKind::Other)
 		{
-			if (file->getSize() > maxCheckedSize)
+			if (file->getSize() > maxCheckedFileSize)
 				reason = "too large to check";
 			else
 			{
-				const irr::core::array<irr::u8> bytes = readAll(file);
-				reason = checkFileBytes(kind, bytes.const_pointer(), bytes.size());
+				reason = bytesRefusal(files, kind, readAll(file), file->getFileName());
 			}
 		}
 		file->drop();
@@ -74,7 +114,8 @@ namespace qel
 		    new irr::video::CCheckedImageLoader(device->getVideoDriver(), device->getLogger());
 		device->getVideoDriver()->addExternalImageLoader(images);
 		images->drop();
-		irr::scene::IMeshLoader* meshes = new irr::scene::CCheckedMeshLoader(device->getLogger());
+		irr::scene::IMeshLoader* meshes =
+		    new irr::scene::CCheckedMeshLoader(device->getFileSystem(), device->getLogger());
 		device->getSceneManager()->addExternalMeshLoader(meshes);
 		meshes->drop();
 	}

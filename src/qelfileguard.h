@@ -9,9 +9,17 @@
 
 namespace qel
 {
+	//! Files beyond this size are not read whole for a check; none of the checked kinds needs it.
+	constexpr long maxCheckedFileSize = 256L << 20;
+
 	//! The whole content of an open file, from its start (empty when it cannot be read or is
 	//! larger than the checks will read).
 	irr::core::array<irr::u8> readAll(irr::io::IReadFile* file);
+
+	//! Why the bytes of a file of the kind must not reach the engine, or null: the kind's check,
+	//! and for OBJ files also the material libraries they name, which the engine opens itself.
+	const char* bytesRefusal(irr::io::IFileSystem* files, FileKind kind,
+	                         const irr::core::array<irr::u8>& bytes, const irr::io::path& name);
 
 	//! Why the named file must not reach the engine's loaders, or null when it may: a name
 	//! that is empty or a directory, or bytes that fail the check of the kind its extension

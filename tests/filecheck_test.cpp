@@ -257,6 +257,9 @@ namespace
 		EXPECT_EQ(0u, QelGetFont(directory.c_str()));
 		EXPECT_EQ(0u, QelGetMesh(directory.c_str()));
 		QelLoadScene(directory.c_str());
+		// A material library line without a name makes the OBJ reader open its own folder.
+		writeFile(qeltest::scratchPath("nameless.obj"), text(std::string("mtllib\n") + cubeObj));
+		EXPECT_EQ(0u, QelGetMesh(qeltest::scratchPath("nameless.obj").c_str()));
 	}
 
 	class FileCheckDrawn : public qeltest::SoftwareDeviceTest

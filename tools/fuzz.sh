@@ -3,6 +3,9 @@
 # a scratch copy of its corpus (the kept corpus is only read). A crash, hang, leak or sanitizer
 # report fails the run and leaves the input in build-fuzz/findings/.
 #   tools/fuzz.sh [seconds per target, default 60] [target ...]
+# The mutations follow a fixed seed (QEL_FUZZ_SEED, default 1), so a run explores the same inputs
+# in the same order on any machine; a slower machine only stops earlier on that path. Set
+# QEL_FUZZ_SEED=0 for a fresh random path when fuzzing by hand.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -23,7 +26,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   echo "fuzz_$target: ${seconds} s"
   if ! (cd "$build/findings" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" \
-      -timeout=10 -rss_limit_mb=2048 -max_len=131072 -print_final_stats=1 \
+      -seed="${QEL_FUZZ_SEED:-1}" -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
+      -print_final_stats=1 \
       "$work" "$root/fuzz/corpus/$target" >"$build/findings/$target.log" 2>&1); then
     echo "fuzz_$target FAILED:"; tail -40 "$build/findings/$target.log"; failed=1
   else

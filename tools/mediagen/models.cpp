@@ -537,7 +537,8 @@ namespace
 
 	float hash3(int x, int y, int z)
 	{
-		return hash(x * 73856093 ^ z * 83492791, y);
+		// Unsigned: the products wrap, which signed arithmetic may not.
+		return hash(static_cast<int>(unsigned(x) * 73856093u ^ unsigned(z) * 83492791u), y);
 	}
 
 	//! Smooth value noise in space, so that a pattern on the sphere of views has no seams.
