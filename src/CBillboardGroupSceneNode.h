@@ -45,7 +45,7 @@ namespace irr
 			//! \return The box in the node's space: the unit cube and every billboard, padded by
 			//! its larger side.
 			const core::aabbox3d<f32>& getBoundingBox() const override { return BoundingBox; }
-			//! \return The group's one material, whatever the index.
+			//! \param i Ignored: the group has one material. \return The group's material.
 			video::SMaterial& getMaterial(u32 i) override;
 			//! \return 1.
 			u32 getMaterialCount() const override { return 1; }
@@ -99,7 +99,8 @@ namespace irr
 			//! \return The far-mode margin.
 			f32 getFarDistance() const { return FarDistance; }
 
-			//! \return Billboard i as added (i below getBillboardCount()).
+			//! \param i Index of the billboard, below getBillboardCount() (not checked).
+			//! \return Billboard i as added.
 			const SBillboard& getBillboard(u32 i) const { return Billboards[i]; }
 			//! \return The buffer drawn: four vertices in world space and six indices each.
 			const IMeshBuffer& getMeshBuffer() const { return *Buffer; }

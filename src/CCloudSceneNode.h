@@ -16,7 +16,9 @@ namespace irr
 			s32 sortKey;
 			//! Template: offset in node space. Generated particle: world position.
 			core::vector3df pos;
+			//! Width and height of the billboard, in world units.
 			core::dimension2d<f32> size;
+			//! Vertex colour of the billboard.
 			video::SColor color;
 			//! Number of child clouds, using the templates from firstChild on.
 			s16 childCount;
@@ -81,40 +83,73 @@ namespace irr
 			virtual void setMaxTimePerFrame(u32 ms);
 
 		protected:
+			//! Grows the vertex and index arrays to ParticleCount billboards; they never shrink,
+			//! and only the added quads get their texture coordinates and indices.
 			void reallocateBuffers();
+			//! Places the root clouds for the active camera and expands the near ones into
+			//! children; keeps last frame's particles when there is no camera. Roots beyond
+			//! 5 * LOD widths or the far plane are left out.
 			void makeParticles();
-			//! Writes the children of parent (and their descendants, depth first) from start on;
-			//! returns how many it wrote. The parent is a copy: the list may grow meanwhile.
+			//! Writes the children of parent (and their descendants, depth first) from start on.
+			//! \param parent The cloud to expand; a copy, since Particles may grow meanwhile.
+			//! \param start Index in Particles of the first child to write.
+			//! \param rotation The node's rotation, applied to the template offsets.
+			//! \param camPos The camera's absolute position, for the distance keys and the LOD.
+			//! \return How many particles it wrote; 0 past MaxDepth or the 2000 drawn.
 			s16 makeChildClouds(SCloudParticle parent, s16 start, const core::matrix4& rotation,
 			                    const core::vector3df& camPos);
 			//! Back to front, farthest first; equal keys keep the order of a shell sort with the
 			//! gaps 3 and 1.
 			void sortParticles();
 			//! Sorts entries ascending by their upper 32 bits, stably.
+			//! \param keys The entries, sorted in place.
+			//! \param scratch Room for count entries, overwritten.
+			//! \param count Number of entries.
 			static void sortKeys(u64* keys, u64* scratch, u32 count);
 
+			//! This frame's particles, far to near once sorted; may hold more than ParticleCount.
 			core::array<SCloudParticle> Particles;
+			//! Four corners per drawn billboard, rewritten each render.
 			core::array<video::S3DVertex> Vertices;
+			//! Two triangles per billboard, written once as the array grows.
 			core::array<u16> Indices;
+			//! Affectors held for the caller; never applied to the clouds.
 			core::list<IParticleAffector*> AffectorList;
+			//! The roots first (RootCloudCount of them), then 25 child templates.
 			core::array<SCloudParticle> CloudTemplates;
+			//! Number of root templates from makeRandomCloud.
 			s32 RootCloudCount;
+			//! Number of particles made in the last frame.
 			u32 ParticleCount;
+			//! Generation of the children being written, during makeChildClouds.
 			u32 CurrentDepth;
+			//! Sort the particles far to near every frame (default true).
 			bool ZOrdering;
+			//! The field follows the camera (default false).
 			bool SkyClouds;
+			//! Share of the camera's movement the sky field does not follow (default 1).
 			f32 SkyCloudFactor;
+			//! Children take their parent's colour (default false).
 			bool IgnoreChildColor;
+			//! Child generations below a root (default 2); 0 or less makes roots only.
 			s16 MaxDepth;
+			//! Distance in cloud widths within which clouds expand into children (default 10).
 			f32 LOD;
+			//! The engine timer, kept but not read.
 			ITimer* Timer;
+			//! Time budget per frame in milliseconds; kept, not used.
 			u32 MaxTimePerFrame;
+			//! The billboards' material: no depth writes, alpha threshold 0.01.
 			video::SMaterial Material;
+			//! The particles made last, in node space.
 			core::aabbox3d<f32> Box;
+			//! The particles in sorted order, before they are copied back.
 			core::array<SCloudParticle*> SortPointers;
+			//! Copy of the sorted particles, so that none is overwritten before it is read.
 			core::array<SCloudParticle> SortBuffer;
-			//! Work arrays of the sort: key and index packed in one word.
+			//! The sort's entries: inverted key above, particle index below.
 			core::array<u64> SortKeys;
+			//! Scratch room of the radix passes in sortKeys.
 			core::array<u64> SortScratch;
 		};
 	} // namespace scene

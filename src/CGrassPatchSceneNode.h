@@ -64,7 +64,7 @@ namespace irr
 			void render() override;
 			//! \return The blades' box in node space.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
-			//! \return The patch's one material, whatever the index.
+			//! \param i Ignored: the patch has one material. \return The patch's material.
 			video::SMaterial& getMaterial(u32 i) override;
 			//! \return 1.
 			u32 getMaterialCount() const override;

@@ -29,7 +29,7 @@ namespace irr
 			void render() override;
 			//! \return The flare's box, (-2, -2, -2) to (2, 2, 2).
 			const core::aabbox3d<f32>& getBoundingBox() const override;
-			//! \return The flare's one material, whatever the index.
+			//! \param i Ignored: the flare has one material. \return The flare's material.
 			video::SMaterial& getMaterial(u32 i) override;
 			//! \return 1.
 			u32 getMaterialCount() const override;

@@ -24,6 +24,7 @@ namespace irr
 			                      f32 furthest, f32 nearest, f32 column, bool radial);
 
 			//! Writes "FurthestDistanceOfEffect", the shell width, and nothing else.
+			//! \param out The attributes to add to. \param options Ignored.
 			void serializeAttributes(io::IAttributes* out,
 			                         io::SAttributeReadWriteOptions* options = 0) const override;
 			using io::IAttributeExchangingObject::deserializeAttributes;
@@ -34,6 +35,8 @@ namespace irr
 			void affect(u32 now, SParticle* particlearray, u32 count) override;
 
 			//! Reads "FurthestDistanceOfEffect" at startIndex.
+			//! \param startIndex Index in the attributes to read. \param in The attributes.
+			//! \param options Ignored.
 			//! \return The next index to read: startIndex + 1, or startIndex when the attribute
 			//! there has another name.
 			virtual s32 deserializeAttributes(s32 startIndex, io::IAttributes* in,
@@ -58,6 +61,7 @@ namespace irr
 
 			//! Caps the vector width of the particle loop, in bits (128, 256 or 512; by default
 			//! the widest the processor has), so that each variant can be checked.
+			//! \param bits The widest vectors any push affector may use, in bits.
 			static void limitVectorBits(u32 bits);
 
 		private:

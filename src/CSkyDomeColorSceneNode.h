@@ -35,7 +35,7 @@ namespace irr
 			void render() override;
 			//! \return The dome's box in node space.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
-			//! \return The dome's one material, whatever the index.
+			//! \param i Ignored: the dome has one material. \return The dome's material.
 			video::SMaterial& getMaterial(u32 i) override;
 			//! \return 1.
 			u32 getMaterialCount() const override;

@@ -19,6 +19,7 @@ namespace irr
 		class CTerrainPatchGrid
 		{
 		public:
+			//! The terrain record without samples, camera deltas 10 units and 1 degree.
 			//! \param fileSystem Grabbed when not null, handed on to clones, dropped at the end.
 			//! \param maxLOD Number of levels, clamped by the patch size at load.
 			//! \param patchSize Samples per patch side.
@@ -34,13 +35,19 @@ namespace irr
 
 			// ---- the patch algorithms ------------------------------------------------------
 
-			//! The box every patch and terrain box starts from before samples extend it.
+			//! The box every patch and terrain box starts from before samples extend it: its
+			//! minimum edge at +999999.9, its maximum at -999999.9.
+			//! \param box The box to reset.
 			static void resetBox(core::aabbox3d<f32>& box);
-			//! A patch of 2^n + 1 samples has n + 1 useful levels; other sizes are not limited.
+			//! A patch of 2^n + 1 samples keeps at most n levels, as the engine's terrain does
+			//! (steps 1 to 2^(n - 1)); other sizes are not limited.
+			//! \param maxLOD The levels asked for. \param patchSize Samples per patch side.
 			//! \return maxLOD, or the patch size's limit when that is lower.
 			static s32 clampMaxLOD(s32 maxLOD, s32 patchSize);
+			//! \param lod The level, clamped to [0, 30].
 			//! \return The sample step of a level (levels past 30 would overflow the shift).
 			static s32 lodStep(s32 lod) { return 1 << core::clamp(lod, 0, 30); }
+			//! \param size Samples per side. \param largest The largest side allowed.
 			//! \return True when a side of size samples has a quad and its indices reach every
 			//! sample (largest 256 for 16 bits, MaxTileSize for a tile's 32-bit lists).
 			static bool drawableSize(s32 size, s32 largest = 256)
@@ -52,13 +59,23 @@ namespace irr
 
 			//! Fits a patch's box around samples [firstX, firstX + count) × [firstZ, firstZ +
 			//! count) of a grid of size samples per side; the patch is drawn finest again.
+			//! \param patch The patch, its box, centre and level set.
+			//! \param vertices The grid's samples, index x × size + z.
+			//! \param size Samples per grid side.
+			//! \param firstX, firstZ The patch's first sample.
+			//! \param count Samples per patch side taken.
 			static void boundPatch(SPatchInfo& patch, const video::S3DVertex2TCoords* vertices,
 			                       s32 size, s32 firstX, s32 firstZ, s32 count);
 			//! Links the patches of one grid of count × count to each other; the outer edges
 			//! stay open.
+			//! \param patches The grid's patches, index row × count + column.
+			//! \param count Patches per side.
 			static void linkInnerNeighbours(SPatchInfo* patches, s32 count);
 			//! Moves a border sample of a patch onto the grid of a coarser neighbour (u along Z,
 			//! v along X inside the patch), so that the shared edge has no cracks.
+			//! \param patch The patch, its level and neighbours read.
+			//! \param patchQuads Quads per patch side. \param patchSize Samples per patch side.
+			//! \param u, v The sample, moved in place.
 			static void snapToNeighbours(const SPatchInfo& patch, s32 patchQuads, s32 patchSize,
 			                             s32& u, s32& v);
 
@@ -74,11 +91,18 @@ namespace irr
 			                              EmitFn emit);
 			//! The triangles of emitPatchTriangles written straight into out, each sample's
 			//! index computed once per row instead of once per corner.
+			//! \param out Room for the patch's indices at the step.
+			//! \param patchQuads Quads per patch side.
+			//! \param step Samples between the corners of a quad.
+			//! \param reversed Flips the winding of both triangles.
+			//! \param index index(u, v) gives a sample's vertex index.
 			//! \return The number of indices written.
 			template <typename Index, typename IndexFn>
 			static u32 fillPatchTriangles(Index* out, s32 patchQuads, s32 step, bool reversed,
 			                              IndexFn index);
 
+			//! \param a, b, c The triangle's corners.
+			//! \param reversed Takes the other winding.
 			//! \return The unit normal of (b - a) × (c - a), or of (c - a) × (b - a) when
 			//! reversed; a zero vector stays zero.
 			static core::vector3df triangleNormal(const core::vector3df& a,
@@ -89,12 +113,20 @@ namespace irr
 			//! right, lower left. A flat grid skips missing quadrants (a sample with none points
 			//! up); a curved grid (positionAtBorder) restarts the sum from the sample's
 			//! direction from borderOrigin at each missing quadrant.
+			//! \param v The samples; their normals are written.
+			//! \param size Samples per side.
+			//! \param reversed Takes the other winding for every triangle.
+			//! \param positionAtBorder The grid is curved (a sphere face).
+			//! \param borderOrigin Centre of the curve, for positionAtBorder.
 			static void
 			calculateGridNormals(video::S3DVertex2TCoords* v, s32 size, bool reversed = false,
 			                     bool positionAtBorder = false,
 			                     const core::vector3df& borderOrigin = core::vector3df(0, 0, 0));
 			//! Smoothing passes on the heights (Pos.Y) of a size × size grid, in index order:
 			//! first along the vertex array (across column ends too), then across columns.
+			//! \param v The samples, smoothed in place.
+			//! \param size Samples per side.
+			//! \param passes Passes in each direction.
 			static void smoothHeights(video::S3DVertex2TCoords* v, s32 size, s32 passes);
 			//! Grid-space sample to world: scaled, moved, then turned about the pivot.
 			//! \param out The world position.
@@ -106,9 +138,14 @@ namespace irr
 			//! The height of the drawn surface of a grid whose samples hold (x, height, z) where
 			//! a vertical line through the world point (x, z) meets it from above; the grid is
 			//! placed as placeSample places it, turned about pivot.
+			//! \param t The terrain: its size, position, rotation and scale.
+			//! \param v Its samples in grid space, index x × t.Size + z.
+			//! \param x, z The world point.
+			//! \param pivot The world point the drawn samples were turned about.
 			//! \return The world height, or -999999.9 off the grid.
 			static f32 planarHeight(const STerrainInfo& t, const video::S3DVertex2TCoords* v, f32 x,
 			                        f32 z, const core::vector3df& pivot);
+			//! \param position The camera's position. \param target Its target.
 			//! \return Pitch and yaw of the view from position to target. Every terrain asks
 			//! each frame for the same camera: the last answer is kept, since the angles depend
 			//! on nothing else and cost two arc tangents.
@@ -121,20 +158,28 @@ namespace irr
 			//! Places the drawn samples anew from Terrain's position, rotation and scale.
 			virtual void applyTransformation() = 0;
 			//! Stores a position, re-places the samples, and has the next frame choose levels.
+			//! \param position World offset of the scaled samples.
 			void place(const core::vector3df& position);
 			//! Stores a rotation, re-places the samples, and has the next frame choose levels.
+			//! \param rotation Degrees about the pivot.
 			void turn(const core::vector3df& rotation);
 			//! Stores a scale, re-places the samples, and has the next frame choose levels.
+			//! \param scale Scale of the sample coordinates (x, raw height, z).
 			void rescale(const core::vector3df& scale);
 			//! Turns about pivot from the next placement on, instead of the box's centre.
+			//! \param pivot A world point.
 			void setPivot(const core::vector3df& pivot);
 			//! The engine's relative transformation of a node with this translation, rotation
 			//! and scale, kept until one of them changes: the scene manager asks for it every
 			//! frame, and the terrain's own placement never goes through it.
+			//! \param translation, rotation, scale The node's relative placement.
+			//! \return The matrix, valid until the next call.
 			const core::matrix4& relativeTransformation(const core::vector3df& translation,
 			                                            const core::vector3df& rotation,
 			                                            const core::vector3df& scale) const;
 			//! Appends grid-space samples to a buffer of any vertex type, each as that type.
+			//! \param out The buffer appended to.
+			//! \param vertices The samples.
 			static void appendVertices(IVertexBuffer& out,
 			                           const core::array<video::S3DVertex2TCoords>& vertices);
 			//! Fills indices with one patch's triangles at a level (-1: the patch's own), the
@@ -151,22 +196,29 @@ namespace irr
 			// ---- levels of detail ----------------------------------------------------------
 
 			//! Fresh patches, grids × patchCount² of them (none for a patch size below 2).
+			//! \param patchCount Patches per grid side. \param grids Number of grids.
 			void createPatches(s32 patchCount, u32 grids = 1);
 			//! The squared distances from which each level applies, unless overridden.
 			void calculateDistanceThresholds();
 			//! The camera step: levels are chosen again only when the active camera moved or
 			//! turned past its deltas since the last update, or when forced.
+			//! \param manager The scene manager whose active camera counts; none changes nothing.
 			//! \return True when any patch's level changed.
 			bool updatePatchLODs(ISceneManager* manager);
 			//! Sets one level's distance and stops recomputation of the thresholds.
+			//! \param lod The level, 0 to MaxLOD - 1.
+			//! \param distance Camera distance to a patch centre from which the level applies.
 			//! \return False for a level the terrain does not have (still overridden then).
 			bool overrideDistance(s32 lod, f64 distance);
 			//! Sets the level of the patch at an index of Terrain.Patches.
+			//! \param index The patch's index. \param lod The level; -1 hides it.
 			void setPatchLOD(u32 index, s32 lod);
-			//! Sets every patch to one level.
+			//! Sets every patch to one level. \param lod The level; -1 hides them.
 			void setAllLODs(s32 lod);
 			//! Sets the patches' levels in index order from the array.
+			//! \param lods One level per patch; patches past its end keep theirs.
 			void setAllLODs(const core::array<s32>& lods);
+			//! \param lods Emptied, then given the patches' levels.
 			//! \return The patches' levels in index order, written to lods, and their count.
 			s32 getAllLODs(core::array<s32>& lods) const;
 			//! Marks that the levels changed outside the camera step.
@@ -182,15 +234,20 @@ namespace irr
 			// ---- attributes, materials, debug boxes ----------------------------------------
 
 			//! Writes "Heightmap", "TextureScale1" and "TextureScale2".
+			//! \param out The attributes to add to.
 			void writeAttributes(io::IAttributes* out) const;
 			//! Reads the texture scales (0 counts as 1); the heightmap name is read for the
 			//! format's sake only.
+			//! \param in The attributes to read.
+			//! \param scale1, scale2 Receive the scales read.
 			//! \return True when they differ from the current scales, so the caller rescales.
 			bool readTextureScales(io::IAttributes* in, f32& scale1, f32& scale2) const;
+			//! \param i Index of the mesh buffer.
 			//! \return The material of mesh buffer i, or null past the last buffer.
 			video::SMaterial* bufferMaterial(u32 i);
 			//! Draws the terrain box (EDS_BBOX) and every patch box (EDS_BBOX_BUFFERS) with a
 			//! plain material.
+			//! \param driver The driver drawing. \param flags The node's debug flags.
 			void drawDebugBoxes(video::IVideoDriver* driver, u32 flags) const;
 
 		public:
@@ -200,21 +257,35 @@ namespace irr
 			STerrainInfo Terrain;
 			//! The full-resolution buffers (one per grid) in grid space.
 			SMesh Mesh;
+			//! A level's distance was set by hand: the thresholds are no longer recomputed.
 			bool LODDistanceOverridden;
+			//! The pivot follows the terrain's centre; false once a pivot was set.
 			bool PivotIsCenter;
+			//! The next camera step chooses levels even when the camera stood still.
 			bool ForceLODUpdate;
+			//! Where the camera was at the last level update, in world space.
 			core::vector3df LastCameraPosition;
+			//! Pitch and yaw of the view at the last level update, in degrees.
 			core::vector3df LastCameraAngles;
+			//! Camera movement along any axis that triggers a level update (default 10).
 			f32 CameraMovementDelta;
+			//! Camera turn in degrees that triggers a level update (default 1).
 			f32 CameraRotationDelta;
+			//! Repeats of texture layer 1 across the terrain.
 			f32 TextureScale1;
+			//! Repeats of texture layer 2 across the terrain.
 			f32 TextureScale2;
+			//! The first face's file name after a sphere's image load (empty for a tile),
+			//! written with the attributes.
 			core::stringc Heightmap;
+			//! The file system handed on to clones; grabbed, or null.
 			io::IFileSystem* FileSystem;
 			//! Counts changes of the patch levels; index lists are refilled when it moved on
 			//! since the last fill (BuiltGeneration), or IndicesDirty is set.
 			u32 LODGeneration;
+			//! LODGeneration when the index lists were last filled.
 			u32 BuiltGeneration;
+			//! The index lists must be refilled whatever the levels (a load, an attach).
 			bool IndicesDirty;
 			//! The pivot the drawn samples were last turned about: the pivot itself follows the
 			//! centre of the turned box, which need not stay where it was.

@@ -23,10 +23,15 @@ namespace irr
 			{
 			}
 
+			//! Registers the flare for drawing while the light projects into the screen rectangle.
 			void OnRegisterSceneNode() override = 0;
+			//! Draws the glare for the active camera.
 			void render() override = 0;
+			//! \return The flare's box in node space.
 			const core::aabbox3d<f32>& getBoundingBox() const override = 0;
+			//! \param i Index of the material. \return The flare's material.
 			video::SMaterial& getMaterial(u32 i) override = 0;
+			//! \return The number of materials.
 			u32 getMaterialCount() const override = 0;
 
 			//! Sets the rectangle the light's screen position must lie in for the flare to show.

@@ -21,12 +21,18 @@ namespace irr
 
 			//! -1: not drawn; else drawn with a step of 2^CurrentLOD samples.
 			s32 CurrentLOD;
+			//! Box of the patch's samples as drawn, in world space; the patch is hidden when it
+			//! misses the box of the camera's view.
 			core::aabbox3d<f32> Box;
+			//! Centre of Box: the camera's distance to it chooses the level.
 			core::vector3df Center;
-			//! Neighbours on -X (previous row), +X, +Z (next column) and -Z; null at an open edge.
+			//! Neighbour on -X (previous row); null at an open edge.
 			SPatchInfo* Top;
+			//! Neighbour on +X (next row); null at an open edge.
 			SPatchInfo* Bottom;
+			//! Neighbour on +Z (next column); null at an open edge.
 			SPatchInfo* Right;
+			//! Neighbour on -Z (previous column); null at an open edge.
 			SPatchInfo* Left;
 		};
 
@@ -48,16 +54,27 @@ namespace irr
 			{
 			}
 
+			//! Samples per side of a grid; 0 until a heightmap is loaded.
 			s32 Size;
+			//! World offset added to the scaled samples.
 			core::vector3df Position;
+			//! Turn of the terrain in degrees, about RotationPivot.
 			core::vector3df Rotation;
+			//! World point the terrain turns about; follows Center unless set on its own.
 			core::vector3df RotationPivot;
+			//! Scale of the sample coordinates (x, raw height, z) before Position is added.
 			core::vector3df Scale;
+			//! Centre of Box.
 			core::vector3df Center;
+			//! Samples per patch side.
 			s32 PatchSize;
+			//! Quads per patch side, PatchSize - 1.
 			s32 PatchQuads;
+			//! Patches per side of a grid; 0 before a load.
 			s32 PatchCount;
+			//! Number of levels of detail; level i draws every 2^i-th sample.
 			s32 MaxLOD;
+			//! The union of the patch boxes, in world space as drawn.
 			core::aabbox3d<f32> Box;
 			//! Squared camera distance from which LOD i applies, for i in [0, MaxLOD).
 			core::array<f64> LODDistanceSq;
