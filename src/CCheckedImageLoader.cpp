@@ -16,7 +16,7 @@ namespace irr
 
 		bool CCheckedImageLoader::isALoadableFileExtension(const io::path& filename) const
 		{
-			const qel::FileKind kind = qel::fileKindOfName(filename.c_str());
+			const qel::FileKind kind = qel::fileKindOfPath(filename);
 			return kind == qel::FileKind::Bmp || kind == qel::FileKind::Tga ||
 			       kind == qel::FileKind::Pcx;
 		}
@@ -48,7 +48,7 @@ namespace irr
 			const core::array<u8> bytes = qel::readAll(file);
 			const qel::FileKind kind =
 			    byContent ? qel::imageKindOfBytes(bytes.const_pointer(), bytes.size())
-			              : qel::fileKindOfName(file->getFileName().c_str());
+			              : qel::fileKindOfPath(file->getFileName());
 			if (kind == qel::FileKind::Other)
 				return nullptr;
 			if (bytes.empty())

@@ -5,6 +5,7 @@
 #include <IReadFile.h>
 #include <SAnimatedMesh.h>
 #include <SMesh.h>
+#include <cctype>
 #include <string>
 
 namespace irr
@@ -18,7 +19,14 @@ namespace irr
 
 		bool CCheckedMeshLoader::isALoadableFileExtension(const io::path& filename) const
 		{
-			switch (qel::fileKindOfName(filename.c_str()))
+			// Every file: a directory or a file of absurd size would reach any loader.
+			(void)filename;
+			return true;
+		}
+
+		bool CCheckedMeshLoader::checks(const io::path& filename)
+		{
+			switch (qel::fileKindOfPath(filename))
 			{
 			case qel::FileKind::Md2:
 			case qel::FileKind::Max3ds:
@@ -32,16 +40,25 @@ namespace irr
 
 		IAnimatedMesh* CCheckedMeshLoader::createMesh(io::IReadFile* file)
 		{
-			const core::array<u8> bytes = qel::readAll(file);
-			const char* reason =
-			    bytes.empty()
-			        ? "empty or unreadable"
-			        : qel::bytesRefusal(Files, qel::fileKindOfName(file->getFileName().c_str()),
-			                            bytes, file->getFileName());
+			const io::path& name = file->getFileName();
+			const long size = file->getSize();
+			const char* reason = nullptr;
+			if (size > qel::maxCheckedFileSize)
+				reason = "too large to check, or not a file";
+			else if (checks(name))
+			{
+				const core::array<u8> bytes = qel::readAll(file);
+				const qel::FileKind kind = qel::fileKindOfPath(name);
+				reason = bytes.empty() ? "empty or unreadable"
+				                       : qel::bytesRefusal(Files, kind, bytes, name);
+				// The OBJ reader reads one byte past a word that runs to the end of the file.
+				if (!reason && kind == qel::FileKind::Obj && bytes.getLast() &&
+				    !std::isspace(bytes.getLast()))
+					reason = "ends inside a word";
+			}
 			if (!reason)
 				return 0;
-			const std::string line =
-			    std::string("mesh refused: ") + file->getFileName().c_str() + ": " + reason;
+			const std::string line = std::string("mesh refused: ") + name.c_str() + ": " + reason;
 			Logger->log(line.c_str(), ELL_ERROR);
 			// One empty frame: callers of the engine expect frame 0 to exist.
 			SMesh* empty = new SMesh();

@@ -22,12 +22,15 @@ namespace irr
 			//! refusals. Neither is grabbed: the device outlives its loaders.
 			CCheckedMeshLoader(io::IFileSystem* files, ILogger* logger);
 
-			//! True for the extensions of the checked kinds.
+			//! True for every file: any loader would read a directory or a file of absurd size.
 			bool isALoadableFileExtension(const io::path& filename) const override;
 			//! \return 0 for a file that may be parsed, else an empty mesh.
 			IAnimatedMesh* createMesh(io::IReadFile* file) override;
 
 		private:
+			//! True for the kinds whose bytes are checked.
+			static bool checks(const io::path& filename);
+
 			io::IFileSystem* Files;
 			ILogger* Logger;
 		};

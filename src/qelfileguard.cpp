@@ -3,6 +3,8 @@
 #include "CCheckedImageLoader.h"
 #include "CCheckedMeshLoader.h"
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -60,6 +62,45 @@ namespace qel
 			return forEachObjLibrary(bytes.const_pointer(), bytes.size(), libraryRefusal, &place);
 		}
 	} // namespace
+
+	FileKind fileKindOfPath(const irr::io::path& name)
+	{
+		static const struct
+		{
+			const char* extension;
+			FileKind kind;
+		} table[] = {{"bmp", FileKind::Bmp}, {"tga", FileKind::Tga},     {"pcx", FileKind::Pcx},
+		             {"md2", FileKind::Md2}, {"3ds", FileKind::Max3ds},  {"b3d", FileKind::B3d},
+		             {"obj", FileKind::Obj}, {"irr", FileKind::IrrScene}};
+		for (const auto& entry : table)
+			if (irr::core::hasFileExtension(name, entry.extension))
+				return entry.kind;
+		return FileKind::Other;
+	}
+
+	irr::scene::IAnimatedMesh* loadMesh(irr::IrrlichtDevice* device, const char* name)
+	{
+		irr::scene::ISceneManager* scene = device->getSceneManager();
+		if (fileKindOfName(name) != FileKind::Obj || scene->getMeshCache()->getMeshByName(name))
+			return scene->getMesh(name);
+		irr::io::IFileSystem* files = device->getFileSystem();
+		irr::io::IReadFile* file = files->createAndOpenFile(name);
+		if (!file)
+			return scene->getMesh(name);
+		irr::core::array<irr::u8> bytes = readAll(file);
+		file->drop();
+		const irr::u32 size = bytes.size();
+		if (!size || std::isspace(bytes[size - 1]) || !bytes[size - 1])
+			return scene->getMesh(name);
+		irr::u8* copy = new irr::u8[size + 1];
+		std::memcpy(copy, bytes.const_pointer(), size);
+		copy[size] = '\n';
+		irr::io::IReadFile* padded =
+		    files->createMemoryReadFile(copy, static_cast<irr::s32>(size + 1), name, true);
+		irr::scene::IAnimatedMesh* mesh = scene->getMesh(padded);
+		padded->drop();
+		return mesh;
+	}
 
 	const char* bytesRefusal(irr::io::IFileSystem* files, FileKind kind,
 	                         const irr::core::array<irr::u8>& bytes, const irr::io::path& name)

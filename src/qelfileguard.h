@@ -31,6 +31,15 @@ namespace qel
 	//! \return true when the engine may load it.
 	bool fileLoadable(irr::IrrlichtDevice* device, const char* name, const char* caller);
 
+	//! The kind a path names by the engine's own extension test, which reads the whole path,
+	//! also past a zero character a wide name may have left in it.
+	FileKind fileKindOfPath(const irr::io::path& name);
+
+	//! Loads a mesh the caller named, after fileLoadable: an OBJ file that ends inside a word
+	//! goes to the engine with a line break added, since its reader reads one byte past such a
+	//! word. \return the mesh (cached under the name), 0 on failure.
+	irr::scene::IAnimatedMesh* loadMesh(irr::IrrlichtDevice* device, const char* name);
+
 	//! Puts the checking image and mesh loaders in front of the engine's own.
 	void installFileChecks(irr::IrrlichtDevice* device);
 } // namespace qel

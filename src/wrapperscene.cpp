@@ -153,7 +153,7 @@ QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file)
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
 		if (!qel::fileLoadable(device, qel::file(file), "QelGetMesh"))
 			return 0;
-		return qel::handle(smgr->getMesh(file));
+		return qel::handle(qel::loadMesh(device, file));
 	});
 }
 

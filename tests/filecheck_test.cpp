@@ -262,6 +262,18 @@ namespace
 		EXPECT_EQ(0u, QelGetMesh(qeltest::scratchPath("nameless.obj").c_str()));
 	}
 
+	TEST_F(FileCheck, AnObjFileEndingInsideAWordStillLoads)
+	{
+		// The reader reads one byte past a last word with no line break after it; the library
+		// hands it the file with one added.
+		std::string obj = cubeObj;
+		obj.pop_back();
+		writeFile(qeltest::scratchPath("unterminated.obj"), text(obj));
+		const QEL_HANDLE mesh = QelGetMesh(qeltest::scratchPath("unterminated.obj").c_str());
+		ASSERT_NE(0u, mesh);
+		EXPECT_EQ(6, QelGetMeshIndexCount(mesh, 0));
+	}
+
 	class FileCheckDrawn : public qeltest::SoftwareDeviceTest
 	{
 	};
