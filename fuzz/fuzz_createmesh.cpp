@@ -10,9 +10,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-	static const bool started = QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0) != 0;
+	static bool started = QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0) != 0;
 	static const int stop = std::atexit(QelStop); // created meshes are kept until QelStop
 	(void)stop;
+	// The library keeps every mesh it creates until QelStop: start afresh now and then, as a
+	// long-running caller's memory would otherwise only grow.
+	static int calls = 0;
+	if (++calls % 4096 == 0)
+	{
+		QelStop();
+		started = QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0) != 0;
+	}
 	if (!started || size < 8)
 		return 0;
 	std::int32_t vertexCount, indexCount;
