@@ -488,13 +488,23 @@ namespace qel
 				return ok;
 			}
 
-			bool material(Chunk& parent)
+			//! The reader's loop over a parent's chunks: a header, the chunk as read says, and
+			//! what it counted added to the parent, until the parent's length is reached.
+			template <typename Read> bool each(Chunk& parent, Read read)
 			{
 				while (parent.read < parent.length)
 				{
 					Chunk c;
-					if (!header(c))
+					if (!header(c) || !read(c))
 						return false;
+					parent.read += c.read;
+				}
+				return true;
+			}
+
+			bool material(Chunk& parent)
+			{
+				return each(parent, [&](Chunk& c) {
 					bool ok = true;
 					switch (c.id)
 					{
@@ -544,20 +554,13 @@ namespace qel
 					default:
 						ok = rest(c);
 					}
-					if (!ok)
-						return false;
-					parent.read += c.read;
-				}
-				return true;
+					return ok;
+				});
 			}
 
 			bool object(Chunk& parent)
 			{
-				while (parent.read < parent.length)
-				{
-					Chunk c;
-					if (!header(c))
-						return false;
+				return each(parent, [&](Chunk& c) {
 					bool ok = true;
 					switch (c.id)
 					{
@@ -620,11 +623,8 @@ namespace qel
 					default:
 						ok = rest(c);
 					}
-					if (!ok)
-						return false;
-					parent.read += c.read;
-				}
-				return true;
+					return ok;
+				});
 			}
 
 			bool frames(Chunk& parent)
@@ -637,11 +637,7 @@ namespace qel
 				if (!skip(2) || !string(c) || !fixed(c, 4))
 					return false;
 				parent.read += c.read;
-				while (parent.read < parent.length)
-				{
-					Chunk d;
-					if (!header(d))
-						return false;
+				return each(parent, [&](Chunk& d) {
 					bool ok = true;
 					switch (d.id)
 					{
@@ -675,20 +671,13 @@ namespace qel
 					default:
 						ok = rest(d);
 					}
-					if (!ok)
-						return false;
-					parent.read += d.read;
-				}
-				return true;
+					return ok;
+				});
 			}
 
 			bool top(Chunk& parent)
 			{
-				while (parent.read < parent.length)
-				{
-					Chunk c;
-					if (!header(c))
-						return false;
+				return each(parent, [&](Chunk& c) {
 					bool ok = true;
 					switch (c.id)
 					{
@@ -719,11 +708,8 @@ namespace qel
 					default:
 						ok = rest(c);
 					}
-					if (!ok)
-						return false;
-					parent.read += c.read;
-				}
-				return true;
+					return ok;
+				});
 			}
 		};
 
@@ -1248,18 +1234,16 @@ namespace qel
 		}
 	} // namespace
 
+	const FileExtension fileExtensions[fileExtensionCount] = {
+	    {"bmp", FileKind::Bmp}, {"tga", FileKind::Tga},     {"pcx", FileKind::Pcx},
+	    {"md2", FileKind::Md2}, {"3ds", FileKind::Max3ds},  {"b3d", FileKind::B3d},
+	    {"obj", FileKind::Obj}, {"irr", FileKind::IrrScene}};
+
 	FileKind fileKindOfName(const char* name)
 	{
 		if (!name)
 			return FileKind::Other;
-		static const struct
-		{
-			const char* extension;
-			FileKind kind;
-		} table[] = {{"bmp", FileKind::Bmp}, {"tga", FileKind::Tga},     {"pcx", FileKind::Pcx},
-		             {"md2", FileKind::Md2}, {"3ds", FileKind::Max3ds},  {"b3d", FileKind::B3d},
-		             {"obj", FileKind::Obj}, {"irr", FileKind::IrrScene}};
-		for (const auto& entry : table)
+		for (const FileExtension& entry : fileExtensions)
 			if (hasExtension(name, entry.extension))
 				return entry.kind;
 		return FileKind::Other;

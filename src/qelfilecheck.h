@@ -22,6 +22,15 @@ namespace qel
 		IrrScene
 	};
 
+	//! The extension (lower case) of each checked kind.
+	struct FileExtension
+	{
+		const char* extension;
+		FileKind kind;
+	};
+	constexpr int fileExtensionCount = 8;
+	extern const FileExtension fileExtensions[fileExtensionCount];
+
 	//! The kind a file name's extension selects (letter case ignored).
 	FileKind fileKindOfName(const char* name);
 

@@ -65,14 +65,7 @@ namespace qel
 
 	FileKind fileKindOfPath(const irr::io::path& name)
 	{
-		static const struct
-		{
-			const char* extension;
-			FileKind kind;
-		} table[] = {{"bmp", FileKind::Bmp}, {"tga", FileKind::Tga},     {"pcx", FileKind::Pcx},
-		             {"md2", FileKind::Md2}, {"3ds", FileKind::Max3ds},  {"b3d", FileKind::B3d},
-		             {"obj", FileKind::Obj}, {"irr", FileKind::IrrScene}};
-		for (const auto& entry : table)
+		for (const FileExtension& entry : fileExtensions)
 			if (irr::core::hasFileExtension(name, entry.extension))
 				return entry.kind;
 		return FileKind::Other;
