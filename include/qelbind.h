@@ -330,9 +330,9 @@ typedef enum EKEY_CODE
 } EKEY_CODE;
 
 QEL_API int QEL_CALL QelKeyEventAvailable(void); /**< Returns 1 while a key event is waiting, else 0. */
-QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void); /**< The oldest unread key event (copy it before the next QelRunning); all zero when none waits. */
+QEL_API const QEL_KEY_EVENT* QEL_CALL QelReadKeyEvent(void); /**< The oldest unread key event (copy it before the next QelRunning); all zero when none waits or without a device. */
 QEL_API int QEL_CALL QelMouseEventAvailable(void); /**< Returns 1 while a mouse event is waiting, else 0. */
-/** The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits. */
+/** The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits or without a device. */
 QEL_API const QEL_MOUSE_EVENT* QEL_CALL QelReadMouseEvent(void);
 QEL_API void QEL_CALL QelDisplayMouse(int visible); /**< Show (1) or hide (0) the mouse pointer. */
 /** Move the pointer to the relative window position (*x, *y), 0 to 1; writes the previous one back. */
@@ -352,7 +352,7 @@ QEL_INLINE void QelShowMouse(void) { QelDisplayMouse(1); } /**< Show the mouse p
  * A missing archive is only logged by the engine. */
 QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignorePaths);
 QEL_API void QEL_CALL QelChangeWorkingDirectory(const char* directory); /**< Resolve relative file names against the directory; a missing one changes nothing. */
-QEL_API const char* QEL_CALL QelGetWorkingDirectory(void); /**< The current working directory (owned by the engine, valid until the next directory call). */
+QEL_API const char* QEL_CALL QelGetWorkingDirectory(void); /**< The current working directory (owned by the engine, valid until the next directory call); "" without a device. */
 
 /* clang-format on */
 /** \} */
@@ -415,7 +415,7 @@ QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitud
 /** Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the part of texture 1
  * from (startColumn, startRow) to its bottom right. Texture 2 is only read. Returns 0 done (also for an unknown
  * mode, which changes nothing), 1 colour formats differ, 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than
- * texture 1 or the pixels are not packed rows; on 1 to 3 neither texture changes. */
+ * texture 1, the pixels are not packed rows or a texture is 0; on 1 to 3 neither texture changes. */
 QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn, int startRow, int mode);
 /** Make every pixel of the colour fully transparent (seen when drawn with alpha). */
 QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue);
@@ -583,7 +583,7 @@ QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE node, QEL_HANDLE parent); /**<
 QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent); /**< Move the child under the parent. */
 QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE node); /**< The node's id. */
 QEL_API void QEL_CALL QelSetNodeID(QEL_HANDLE node, int id); /**< Set the node's id. */
-QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE node); /**< The node's name; the string belongs to the node. */
+QEL_API const char* QEL_CALL QelGetNodeName(QEL_HANDLE node); /**< The node's name; the string belongs to the node. "" for node 0. */
 QEL_API void QEL_CALL QelSetNodeName(QEL_HANDLE node, const char* name); /**< Set the node's name. */
 QEL_API void QEL_CALL QelDebugDataVisible(QEL_HANDLE node, int state); /**< Choose the node's debug drawing (QEL_DEBUG bits). */
 QEL_API int QEL_CALL QelGetMaterialCount(QEL_HANDLE node); /**< Number of materials of the node. */
@@ -610,7 +610,7 @@ QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE node); /**< Remove the node and i
 QEL_API void QEL_CALL QelRemoveAllNodes(void); /**< Remove every node of the scene. */
 QEL_API QEL_HANDLE QEL_CALL QelGetNodeFirstChild(QEL_HANDLE node, int* position); /**< Start the walk. Returns the first child, 0 when the node has none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetNodeNextChild(QEL_HANDLE node, int* position); /**< The child at the position, then advance. Returns 0 past the last child. */
-QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position); /**< Returns 1 when the position is past the last child, else 0. */
+QEL_API int QEL_CALL QelIsNodeLastChild(QEL_HANDLE node, const int* position); /**< Returns 1 when the position is past the last child (also for node 0 or a NULL position), else 0. */
 
 /* clang-format on */
 /** \} */

@@ -492,11 +492,11 @@ function QelAddStaticText(text: PWideChar; left: cint; top: cint; right: cint; b
 { Input event queues and cursor }
 { Returns 1 while a key event is waiting, else 0. }
 function QelKeyEventAvailable: cint; cdecl; external QelLibrary;
-{ The oldest unread key event (copy it before the next QelRunning); all zero when none waits. }
+{ The oldest unread key event (copy it before the next QelRunning); all zero when none waits or without a device. }
 function QelReadKeyEvent: PQEL_KEY_EVENT; cdecl; external QelLibrary;
 { Returns 1 while a mouse event is waiting, else 0. }
 function QelMouseEventAvailable: cint; cdecl; external QelLibrary;
-{ The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits. }
+{ The oldest unread mouse event (copy it before the next QelRunning); all zero when none waits or without a device. }
 function QelReadMouseEvent: PQEL_MOUSE_EVENT; cdecl; external QelLibrary;
 { Show (1) or hide (0) the mouse pointer. }
 procedure QelDisplayMouse(visible: cint); cdecl; external QelLibrary;
@@ -511,7 +511,7 @@ procedure QelShowMouse;
 procedure QelAddZipFile(&file: PAnsiChar; ignoreCase: cint; ignorePaths: cint); cdecl; external QelLibrary;
 { Resolve relative file names against the directory; a missing one changes nothing. }
 procedure QelChangeWorkingDirectory(directory: PAnsiChar); cdecl; external QelLibrary;
-{ The current working directory (owned by the engine, valid until the next directory call). }
+{ The current working directory (owned by the engine, valid until the next directory call); "" without a device. }
 function QelGetWorkingDirectory: PAnsiChar; cdecl; external QelLibrary;
 { Textures, images, 2D drawing, bitmap fonts, screenshots }
 { Turn a creation flag (QEL_TEXTURE_CREATION_FLAG) on or off for textures made afterwards. An unknown flag changes nothing. }
@@ -538,7 +538,7 @@ function QelLockImage(image: QEL_HANDLE): Pointer; cdecl; external QelLibrary;
 procedure QelUnlockImage(image: QEL_HANDLE); cdecl; external QelLibrary;
 { Turn the height map in a texture into a normal map in place; amplitude scales the heights. }
 procedure QelMakeNormalMapTexture(texture: QEL_HANDLE; amplitude: cfloat); cdecl; external QelLibrary;
-{ Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the part of texture 1 from (startColumn, startRow) to its bottom right. Texture 2 is only read. Returns 0 done (also for an unknown mode, which changes nothing), 1 colour formats differ, 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than texture 1 or the pixels are not packed rows; on 1 to 3 neither texture changes. }
+{ Blend texture 2 into texture 1 (QEL_TEXTURE_BLEND), pixel by pixel at the same place, over the part of texture 1 from (startColumn, startRow) to its bottom right. Texture 2 is only read. Returns 0 done (also for an unknown mode, which changes nothing), 1 colour formats differ, 2 format is not ECF_A8R8G8B8, 3 texture 2 is smaller than texture 1, the pixels are not packed rows or a texture is 0; on 1 to 3 neither texture changes. }
 function QelBlendTextures(texture1: QEL_HANDLE; texture2: QEL_HANDLE; startColumn: cint; startRow: cint; mode: cint): cint; cdecl; external QelLibrary;
 { Make every pixel of the colour fully transparent (seen when drawn with alpha). }
 procedure QelColorKeyTexture(texture: QEL_HANDLE; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
@@ -620,7 +620,7 @@ procedure QelAddChildToParent(child: QEL_HANDLE; parent: QEL_HANDLE); cdecl; ext
 function QelGetNodeID(node: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Set the node's id. }
 procedure QelSetNodeID(node: QEL_HANDLE; id: cint); cdecl; external QelLibrary;
-{ The node's name; the string belongs to the node. }
+{ The node's name; the string belongs to the node. "" for node 0. }
 function QelGetNodeName(node: QEL_HANDLE): PAnsiChar; cdecl; external QelLibrary;
 { Set the node's name. }
 procedure QelSetNodeName(node: QEL_HANDLE; name: PAnsiChar); cdecl; external QelLibrary;
@@ -666,7 +666,7 @@ procedure QelRemoveAllNodes; cdecl; external QelLibrary;
 function QelGetNodeFirstChild(node: QEL_HANDLE; position: pcint): QEL_HANDLE; cdecl; external QelLibrary;
 { The child at the position, then advance. Returns 0 past the last child. }
 function QelGetNodeNextChild(node: QEL_HANDLE; position: pcint): QEL_HANDLE; cdecl; external QelLibrary;
-{ Returns 1 when the position is past the last child, else 0. }
+{ Returns 1 when the position is past the last child (also for node 0 or a NULL position), else 0. }
 function QelIsNodeLastChild(node: QEL_HANDLE; position: pcint): cint; cdecl; external QelLibrary;
 { Animation and animators }
 { Loop an animated mesh node over the frames first to last. }
