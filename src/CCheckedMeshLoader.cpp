@@ -5,7 +5,6 @@
 #include <IReadFile.h>
 #include <SAnimatedMesh.h>
 #include <SMesh.h>
-#include <cctype>
 #include <string>
 
 namespace irr
@@ -51,10 +50,10 @@ namespace irr
 				const qel::FileKind kind = qel::fileKindOfPath(name);
 				reason = bytes.empty() ? "empty or unreadable"
 				                       : qel::bytesRefusal(Files, kind, bytes, name);
-				// The OBJ reader reads one byte past a word that runs to the end of the file.
-				if (!reason && kind == qel::FileKind::Obj && bytes.getLast() &&
-				    !std::isspace(bytes.getLast()))
-					reason = "ends inside a word";
+				// Only a line break stops the OBJ reader's search for a word; without one at the
+				// end it reads one byte past the file.
+				if (!reason && kind == qel::FileKind::Obj && bytes.getLast() != '\n')
+					reason = "does not end with a line break";
 			}
 			if (!reason)
 				return 0;

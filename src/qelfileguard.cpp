@@ -3,7 +3,6 @@
 #include "CCheckedImageLoader.h"
 #include "CCheckedMeshLoader.h"
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -83,7 +82,7 @@ namespace qel
 		irr::core::array<irr::u8> bytes = readAll(file);
 		file->drop();
 		const irr::u32 size = bytes.size();
-		if (!size || std::isspace(bytes[size - 1]) || !bytes[size - 1])
+		if (!size || bytes[size - 1] == '\n')
 			return scene->getMesh(name);
 		irr::u8* copy = new irr::u8[size + 1];
 		std::memcpy(copy, bytes.const_pointer(), size);

@@ -35,9 +35,10 @@ namespace qel
 	//! also past a zero character a wide name may have left in it.
 	FileKind fileKindOfPath(const irr::io::path& name);
 
-	//! Loads a mesh the caller named, after fileLoadable: an OBJ file that ends inside a word
-	//! goes to the engine with a line break added, since its reader reads one byte past such a
-	//! word. \return the mesh (cached under the name), 0 on failure.
+	//! Loads a mesh the caller named, after fileLoadable: an OBJ file that does not end with a
+	//! line break goes to the engine with one added, since only a line break stops its reader's
+	//! search for a word before the end of the file. \return the mesh (cached under the name),
+	//! 0 on failure.
 	irr::scene::IAnimatedMesh* loadMesh(irr::IrrlichtDevice* device, const char* name);
 
 	//! Puts the checking image and mesh loaders in front of the engine's own.

@@ -262,16 +262,24 @@ namespace
 		EXPECT_EQ(0u, QelGetMesh(qeltest::scratchPath("nameless.obj").c_str()));
 	}
 
-	TEST_F(FileCheck, AnObjFileEndingInsideAWordStillLoads)
+	TEST_F(FileCheck, AnObjFileWithoutAFinalLineBreakStillLoads)
 	{
-		// The reader reads one byte past a last word with no line break after it; the library
-		// hands it the file with one added.
-		std::string obj = cubeObj;
-		obj.pop_back();
-		writeFile(qeltest::scratchPath("unterminated.obj"), text(obj));
-		const QEL_HANDLE mesh = QelGetMesh(qeltest::scratchPath("unterminated.obj").c_str());
-		ASSERT_NE(0u, mesh);
-		EXPECT_EQ(6, QelGetMeshIndexCount(mesh, 0));
+		// Only a line break stops the reader's search for a word before the end of the file;
+		// the library hands it the file with one added. Both endings a caller's file may have.
+		const std::string endings[] = {"", std::string(" \0", 2)};
+		int index = 0;
+		for (const std::string& ending : endings)
+		{
+			std::string obj = cubeObj;
+			obj.pop_back();
+			obj += ending;
+			const std::string path =
+			    qeltest::scratchPath("unterminated" + std::to_string(index++) + ".obj");
+			writeFile(path, text(obj));
+			const QEL_HANDLE mesh = QelGetMesh(path.c_str());
+			ASSERT_NE(0u, mesh) << index;
+			EXPECT_EQ(6, QelGetMeshIndexCount(mesh, 0)) << index;
+		}
 	}
 
 	class FileCheckDrawn : public qeltest::SoftwareDeviceTest
