@@ -180,7 +180,7 @@ namespace
 	    {"03_movement", "Lesson 03", 0x717185, 0.05},
 	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 512, 384},
 	    {"05_collision", "Lesson 05", 0x000000, 0.6},
-	    {"06_special_effects", "Lesson 06", 0x000000, 0.5},
+	    {"06_water_particles_shadows", "Lesson 06", 0x000000, 0.5},
 	    {"07_shaders", "Lesson 07", 0x000000, 0.9},
 	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9},
 	    {"09_terrain", "Lesson 09", 0x000000, 0.9},

@@ -1,4 +1,4 @@
-/* Lesson 06: special effects.
+/* Lesson 06: water, particles and a stencil shadow.
  *
  * Four effects the engine draws for you: a water surface whose waves move the vertices of a hill
  * plane and reflect a second texture; a light flying in a circle, shown by a glowing billboard
@@ -68,10 +68,10 @@ int main(void)
 {
 	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 1, 0, 0))
 	{
-		fprintf(stderr, "06_special_effects: no OpenGL device\n");
+		fprintf(stderr, "06_water_particles_shadows: no OpenGL device\n");
 		return 1;
 	}
-	QelSetWindowCaption(u"Special Effects - Qelbind Lesson 06");
+	QelSetWindowCaption(u"Water, Particles and Shadows - Qelbind Lesson 06");
 
 	QEL_HANDLE roomMesh = QelGetMesh("../media/room.3ds");
 	if (roomMesh)
@@ -79,7 +79,7 @@ int main(void)
 	QEL_HANDLE room = QelAddMeshToScene(roomMesh);
 	if (!room)
 	{
-		fprintf(stderr, "06_special_effects: ../media/room.3ds is missing\n");
+		fprintf(stderr, "06_water_particles_shadows: ../media/room.3ds is missing\n");
 		QelStop();
 		return 1;
 	}

@@ -9,7 +9,7 @@ int main()
 	    createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32, false, true);
 	if (!device)
 		return 1;
-	device->setWindowCaption(L"Special Effects - Qelbind Lesson 06");
+	device->setWindowCaption(L"Water, Particles and Shadows - Qelbind Lesson 06");
 	video::IVideoDriver* driver = device->getVideoDriver();
 	scene::ISceneManager* smgr = device->getSceneManager();
 
