@@ -92,31 +92,6 @@ namespace
 	const std::set<std::string> skyDomePainters = {"QelSetSkyDomeColor", "QelSetSkyDomeColorBand",
 	                                               "QelSetSkyDomeColorPoint"};
 
-	//! Runs the call with standard output and error going to a file; returns what was written.
-	std::string capture(const std::function<void()>& call)
-	{
-		std::fflush(stdout);
-		std::fflush(stderr);
-		FILE* file = std::tmpfile();
-		const int out = dup(1), err = dup(2);
-		dup2(fileno(file), 1);
-		dup2(fileno(file), 2);
-		call();
-		std::fflush(stdout);
-		std::fflush(stderr);
-		dup2(out, 1);
-		dup2(err, 2);
-		close(out);
-		close(err);
-		std::string text;
-		std::rewind(file);
-		char buffer[4096];
-		for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-			text.append(buffer, n);
-		std::fclose(file);
-		return text;
-	}
-
 	//! The lines that start with the prefix.
 	int linesStartingWith(const std::string& text, const std::string& prefix)
 	{
@@ -177,7 +152,7 @@ namespace
 	void expectRefusedOrNone(const SCase& c)
 	{
 		Outcome o;
-		const std::string printed = capture([&] { o = c.Call(); });
+		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		const std::string name = c.Name;
 		if (noneAccepted.count(name))
 		{
@@ -201,7 +176,7 @@ namespace
 			return;
 		}
 		Outcome o;
-		const std::string printed = capture([&] { o = c.Call(); });
+		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		EXPECT_EQ(1, linesStartingWith(printed, std::string(c.Name) + ": ")) << printed;
 		expectFailure(c, o);
 	}

@@ -21,30 +21,6 @@ using namespace irr;
 
 namespace
 {
-	//! Runs the call with standard output and error going to a file; returns what was written.
-	std::string capture(const std::function<void()>& call)
-	{
-		std::fflush(stdout);
-		std::fflush(stderr);
-		FILE* file = std::tmpfile();
-		const int out = dup(1), err = dup(2);
-		dup2(fileno(file), 1);
-		dup2(fileno(file), 2);
-		call();
-		std::fflush(stdout);
-		std::fflush(stderr);
-		dup2(out, 1);
-		dup2(err, 2);
-		close(out);
-		close(err);
-		std::string text;
-		std::rewind(file);
-		char buffer[4096];
-		for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-			text.append(buffer, n);
-		std::fclose(file);
-		return text;
-	}
 
 	QEL_VECTOR v(float x, float y, float z)
 	{
@@ -105,7 +81,7 @@ namespace
 		{
 			SCOPED_TRACE(c.expected);
 			QEL_HANDLE made = 1;
-			const std::string printed = capture([&] { made = c.call(); });
+			const std::string printed = qeltest::captureOutput([&] { made = c.call(); });
 			EXPECT_EQ(0u, made);
 			EXPECT_EQ(0u, printed.find(c.expected)) << printed;
 			EXPECT_EQ(1, std::count(printed.begin(), printed.end(), '\n')) << printed;
@@ -119,11 +95,11 @@ namespace
 	{
 		QEL_VERT vertex{};
 		const uint16_t pastTheEnd[3] = {0, 0, 1};
-		std::string printed =
-		    capture([&] { EXPECT_EQ(0u, QelCreateMesh("past", 1, &vertex, 3, pastTheEnd)); });
+		std::string printed = qeltest::captureOutput(
+		    [&] { EXPECT_EQ(0u, QelCreateMesh("past", 1, &vertex, 3, pastTheEnd)); });
 		EXPECT_EQ(0u, printed.find("QelCreateMesh: index 2 is 1, past the 1 vertices")) << printed;
-		printed =
-		    capture([&] { EXPECT_EQ(0u, QelCreateMesh("many", 70000, &vertex, 0, nullptr)); });
+		printed = qeltest::captureOutput(
+		    [&] { EXPECT_EQ(0u, QelCreateMesh("many", 70000, &vertex, 0, nullptr)); });
 		EXPECT_EQ(0u, printed.find("QelCreateMesh: 70000 vertices")) << printed;
 	}
 
@@ -136,7 +112,7 @@ namespace
 			{
 				SCOPED_TRACE(driverType);
 				int started = 1;
-				const std::string printed = capture([&] {
+				const std::string printed = qeltest::captureOutput([&] {
 					started = QelStart(driverType, size.first, size.second, 32, 0, 0, 0, 0);
 				});
 				EXPECT_EQ(0, started) << size.first << " x " << size.second;
@@ -146,7 +122,7 @@ namespace
 		// A sound size still starts.
 		ASSERT_EQ(1, QelStart(QEL_EDT_SOFTWARE, 64, 48, 32, 0, 0, 0, 0));
 		const std::string printed =
-		    capture([] { EXPECT_EQ(0, QelStart(0, 64, 48, 32, 0, 0, 0, 0)); });
+		    qeltest::captureOutput([] { EXPECT_EQ(0, QelStart(0, 64, 48, 32, 0, 0, 0, 0)); });
 		EXPECT_EQ(0u, printed.find("QelStart: a device is running")) << printed;
 		QelStop();
 	}
@@ -181,7 +157,7 @@ namespace
 		{
 			SCOPED_TRACE(c.function);
 			bool refused = false;
-			const std::string printed = capture([&] { refused = c.refused(); });
+			const std::string printed = qeltest::captureOutput([&] { refused = c.refused(); });
 			EXPECT_TRUE(refused);
 			EXPECT_NE(std::string::npos, printed.find(std::string(c.function) + ": "));
 			EXPECT_NE(std::string::npos, printed.find("is a directory")) << printed;
@@ -203,8 +179,8 @@ namespace
 		for (const auto& c : cases)
 		{
 			QEL_HANDLE made = 1;
-			const std::string printed =
-			    capture([&] { made = QelAddAnimatedMeshSceneNodeEmitter(ps, c.mesh, 0, 1, 0, e); });
+			const std::string printed = qeltest::captureOutput(
+			    [&] { made = QelAddAnimatedMeshSceneNodeEmitter(ps, c.mesh, 0, 1, 0, e); });
 			EXPECT_EQ(0u, made);
 			EXPECT_NE(std::string::npos, printed.find(c.expected)) << printed;
 		}
@@ -229,7 +205,7 @@ namespace
 		ASSERT_EQ(0, setrlimit(RLIMIT_AS, &tight));
 		QEL_HANDLE made = 1;
 		const std::string printed =
-		    capture([&] { made = QelCreateImage(16384, 16384, ECF_A8R8G8B8); });
+		    qeltest::captureOutput([&] { made = QelCreateImage(16384, 16384, ECF_A8R8G8B8); });
 		EXPECT_EQ(0u, made);
 		EXPECT_EQ("QelCreateImage: out of memory\n", printed);
 #endif
@@ -347,7 +323,7 @@ namespace
 		for (const auto& c : cases)
 		{
 			int result = -1;
-			const std::string printed = capture([&] { result = c.call(); });
+			const std::string printed = qeltest::captureOutput([&] { result = c.call(); });
 			EXPECT_EQ(0, result) << c.function;
 			EXPECT_EQ(0u, printed.find(std::string(c.function) + ": mesh ")) << printed;
 			EXPECT_NE(std::string::npos, printed.find(" has no buffer\n")) << printed;
@@ -386,7 +362,7 @@ namespace
 		//! The one line the call printed, which must name the function.
 		std::string refusal(const char* function, const std::function<void()>& call)
 		{
-			const std::string printed = capture(call);
+			const std::string printed = qeltest::captureOutput(call);
 			EXPECT_EQ(0u, printed.find(std::string(function) + ": ")) << printed;
 			EXPECT_EQ(1, std::count(printed.begin(), printed.end(), '\n')) << printed;
 			return printed;

@@ -325,4 +325,28 @@ namespace qeltest
 		run.output = text.str();
 		return run;
 	}
+
+	std::string captureOutput(const std::function<void()>& call)
+	{
+		std::fflush(stdout);
+		std::fflush(stderr);
+		FILE* file = std::tmpfile();
+		const int out = dup(1), err = dup(2);
+		dup2(fileno(file), 1);
+		dup2(fileno(file), 2);
+		call();
+		std::fflush(stdout);
+		std::fflush(stderr);
+		dup2(out, 1);
+		dup2(err, 2);
+		close(out);
+		close(err);
+		std::string text;
+		std::rewind(file);
+		char buffer[4096];
+		for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+			text.append(buffer, n);
+		std::fclose(file);
+		return text;
+	}
 } // namespace qeltest

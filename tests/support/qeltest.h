@@ -40,6 +40,9 @@ namespace qeltest
 
 	//! What the device's window shows now, read back through the X server.
 	xwin::Image grabWindow();
+	//! Runs the call with standard output and error going to a file; returns what was written
+	//! (the engine's log lines and the library's own).
+	std::string captureOutput(const std::function<void()>& call);
 
 	//! Captures the window and saves it under outputDir() for a person to look at.
 	xwin::Image grabWindow(const std::string& saveAs);
