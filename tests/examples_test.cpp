@@ -19,14 +19,10 @@ namespace fs = std::filesystem;
 namespace
 {
 	//! One program's run: its window at the final engine time, how it ended, what it printed.
-	struct ProgramRun
+	//! A demo run that also tells whether the frame clock reached its last frame.
+	struct ProgramRun : qeltest::DemoRun
 	{
-		bool windowSeen = false;
 		bool settled = false;
-		bool closedByUs = false;
-		int exitCode = -1;
-		xwin::Image shot;
-		std::string output;
 	};
 
 	//! Runs a program from the examples' bin folder with the frame clock preloaded, waits until
@@ -75,23 +71,7 @@ namespace
 			xwin::writePng(run.shot, qeltest::outputPath(program + ".png"));
 			run.closedByUs = xwin::requestClose(window);
 		}
-		const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-		int status = 0;
-		pid_t ended = 0;
-		while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
-		       std::chrono::steady_clock::now() < end)
-			std::this_thread::sleep_for(std::chrono::milliseconds(50));
-		if (ended == pid)
-			run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-		else
-		{
-			kill(pid, SIGKILL);
-			waitpid(pid, nullptr, 0);
-		}
-		std::ifstream in(log);
-		std::stringstream text;
-		text << in.rdbuf();
-		run.output = text.str();
+		qeltest::finishRun(pid, 15, log, run);
 		return run;
 	}
 

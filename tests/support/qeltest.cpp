@@ -305,6 +305,12 @@ namespace qeltest
 			if (closeWindow)
 				run.closedByUs = xwin::requestClose(window);
 		}
+		finishRun(pid, waitSeconds, log, run);
+		return run;
+	}
+
+	void finishRun(int pid, double waitSeconds, const std::string& log, DemoRun& run)
+	{
 		const auto end =
 		    std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
 		int status = 0;
@@ -323,7 +329,6 @@ namespace qeltest
 		std::stringstream text;
 		text << in.rdbuf();
 		run.output = text.str();
-		return run;
 	}
 
 	std::string captureOutput(const std::function<void()>& call)

@@ -114,6 +114,10 @@ namespace qeltest
 	DemoRun runProgram(const std::vector<std::string>& command, const std::string& name,
 	                   const std::string& caption, double seconds, bool closeWindow = true,
 	                   double waitSeconds = 10);
+
+	//! Waits up to waitSeconds for the started process to end (killing it after that), then
+	//! fills in the run's exit code (-1 when it had to be killed) and what it wrote to log.
+	void finishRun(int pid, double waitSeconds, const std::string& log, DemoRun& run);
 } // namespace qeltest
 
 #endif
