@@ -2,9 +2,9 @@
 // null driver in one process. The moving pair circles the camera inside the cloud so that every
 // frame turns every quad anew; the still pair keeps the camera where it is.
 // tools/bench.sh prints the ratios (bench/goals.tsv).
-#include "CBillboardGroupSceneNode.h"
+#include "qelbind/CBillboardGroupSceneNode.h"
 #include "qelbind.h"
-#include "qelglobals.h"
+#include "core/qelglobals.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -29,7 +29,7 @@ namespace
 	//! for the group's near mode, where every corner is rebuilt each frame) or from one point.
 	void run(benchmark::State& state, bool moving)
 	{
-		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode();
+		scene::ICameraSceneNode* camera = qel::engine.smgr->addCameraSceneNode();
 		camera->setPosition(core::vector3df(150.0f, 40.0f, 0));
 		camera->setTarget(core::vector3df(0, 0, 0));
 		u32 step = 0;
@@ -42,7 +42,7 @@ namespace
 				    core::vector3df(150.0f * std::cos(angle), 40.0f, 150.0f * std::sin(angle)));
 				camera->setTarget(core::vector3df(0, 0, 0));
 			}
-			smgr->drawAll();
+			qel::engine.smgr->drawAll();
 		}
 		state.SetItemsProcessed(state.iterations() * state.range(0));
 	}
@@ -50,14 +50,14 @@ namespace
 	void start()
 	{
 		QelStart(QEL_EDT_NULL, 640, 480, 32, 0, 0, 0, 0);
-		device->getLogger()->setLogLevel(ELL_NONE);
+		qel::engine.device->getLogger()->setLogLevel(ELL_NONE);
 	}
 
 	void group(benchmark::State& state, bool moving)
 	{
 		start();
-		scene::CBillboardGroupSceneNode* group =
-		    new scene::CBillboardGroupSceneNode(smgr->getRootSceneNode(), smgr);
+		scene::CBillboardGroupSceneNode* group = new scene::CBillboardGroupSceneNode(
+		    qel::engine.smgr->getRootSceneNode(), qel::engine.smgr);
 		cloud(state.range(0),
 		      [&](const core::vector3df& p) { group->addBillboard(p, core::dimension2df(4, 4)); });
 		group->drop(); // the scene graph holds it
@@ -69,7 +69,7 @@ namespace
 	{
 		start();
 		cloud(state.range(0), [](const core::vector3df& p) {
-			smgr->addBillboardSceneNode(0, core::dimension2df(4, 4), p);
+			qel::engine.smgr->addBillboardSceneNode(0, core::dimension2df(4, 4), p);
 		});
 		run(state, moving);
 		QelStop();

@@ -2,8 +2,8 @@
 // beside the engine's own call on the same node, and the same flat call in the checked-handle
 // mode, which looks the handle up in its registry.
 #include "qelbind.h"
-#include "qelglobals.h"
-#include "qelglue.h"
+#include "core/qelglobals.h"
+#include "core/qelglue.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -26,7 +26,7 @@ namespace
 	void EngineSetPosition(benchmark::State& state)
 	{
 		start(false);
-		scene::ISceneNode* node = smgr->addEmptySceneNode();
+		scene::ISceneNode* node = qel::engine.smgr->addEmptySceneNode();
 		f32 x = 0;
 		for (auto _ : state)
 		{
@@ -39,7 +39,7 @@ namespace
 	void FlatSetPosition(benchmark::State& state)
 	{
 		start(state.range(0) != 0);
-		const QEL_HANDLE node = qel::handle(smgr->addEmptySceneNode());
+		const QEL_HANDLE node = qel::handle(qel::engine.smgr->addEmptySceneNode());
 		float x = 0;
 		for (auto _ : state)
 		{

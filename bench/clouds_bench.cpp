@@ -1,6 +1,6 @@
 // Cloud fields of 10 to 10,000 root clouds drawn on the null driver, the camera inside the field:
 // the time per particle made, sorted and drawn should hardly grow with the field.
-#include "CCloudSceneNode.h"
+#include "qelbind/CCloudSceneNode.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>

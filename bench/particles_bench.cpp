@@ -1,7 +1,7 @@
 // The push affector in each of its shell shapes beside the engine's attraction affector, on
 // 10,000 and 100,000 particles in one process: particles spread through a cube around the
 // shell (part inside, part outside, as in the mushroom cloud) and particles all inside it.
-#include "CParticlePushAffector.h"
+#include "qelbind/CParticlePushAffector.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>

@@ -6,7 +6,7 @@
 // still is compared with moving). Pairs are named
 // BM_<Work>_Engine and BM_<Work>_Qel.
 #include "qelbind.h"
-#include "qelglobals.h"
+#include "core/qelglobals.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -30,7 +30,7 @@ namespace
 	video::IImage* heightmap(s32 size)
 	{
 		video::IImage* image =
-		    driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
+		    qel::engine.driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
 		for (s32 x = 0; x < size; ++x)
 			for (s32 z = 0; z < size; ++z)
 			{
@@ -39,14 +39,14 @@ namespace
 				const u32 g = static_cast<u32>(core::clamp(h, 0.0f, 1.0f) * 255.0f);
 				image->setPixel(x, z, video::SColor(255, g, g, g));
 			}
-		driver->writeImageToFile(image, heightmapFile(size).c_str());
+		qel::engine.driver->writeImageToFile(image, heightmapFile(size).c_str());
 		return image;
 	}
 
 	void start()
 	{
 		QelStart(QEL_EDT_NULL, 640, 480, 32, 0, 0, 0, 0);
-		device->getLogger()->setLogLevel(ELL_NONE);
+		qel::engine.device->getLogger()->setLogLevel(ELL_NONE);
 	}
 
 	//! One frame per iteration. Moving: the next point of a circle of the given radius around
@@ -54,7 +54,7 @@ namespace
 	void run(benchmark::State& state, const core::vector3df& centre, f32 radius, f32 height,
 	         bool moving)
 	{
-		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(0, centre, centre);
+		scene::ICameraSceneNode* camera = qel::engine.smgr->addCameraSceneNode(0, centre, centre);
 		camera->setFarValue(20000.0f);
 		const auto place = [&](u32 step) {
 			const f32 angle = (step % 64) * (core::PI * 2.0f / 64.0f);
@@ -64,14 +64,14 @@ namespace
 		};
 		place(0);
 		// The first frames choose levels and fill indices whatever the camera does.
-		smgr->drawAll();
-		smgr->drawAll();
+		qel::engine.smgr->drawAll();
+		qel::engine.smgr->drawAll();
 		u32 step = 0;
 		for (auto _ : state)
 		{
 			if (moving)
 				place(++step);
-			smgr->drawAll();
+			qel::engine.smgr->drawAll();
 		}
 	}
 
@@ -95,7 +95,7 @@ namespace
 
 	scene::ITerrainSceneNode* addEngineTerrain(s32 size)
 	{
-		return smgr->addTerrainSceneNode(
+		return qel::engine.smgr->addTerrainSceneNode(
 		    heightmapFile(size).c_str(), 0, -1, core::vector3df(0, 0, 0), core::vector3df(0, 0, 0),
 		    core::vector3df(Scale, 1, Scale), video::SColor(255, 255, 255, 255), 5, scene::ETPS_17);
 	}
@@ -153,14 +153,14 @@ namespace
 	void load(benchmark::State& state, scene::ITerrainSceneNode* terrain, s32 size)
 	{
 		io::IReadFile* file =
-		    device->getFileSystem()->createAndOpenFile(heightmapFile(size).c_str());
+		    qel::engine.device->getFileSystem()->createAndOpenFile(heightmapFile(size).c_str());
 		core::array<u8> bytes;
 		bytes.set_used(static_cast<u32>(file->getSize()));
 		file->read(bytes.pointer(), bytes.size());
 		file->drop();
 		for (auto _ : state)
 		{
-			io::IReadFile* memory = device->getFileSystem()->createMemoryReadFile(
+			io::IReadFile* memory = qel::engine.device->getFileSystem()->createMemoryReadFile(
 			    bytes.pointer(), bytes.size(), "heightmap.bmp", false);
 			terrain->loadHeightMap(memory);
 			memory->drop();
@@ -210,8 +210,8 @@ namespace
 		std::string files[6];
 		for (s32 face = 0; face < 6; ++face)
 		{
-			video::IImage* image =
-			    driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
+			video::IImage* image = qel::engine.driver->createImage(
+			    video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
 			for (s32 x = 0; x < size; ++x)
 				for (s32 y = 0; y < size; ++y)
 				{
@@ -220,7 +220,7 @@ namespace
 					image->setPixel(x, y, video::SColor(255, g, g, g));
 				}
 			files[face] = "/tmp/qelbind_bench_face_" + std::to_string(face) + ".bmp";
-			driver->writeImageToFile(image, files[face].c_str());
+			qel::engine.driver->writeImageToFile(image, files[face].c_str());
 			image->drop();
 		}
 		QelAddSphericalTerrain(files[0].c_str(), files[1].c_str(), files[2].c_str(),

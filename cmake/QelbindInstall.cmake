@@ -7,7 +7,7 @@ install(TARGETS qelbind EXPORT QelbindTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
-# Installed from where they live in src/: include <qelbind/CBillboardGroupSceneNode.h>.
+# The own classes' headers, from include/qelbind/: include <qelbind/CBillboardGroupSceneNode.h>.
 install(FILES ${QEL_CLASS_HEADER_FILES}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qelbind COMPONENT dev)
 

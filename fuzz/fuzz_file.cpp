@@ -2,8 +2,8 @@
 // or mesh would hand it: the checking loaders must stop whatever the engine would choke on.
 // Built once per kind with QEL_FUZZ_EXTENSION naming the file's extension.
 #include "qelbind.h"
-#include "qelfilecheck.h"
-#include "qelglobals.h"
+#include "files/qelfilecheck.h"
+#include "core/qelglobals.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,28 +35,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
 	if (!started() || size > (1u << 20))
 		return 0;
-	irr::io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
+	irr::io::IReadFile* file = qel::engine.device->getFileSystem()->createMemoryReadFile(
 	    const_cast<std::uint8_t*>(data), static_cast<irr::s32>(size), name, false);
 	if (image())
 	{
-		if (irr::video::IImage* picture = driver->createImageFromFile(file))
+		if (irr::video::IImage* picture = qel::engine.driver->createImageFromFile(file))
 			picture->drop();
 	}
 	else if (std::strcmp(QEL_FUZZ_EXTENSION, "irr") == 0)
 	{
 		// Scenes come only from QelLoadScene, which checks the whole file first.
 		if (!qel::checkFileBytes(qel::FileKind::IrrScene, data, size))
-			smgr->loadScene(file);
-		smgr->getRootSceneNode()->removeAll();
+			qel::engine.smgr->loadScene(file);
+		qel::engine.smgr->getRootSceneNode()->removeAll();
 	}
-	else if (irr::scene::IAnimatedMesh* mesh = smgr->getMesh(file))
+	else if (irr::scene::IAnimatedMesh* mesh = qel::engine.smgr->getMesh(file))
 	{
-		smgr->addAnimatedMeshSceneNode(mesh);
-		driver->beginScene(true, true, irr::video::SColor(0));
-		smgr->drawAll();
-		driver->endScene();
-		smgr->getRootSceneNode()->removeAll();
-		smgr->getMeshCache()->removeMesh(mesh);
+		qel::engine.smgr->addAnimatedMeshSceneNode(mesh);
+		qel::engine.driver->beginScene(true, true, irr::video::SColor(0));
+		qel::engine.smgr->drawAll();
+		qel::engine.driver->endScene();
+		qel::engine.smgr->getRootSceneNode()->removeAll();
+		qel::engine.smgr->getMeshCache()->removeMesh(mesh);
 	}
 	file->drop();
 	return 0;

@@ -1,10 +1,10 @@
 // The library's own map readers: tile heightmaps, structure and colour maps cut from images of
 // any size at any origin, raw heightmaps of any sample width for the tile and the sphere, and
 // the zone's streamed structure file.
-#include "CTerrainSphereNode.h"
-#include "CTerrainTileSceneNode.h"
+#include "qelbind/CTerrainSphereNode.h"
+#include "qelbind/CTerrainTileSceneNode.h"
 #include "qelbind.h"
-#include "qelglobals.h"
+#include "core/qelglobals.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -76,10 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	{
 		// Raw samples of any width for a tile and a planet.
 		const int bits = in.byte() % 40;
-		irr::io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
+		irr::io::IReadFile* file = qel::engine.device->getFileSystem()->createMemoryReadFile(
 		    const_cast<std::uint8_t*>(in.data), static_cast<irr::s32>(in.size), "fuzz.raw", false);
 		auto* tile = new irr::scene::CTerrainTileSceneNode(
-		    smgr->getRootSceneNode(), smgr, device->getFileSystem(), -1, 3, irr::scene::ETPS_9,
+		    qel::engine.smgr->getRootSceneNode(), qel::engine.smgr,
+		    qel::engine.device->getFileSystem(), -1, 3, irr::scene::ETPS_9,
 		    irr::core::vector3df(0, 0, 0), irr::core::vector3df(0, 0, 0),
 		    irr::core::vector3df(1, 1, 1));
 		tile->loadHeightMapRAW(file, bits, irr::video::SColor(255, 255, 255, 255), 0);
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		tile->drop();
 		file->seek(0);
 		auto* sphere = new irr::scene::CTerrainSphereNode(
-		    smgr->getRootSceneNode(), smgr, device->getFileSystem(), -1, 3, irr::scene::ETPS_9,
+		    qel::engine.smgr->getRootSceneNode(), qel::engine.smgr,
+		    qel::engine.device->getFileSystem(), -1, 3, irr::scene::ETPS_9,
 		    irr::core::vector3df(0, 0, 0), irr::core::vector3df(0, 0, 0),
 		    irr::core::vector3df(1, 1, 1));
 		sphere->loadHeightMapRAW(file, bits, irr::video::SColor(255, 255, 255, 255), 0);

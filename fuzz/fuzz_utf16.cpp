@@ -1,5 +1,5 @@
 // Any sequence of UTF-16 code units, lone surrogates and all, converted as every text call does.
-#include "qelglue.h"
+#include "core/qelglue.h"
 
 #include <cstdint>
 #include <cstdlib>

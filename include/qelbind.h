@@ -66,7 +66,7 @@ typedef struct QEL_VECTOR
 } QEL_VECTOR;
 QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
 
-/** \defgroup device Device, frame loop, statistics, GUI text
+/** \defgroup system System: device, frame loop, statistics
  * QelStart opens the device and its window; every other function is valid only from a successful
  * QelStart until QelStop, which releases the device and every object the library made with it.
  * A frame is QelBeginScene, QelDrawScene, QelDrawGUI, QelEndScene inside a QelRunning loop.
@@ -127,13 +127,22 @@ QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption); /**< Set th
 QEL_API int QEL_CALL QelQueryFeature(int feature); /**< Returns 1 when the driver has the feature (QEL_VIDEO_FEATURE_QUERY), else 0. */
 QEL_API unsigned int QEL_CALL QelGetTime(void); /**< The engine's virtual time in milliseconds. */
 QEL_API void QEL_CALL QelTransparentZWrite(void); /**< Let transparent materials write depth by their own z-write flag. */
+
+/* clang-format on */
+/** \} */
+
+/** \defgroup gui GUI
+ * GUI elements are drawn by QelDrawGUI; rectangles are left, top, right, bottom in window pixels.
+ * \{ */
+/* clang-format off */
+
 /** Add GUI static text (UTF-16). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap);
 
 /* clang-format on */
 /** \} */
 
-/** \defgroup input Input event queues and cursor
+/** \defgroup keyboardmouse Input event queues and cursor
  * Key and mouse events reach the queues only when QelStart was called with captureEvents 1;
  * QelRunning fills them, the caller reads them oldest first.
  * \{ */
@@ -357,7 +366,7 @@ QEL_API const char* QEL_CALL QelGetWorkingDirectory(void); /**< The current work
 /* clang-format on */
 /** \} */
 
-/** \defgroup draw2d Textures, images, 2D drawing, bitmap fonts, screenshots
+/** \defgroup 2d Textures, images, 2D drawing, bitmap fonts, screenshots
  * Textures stay in the driver's cache until QelRemoveTexture or QelStop; fonts until QelStop;
  * images from QelGetImage and QelCreateImage are never released. Draw between QelBeginScene and
  * QelEndScene.

@@ -458,7 +458,7 @@ const
   QEL_VERSION_STRING = '1.1.0';
   QEL_VERSION = 10100;
 
-{ Device, frame loop, statistics, GUI text }
+{ System: device, frame loop, statistics }
 { Create the device and window: driver (QEL_DEVICE_TYPES), size in pixels, colour bits, then flags for full screen, stencil buffer, event capture (1: input reaches the queues) and vsync. Returns 1 when ready, 0 on failure. }
 function QelStart(driverType: cint; width: cint; height: cint; bits: cint; fullscreen: cint; stencil: cint; captureEvents: cint; vsync: cint): cint; cdecl; external QelLibrary;
 { Release the device and everything the library made with it. }
@@ -487,6 +487,7 @@ function QelQueryFeature(feature: cint): cint; cdecl; external QelLibrary;
 function QelGetTime: cuint; cdecl; external QelLibrary;
 { Let transparent materials write depth by their own z-write flag. }
 procedure QelTransparentZWrite; cdecl; external QelLibrary;
+{ GUI }
 { Add GUI static text (UTF-16). Returns its handle, 0 on failure. }
 function QelAddStaticText(text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; border: cint; wordWrap: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Input event queues and cursor }

@@ -83,7 +83,7 @@ def test_both_comment_forms_give_the_same_description(tmp_path):
         original = f.read()
     assert "\\defgroup" in original, "the header is expected in its Doxygen-group form"
     rewritten = banner_form(original)
-    assert "\\defgroup" not in rewritten and "@section input" in rewritten
+    assert "\\defgroup" not in rewritten and "@section keyboardmouse" in rewritten
     assert not [line for line in rewritten.split("\n")
                 if line.startswith(("QEL_API", "QEL_INLINE")) and "/**<" in line]
     copy = tmp_path / "qelbind.h"

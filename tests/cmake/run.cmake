@@ -43,7 +43,7 @@ foreach(line "GoogleTest not found: the tests are skipped" "Google Benchmark not
     message(FATAL_ERROR "no message '${line}':\n${OUT}")
   endif()
 endforeach()
-expect_targets("qelbind;demo_hello_gui;qel_mediagen" "qelbind_static;system_test;particles_bench")
+expect_targets("qelbind;demo_hello_gui;qel_mediagen" "qelbind_static;wrappersystem_test;particles_bench")
 
 # Neither tests nor demos: no helper tools, no media, no static library.
 configure(${WORK}/library -S ${SOURCE} -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_DEMOS=OFF
@@ -52,5 +52,5 @@ expect_targets("qelbind" "qelbind_static;qel_mediagen;qel_media;qel_xshot;demo_h
 
 # Inside another project the defaults give the library alone.
 configure(${WORK}/parent -S ${CMAKE_CURRENT_LIST_DIR}/parent -DQEL_SOURCE=${SOURCE})
-expect_targets("qelbind;app" "qelbind_static;qel_mediagen;demo_hello_gui;system_test")
+expect_targets("qelbind;app" "qelbind_static;qel_mediagen;demo_hello_gui;wrappersystem_test")
 message(STATUS "plain, library-only and subproject configurations give the expected targets")

@@ -1,5 +1,5 @@
 #include "qeltest.h"
-#include "qelglobals.h"
+#include "core/qelglobals.h"
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -143,8 +143,8 @@ namespace qeltest
 	std::string writeHeightmap(const std::string& name, int size,
 	                           const std::function<int(int x, int z)>& height)
 	{
-		irr::video::IImage* image =
-		    driver->createImage(irr::video::ECF_R8G8B8, irr::core::dimension2du(size, size));
+		irr::video::IImage* image = qel::engine.driver->createImage(
+		    irr::video::ECF_R8G8B8, irr::core::dimension2du(size, size));
 		for (int z = 0; z < size; ++z)
 			for (int x = 0; x < size; ++x)
 			{
@@ -152,7 +152,7 @@ namespace qeltest
 				image->setPixel(x, z, irr::video::SColor(255, g, g, g));
 			}
 		const std::string path = scratchPath(name);
-		EXPECT_TRUE(driver->writeImageToFile(image, path.c_str()));
+		EXPECT_TRUE(qel::engine.driver->writeImageToFile(image, path.c_str()));
 		image->drop();
 		return path;
 	}
@@ -174,7 +174,7 @@ namespace qeltest
 		//! The device's window, once the device's own requests have reached the server.
 		unsigned long deviceWindow()
 		{
-			const irr::video::SExposedVideoData& data = driver->getExposedVideoData();
+			const irr::video::SExposedVideoData& data = qel::engine.driver->getExposedVideoData();
 			Display* own = static_cast<Display*>(data.OpenGLLinux.X11Display);
 			if (own)
 				XSync(own, False);
@@ -194,7 +194,7 @@ namespace qeltest
 	{
 		// Only the OpenGL device exposes its connection to sync; run() sends what the others
 		// queued, as the next frame of a program would.
-		device->run();
+		qel::engine.device->run();
 		const unsigned long window = deviceWindow();
 		std::this_thread::sleep_for(std::chrono::milliseconds(30));
 		return xwin::caption(window);

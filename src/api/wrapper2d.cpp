@@ -1,0 +1,313 @@
+// Textures and images, the library's per-pixel texture blend, 2D drawing, bitmap fonts and
+// screenshots.
+#include "core/qelglobals.h"
+#include "files/qelfileguard.h"
+#include "core/qelglue.h"
+#include "core/qelplatform.h"
+
+#include <cstring>
+
+using namespace irr;
+
+namespace
+{
+	// The header numbers the creation flags 0 to 5; the engine's are bits of the same names.
+	const video::E_TEXTURE_CREATION_FLAG creationFlagTable[] = {
+	    video::ETCF_ALWAYS_16_BIT,         video::ETCF_ALWAYS_32_BIT,
+	    video::ETCF_OPTIMIZED_FOR_QUALITY, video::ETCF_OPTIMIZED_FOR_SPEED,
+	    video::ETCF_CREATE_MIP_MAPS,       video::ETCF_NO_ALPHA_CHANNEL};
+
+	enum BlendStatus
+	{
+		BlendDone = 0,
+		BlendFormatsDiffer = 1,
+		BlendFormatUnsupported = 2,
+		BlendBuffersRefused = 3
+	};
+
+	u32 blendChannel(int mode, u32 a, u32 b)
+	{
+		switch (mode)
+		{
+		case BLEND_SCREEN:
+			return 255 - (255 - a) * (255 - b) / 255;
+		case BLEND_ADD:
+			return a + b > 255 ? 255 : a + b;
+		case BLEND_SUBTRACT:
+			return b > a ? b - a : 0;
+		case BLEND_MULTIPLY:
+			return a * b / 255;
+		default: // BLEND_DIVIDE
+			return b ? a / b : 255;
+		}
+	}
+
+	u32 blendPixel(int mode, u32 a, u32 b)
+	{
+		u32 result = 0;
+		for (int shift = 0; shift < 32; shift += 8)
+			result |= blendChannel(mode, (a >> shift) & 0xff, (b >> shift) & 0xff) << shift;
+		return result;
+	}
+
+	//! True when the locked buffer is packed rows of 32-bit pixels, as the blend reads it.
+	bool packed(const video::ITexture* texture)
+	{
+		return texture->getPitch() == texture->getSize().Width * 4;
+	}
+	//! Bytes an image of the size and format takes; the engine computes it in 32 bits.
+	u64 imageBytes(int width, int height, video::ECOLOR_FORMAT format)
+	{
+		return static_cast<u64>(width) * static_cast<u64>(height) *
+		       (video::IImage::getBitsPerPixelFromFormat(format) / 8);
+	}
+
+	//! The colour formats the engine can hold in an image (QEL_COLOR_FORMAT).
+	video::ECOLOR_FORMAT colorFormat(int format)
+	{
+		if (format < video::ECF_A1R5G5B5 || format > video::ECF_A8R8G8B8)
+			qel::refuse("format %d is not a colour format", format);
+		return static_cast<video::ECOLOR_FORMAT>(format);
+	}
+
+	//! A size the engine can allocate: each side within the driver's texture limit, the bytes
+	//! within the engine's 32-bit arithmetic.
+	void textureSize(int width, int height, video::ECOLOR_FORMAT format, const char* what)
+	{
+		const core::dimension2du largest = qel::engine.driver->getMaxTextureSize();
+		const u32 limit = largest.Width && largest.Height
+		                      ? core::min_(largest.Width, largest.Height)
+		                      : 0x7fffffffu;
+		qel::size(width, height, limit, what);
+		if (imageBytes(width, height, format) > 0x7fffffffu)
+			qel::refuse("%d x %d is beyond the largest %s size", width, height, what);
+	}
+} // namespace
+
+extern "C" {
+QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
+{
+	qel::guard(__func__, [&] {
+		if (flag < 0 ||
+		    flag >= static_cast<int>(sizeof(creationFlagTable) / sizeof(creationFlagTable[0])))
+			return;
+		qel::engine.driver->setTextureCreationFlag(creationFlagTable[flag], qel::flag(value));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetImage"))
+			return 0;
+		video::IImage* image = qel::engine.driver->createImageFromFile(filename);
+		// The library keeps the creation reference, released by QelStop.
+		qel::imageMade(image);
+		return qel::handle(image);
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetTexture"))
+			return 0;
+		return qel::handle(qel::engine.driver->getTexture(filename));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateRenderTargetTexture(int width, int height)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::engine.driver->queryFeature(video::EVDF_RENDER_TO_TARGET))
+			return 0;
+		textureSize(width, height, video::ECF_A8R8G8B8, "texture");
+		// 1.4.2's createRenderTargetTexture became addRenderTargetTexture.
+		return qel::handle(qel::engine.driver->addRenderTargetTexture(
+		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height))));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateTexture(const char* name, int width, int height, int format)
+{
+	return qel::guard(__func__, [&] {
+		const video::ECOLOR_FORMAT colour = colorFormat(format);
+		textureSize(width, height, colour, "texture");
+		return qel::handle(qel::engine.driver->addTexture(
+		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)),
+		    name ? name : "", colour));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format)
+{
+	return qel::guard(__func__, [&] {
+		const video::ECOLOR_FORMAT colour = colorFormat(format);
+		qel::size(width, height, 0x7fffffffu, "image");
+		if (imageBytes(width, height, colour) > 0xffffffffu)
+			qel::refuse("%d x %d is beyond the largest image size", width, height);
+		video::IImage* image = qel::engine.driver->createImage(
+		    colour, core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)));
+		qel::imageMade(image);
+		return qel::handle(image);
+	});
+}
+
+QEL_API void QEL_CALL QelRemoveTexture(QEL_HANDLE texture)
+{
+	qel::guard(__func__, [&] {
+		video::ITexture* t = qel::texture(texture);
+		qel::textureLeaving(t);
+		qel::forget(texture);
+		qel::engine.driver->removeTexture(t);
+	});
+}
+
+QEL_API void* QEL_CALL QelLockTexture(QEL_HANDLE texture)
+{
+	return qel::guard(__func__, [&] { return qel::texture(texture)->lock(); });
+}
+
+QEL_API void QEL_CALL QelUnlockTexture(QEL_HANDLE texture)
+{
+	qel::guard(__func__, [&] {
+		video::ITexture* t = qel::texture(texture);
+		t->unlock();
+		t->regenerateMipMapLevels();
+	});
+}
+
+QEL_API void* QEL_CALL QelLockImage(QEL_HANDLE image)
+{
+	return qel::guard(__func__, [&] { return qel::image(image)->lock(); });
+}
+
+QEL_API void QEL_CALL QelUnlockImage(QEL_HANDLE image)
+{
+	qel::guard(__func__, [&] { qel::image(image)->unlock(); });
+}
+
+QEL_API void QEL_CALL QelMakeNormalMapTexture(QEL_HANDLE texture, float amplitude)
+{
+	qel::guard(__func__,
+	           [&] { qel::engine.driver->makeNormalMapTexture(qel::texture(texture), amplitude); });
+}
+
+QEL_API int QEL_CALL QelBlendTextures(QEL_HANDLE texture1, QEL_HANDLE texture2, int startColumn,
+                                      int startRow, int mode)
+{
+	return qel::guard(__func__, int(BlendBuffersRefused), [&]() -> int {
+		video::ITexture* target = qel::texture(texture1);
+		video::ITexture* source = qel::texture(texture2);
+		if (target->getColorFormat() != source->getColorFormat())
+			return BlendFormatsDiffer;
+		if (target->getColorFormat() != video::ECF_A8R8G8B8)
+			return BlendFormatUnsupported;
+		const core::dimension2d<u32> size = target->getSize();
+		const core::dimension2d<u32> sourceSize = source->getSize();
+		// Texture 2 is read at the same place as texture 1, so it must cover all of it.
+		if (sourceSize.Width < size.Width || sourceSize.Height < size.Height)
+			return BlendBuffersRefused;
+
+		const bool self = target == source;
+		u32* a = static_cast<u32*>(target->lock(video::ETLM_READ_WRITE));
+		// Texture 2 is only read; one lock serves a texture blended with itself, as the
+		// engine's locks do not nest.
+		const u32* b = self ? a : static_cast<const u32*>(source->lock(video::ETLM_READ_ONLY));
+		if (!a || !b || !packed(target) || !packed(source))
+		{
+			target->unlock();
+			if (!self)
+				source->unlock();
+			return BlendBuffersRefused;
+		}
+
+		if (mode >= BLEND_SCREEN && mode <= BLEND_DIVIDE)
+		{
+			// Non-zero starts select the sub-rectangle from (column, row) to the bottom right.
+			const u32 firstColumn = startColumn > 0 ? static_cast<u32>(startColumn) : 0;
+			const u32 firstRow = startRow > 0 ? static_cast<u32>(startRow) : 0;
+			for (u32 y = firstRow; y < size.Height; ++y)
+				for (u32 x = firstColumn; x < size.Width; ++x)
+				{
+					u32& pixel = a[y * size.Width + x];
+					pixel = blendPixel(mode, pixel, b[y * sourceSize.Width + x]);
+				}
+		}
+		target->unlock();
+		if (!self)
+			source->unlock();
+		target->regenerateMipMapLevels();
+		return BlendDone;
+	});
+}
+
+QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green, int blue)
+{
+	qel::guard(__func__, [&] {
+		qel::engine.driver->makeColorKeyTexture(qel::texture(texture),
+		                                        qel::color(255, red, green, blue));
+	});
+}
+
+QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y)
+{
+	qel::guard(__func__, [&] {
+		qel::engine.driver->draw2DImage(qel::texture(texture), core::position2d<s32>(x, y));
+	});
+}
+
+QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, int sourceLeft,
+                                            int sourceTop, int sourceRight, int sourceBottom,
+                                            int useAlpha)
+{
+	qel::guard(__func__, [&] {
+		qel::engine.driver->draw2DImage(
+		    qel::texture(texture), core::position2d<s32>(x, y),
+		    core::rect<s32>(sourceLeft, sourceTop, sourceRight, sourceBottom), nullptr,
+		    video::SColor(255, 255, 255, 255), qel::flag(useAlpha));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetFont"))
+			return 0;
+		return qel::handle(qel::engine.guienv->getFont(filename));
+	});
+}
+
+QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top,
+                                    int right, int bottom)
+{
+	qel::guard(__func__, [&] {
+		gui::IGUIFont* f = qel::font(font);
+		f->draw(qel::wide(qel::need(text, "text")), core::rect<s32>(left, top, right, bottom),
+		        video::SColor(255, 255, 255, 255), false, false, nullptr);
+	});
+}
+
+QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
+{
+	qel::guard(__func__, [&] {
+		qel::need(filename, "file name");
+		video::IImage* image = qel::engine.driver->getDriverType() == video::EDT_OPENGL
+		                           ? qel::readBackBuffer(qel::engine.driver)
+		                           : qel::engine.driver->createScreenShot();
+		if (!image)
+			return;
+		// A file holds what the window shows: opaque pixels, whatever alpha the back buffer
+		// kept.
+		video::IImage* opaque =
+		    qel::engine.driver->createImage(video::ECF_R8G8B8, image->getDimension());
+		if (opaque)
+		{
+			image->copyTo(opaque);
+			qel::engine.driver->writeImageToFile(opaque, filename);
+			opaque->drop();
+		}
+		image->drop();
+	});
+}
+}

@@ -1,0 +1,201 @@
+#include "core/qelglobals.h"
+#include "core/qelglue.h"
+
+using namespace irr;
+
+namespace
+{
+	const scene::EMD2_ANIMATION_TYPE md2Table[] = {scene::EMAT_STAND,
+	                                               scene::EMAT_RUN,
+	                                               scene::EMAT_ATTACK,
+	                                               scene::EMAT_PAIN_A,
+	                                               scene::EMAT_PAIN_B,
+	                                               scene::EMAT_PAIN_C,
+	                                               scene::EMAT_JUMP,
+	                                               scene::EMAT_FLIP,
+	                                               scene::EMAT_SALUTE,
+	                                               scene::EMAT_FALLBACK,
+	                                               scene::EMAT_WAVE,
+	                                               scene::EMAT_POINT,
+	                                               scene::EMAT_CROUCH_STAND,
+	                                               scene::EMAT_CROUCH_WALK,
+	                                               scene::EMAT_CROUCH_ATTACK,
+	                                               scene::EMAT_CROUCH_PAIN,
+	                                               scene::EMAT_CROUCH_DEATH,
+	                                               scene::EMAT_DEATH_FALLBACK,
+	                                               scene::EMAT_DEATH_FALLFORWARD,
+	                                               scene::EMAT_DEATH_FALLBACKSLOW,
+	                                               scene::EMAT_BOOM};
+	const int md2Count = sizeof(md2Table) / sizeof(md2Table[0]);
+
+	const scene::E_JOINT_UPDATE_ON_RENDER jointTable[] = {scene::EJUOR_NONE, scene::EJUOR_READ,
+	                                                      scene::EJUOR_CONTROL};
+	const int jointCount = sizeof(jointTable) / sizeof(jointTable[0]);
+
+	//! The node keeps the only lasting reference to its animator.
+	QEL_HANDLE attach(scene::ISceneNode* target, scene::ISceneNodeAnimator* animator)
+	{
+		if (!animator)
+			return 0;
+		target->addAnimator(animator);
+		animator->drop();
+		return qel::handle(animator);
+	}
+} // namespace
+
+extern "C" {
+QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last)
+{
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IAnimatedMeshSceneNode>(node)->setFrameLoop(first, last); });
+}
+
+QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
+{
+	qel::guard(__func__, [&] {
+		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
+		// Only the table's entries: a value past it would read outside the table.
+		if (sequence < 0 || sequence >= md2Count)
+			return;
+		target->setMD2Animation(md2Table[sequence]);
+	});
+}
+
+QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond)
+{
+	qel::guard(__func__, [&] {
+		qel::node<scene::IAnimatedMeshSceneNode>(node)->setAnimationSpeed(
+		    static_cast<f32>(framesPerSecond));
+	});
+}
+
+QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node)
+{
+	return qel::guard(__func__, [&] {
+		return static_cast<int>(qel::node<scene::IAnimatedMeshSceneNode>(node)->getFrameNr());
+	});
+}
+
+QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame)
+{
+	qel::guard(__func__, [&] {
+		qel::node<scene::IAnimatedMeshSceneNode>(node)->setCurrentFrame(static_cast<f32>(frame));
+	});
+}
+
+QEL_API void QEL_CALL QelSetTransitionTime(QEL_HANDLE node, float seconds)
+{
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IAnimatedMeshSceneNode>(node)->setTransitionTime(seconds); });
+}
+
+QEL_API void QEL_CALL QelAnimateJoints(QEL_HANDLE node)
+{
+	qel::guard(__func__,
+	           [&] { qel::node<scene::IAnimatedMeshSceneNode>(node)->animateJoints(true); });
+}
+
+QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode)
+{
+	qel::guard(__func__, [&] {
+		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
+		if (mode < 0 || mode >= jointCount)
+			return;
+		target->setJointMode(jointTable[mode]);
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE handle,
+                                                    float radiusX, float radiusY, float radiusZ,
+                                                    float gravityX, float gravityY, float gravityZ,
+                                                    float offsetX, float offsetY, float offsetZ)
+{
+	return qel::guard(__func__, [&] {
+		scene::ITriangleSelector* world = qel::selector(selector);
+		scene::ISceneNode* target = qel::node(handle);
+		target->setTriangleSelector(world);
+		scene::ISceneNodeAnimatorCollisionResponse* response =
+		    qel::engine.smgr->createCollisionResponseAnimator(
+		        world, target, core::vector3df(radiusX, radiusY, radiusZ),
+		        core::vector3df(gravityX, gravityY, gravityZ),
+		        core::vector3df(offsetX, offsetY, offsetZ), 0.0005f);
+		return attach(target, response);
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int milliseconds)
+{
+	return qel::guard(__func__, [&] {
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target,
+		              qel::engine.smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyCircleAnimator(QEL_HANDLE handle, float centerX, float centerY,
+                                                    float centerZ, float radius, float speed)
+{
+	return qel::guard(__func__, [&] {
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target, qel::engine.smgr->createFlyCircleAnimator(
+		                          core::vector3df(centerX, centerY, centerZ), radius, speed,
+		                          core::vector3df(0.f, 1.f, 0.f)));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddFlyStraightAnimator(QEL_HANDLE handle, float startX, float startY,
+                                                      float startZ, float endX, float endY,
+                                                      float endZ, int milliseconds, int loop)
+{
+	return qel::guard(__func__, [&] {
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target, qel::engine.smgr->createFlyStraightAnimator(
+		                          core::vector3df(startX, startY, startZ),
+		                          core::vector3df(endX, endY, endZ), static_cast<u32>(milliseconds),
+		                          qel::flag(loop)));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddRotationAnimator(QEL_HANDLE handle, float speedX, float speedY,
+                                                   float speedZ)
+{
+	return qel::guard(__func__, [&] {
+		// The node first: nothing may be made for a node that is refused.
+		scene::ISceneNode* target = qel::node(handle);
+		return attach(target, qel::engine.smgr->createRotationAnimator(
+		                          core::vector3df(speedX, speedY, speedZ)));
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelAddSplineAnimator(QEL_HANDLE handle, int count, const float* xs,
+                                                 const float* ys, const float* zs, int startTime,
+                                                 float speed, float tightness)
+{
+	return qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(handle);
+		core::array<core::vector3df> points;
+		if (count > 0)
+		{
+			qel::need(xs, "x array"), qel::need(ys, "y array"), qel::need(zs, "z array");
+			points.reallocate(static_cast<u32>(count));
+		}
+		for (int i = 0; i < count; ++i)
+			points.push_back(core::vector3df(xs[i], ys[i], zs[i]));
+		return attach(target, qel::engine.smgr->createFollowSplineAnimator(startTime, points, speed,
+		                                                                   tightness));
+	});
+}
+
+QEL_API void QEL_CALL QelRemoveAnimator(QEL_HANDLE handle, QEL_HANDLE animator)
+{
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(handle);
+		scene::ISceneNodeAnimator* a = qel::animator(animator);
+		qel::forget(animator);
+		target->removeAnimator(a);
+	});
+}
+}

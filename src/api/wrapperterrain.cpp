@@ -1,0 +1,37 @@
+// The engine's heightmap terrain.
+#include "core/qelglobals.h"
+#include "files/qelfileguard.h"
+#include "core/qelglue.h"
+
+using namespace irr;
+
+extern "C" {
+QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, float posY, float posZ,
+                                          float rotX, float rotY, float rotZ, float scaleX,
+                                          float scaleY, float scaleZ, int alpha, int red, int green,
+                                          int blue, int smoothing, int maxLOD, int patchSize)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		if (!qel::fileLoadable(qel::engine.device, qel::file(heightmap, "height map"),
+		                       "QelAddTerrain"))
+			return 0;
+		return qel::handle(qel::engine.smgr->addTerrainSceneNode(
+		    heightmap, nullptr, -1, core::vector3df(posX, posY, posZ),
+		    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ),
+		    qel::color(alpha, red, green, blue), maxLOD, qel::patchSize(patchSize), smoothing,
+		    false));
+	});
+}
+
+QEL_API void QEL_CALL QelScaleTexture(QEL_HANDLE node, float scale1, float scale2)
+{
+	qel::guard(__func__,
+	           [&] { qel::node<scene::ITerrainSceneNode>(node)->scaleTexture(scale1, scale2); });
+}
+
+QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE node, float x, float z)
+{
+	return qel::guard(__func__,
+	                  [&] { return qel::node<scene::ITerrainSceneNode>(node)->getHeight(x, z); });
+}
+}

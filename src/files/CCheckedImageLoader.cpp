@@ -1,0 +1,59 @@
+#include "files/CCheckedImageLoader.h"
+
+#include "files/qelfileguard.h"
+
+#include <IReadFile.h>
+#include <string>
+
+namespace irr
+{
+	namespace video
+	{
+		CCheckedImageLoader::CCheckedImageLoader(IVideoDriver* driver, ILogger* logger)
+		    : Driver(driver), Logger(logger)
+		{
+		}
+
+		bool CCheckedImageLoader::isALoadableFileExtension(const io::path& filename) const
+		{
+			const qel::FileKind kind = qel::fileKindOfPath(filename);
+			return kind == qel::FileKind::Bmp || kind == qel::FileKind::Tga ||
+			       kind == qel::FileKind::Pcx;
+		}
+
+		bool CCheckedImageLoader::isALoadableFileFormat(io::IReadFile* file) const
+		{
+			return refusal(file, true) != nullptr;
+		}
+
+		IImage* CCheckedImageLoader::loadImage(io::IReadFile* file) const
+		{
+			const char* reason = refusal(file, !isALoadableFileExtension(file->getFileName()));
+			if (!reason)
+				return 0;
+			const std::string line =
+			    std::string("image refused: ") + file->getFileName().c_str() + ": " + reason;
+			Logger->log(line.c_str(), ELL_ERROR);
+			IImage* placeholder = Driver->createImage(ECF_A8R8G8B8, core::dimension2du(1, 1));
+			if (placeholder)
+				placeholder->setPixel(0, 0, SColor(255, 255, 0, 255));
+			return placeholder;
+		}
+
+		const char* CCheckedImageLoader::refusal(io::IReadFile* file, bool byContent) const
+		{
+			// A directory opens as a file of absurd size, which any loader would try to read.
+			if (file->getSize() <= 0 || file->getSize() > qel::maxCheckedFileSize)
+				return "empty, too large or not a file";
+			const core::array<u8> bytes = qel::readAll(file);
+			const qel::FileKind kind =
+			    byContent ? qel::imageKindOfBytes(bytes.const_pointer(), bytes.size())
+			              : qel::fileKindOfPath(file->getFileName());
+			if (kind == qel::FileKind::Other)
+				return nullptr;
+			if (bytes.empty())
+				return "empty or unreadable";
+			return qel::checkFileBytes(kind, bytes.const_pointer(), bytes.size());
+		}
+	} // namespace video
+} // namespace irr
