@@ -9,8 +9,16 @@
  * 8-bit strings: file names, node names, shader sources.
  * 16-bit strings (QEL_WCHAR, UTF-16): captions, GUI text, bitmap-font text.
  *
- * Valid only between a successful QelStart and QelStop; handles are not
- * validated.
+ * Valid only between a successful QelStart and QelStop, on one thread.
+ * Every function checks its arguments: a 0 handle where an object is needed,
+ * a NULL address, a call without a device or an out-of-range value is refused
+ * with one log line and the function's failure value, never a crash. Handles
+ * are trusted to be live ones the library returned, unless checked mode is on
+ * (environment variable QEL_CHECK_HANDLES=1 when QelStart runs): then a handle
+ * that was never issued, has ended or is of another kind is refused too, at a
+ * few nanoseconds a call.
+ * Ownership: the engine owns nodes, meshes, textures and fonts (handles are
+ * borrowed); images and the library's own records are released at QelStop.
  *
  * This header is self-contained: it includes no engine header. The reference (docs/reference,
  * target "reference") adds each parameter's unit, range and default, and ownership. */
@@ -1018,7 +1026,7 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
 /* clang-format off */
 
 /** A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin pixel, tileSize
- * samples per side (2 to 256); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE.
+ * samples per side (2 to 4097); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE.
  * Returns the tile (never 0); its height queries answer 0 until a heightmap was loaded. */
 QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, int originX, int originY, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ, int reserved, int maxLOD, int patchSize);
 /** The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. */

@@ -895,7 +895,7 @@ procedure QelScaleTexture(terrain: QEL_HANDLE; scale1: cfloat; scale2: cfloat); 
 { The terrain's height under the world point (x, z). }
 function QelGetTerrainHeight(terrain: QEL_HANDLE; x: cfloat; z: cfloat): cfloat; cdecl; external QelLibrary;
 { Tiled terrain }
-{ A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin pixel, tileSize samples per side (2 to 256); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile (never 0); its height queries answer 0 until a heightmap was loaded. }
+{ A heightmap tile under the root node, cut from the image (0: an empty tile) at the origin pixel, tileSize samples per side (2 to 4097); rotation in degrees; reserved is ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the tile (never 0); its height queries answer 0 until a heightmap was loaded. }
 function QelAddTerrainTile(image: QEL_HANDLE; tileSize: cint; originX: cint; originY: cint; posX: cfloat; posY: cfloat; posZ: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat; reserved: cint; maxLOD: cint; patchSize: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { The tile's height under the world point (x, z); -999999.9 off the tile, 0 for an empty tile. }
 function QelGetTerrainTileHeight(tile: QEL_HANDLE; x: cfloat; z: cfloat): cfloat; cdecl; external QelLibrary;
