@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything in a fresh build folder and runs the suite.
 #   tools/test.sh                  the normal build (build-test/), every test
-#   tools/test.sh --quick          the same without the tests labelled slow (about ten seconds)
+#   tools/test.sh --quick          incremental: the same folder rebuilt as needed, without the tests
+#                                  labelled slow (under half a minute on an unchanged tree)
 #   tools/test.sh --sanitize       AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer
 #   tools/test.sh ... -DOPTION=ON  further options for CMake (CI adds -DQEL_WERROR=ON)
 # QEL_JOBS sets the parallel jobs (default: all cores); QEL_SKIP_DEPS=1 skips the package check.
@@ -12,6 +13,7 @@ jobs=${QEL_JOBS:-$(nproc)}
 build="$root/build-test"
 options=()
 ctest_options=()
+quick=0
 for arg in "$@"; do
   case "$arg" in
     --sanitize)
@@ -22,12 +24,17 @@ for arg in "$@"; do
       # Mesa's own exit-time allocations, matched by library name only.
       export LSAN_OPTIONS="suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0"
       ;;
-    --quick) ctest_options+=(-LE slow) ;;
+    --quick) quick=1; ctest_options+=(-LE slow) ;;
     -D*) options+=("$arg") ;;
     *) echo "unknown argument: $arg" >&2; exit 2 ;;
   esac
 done
-rm -rf "$build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+# A full run starts from nothing, so it sees what a clean clone sees; a quick one keeps the folder.
+if [ "$quick" = 0 ] || [ ! -f "$build/CMakeCache.txt" ]; then
+  rm -rf "$build"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+elif [ ${#options[@]} -gt 0 ]; then
+  cmake "$build" "${options[@]}"
+fi
 cmake --build "$build" -j"$jobs"
 cd "$build" && ctest -j"$jobs" --output-on-failure --timeout 300 "${ctest_options[@]}"

@@ -271,7 +271,9 @@ namespace qeltest
 		if (!ensureDisplay() || command.empty())
 			return run;
 		const std::string demo = name;
-		const std::string log = outputPath(demo + ".log");
+		// Named after the test as well: a demo's own test and a port's comparison run the same
+		// program at once, and a shared log would be truncated under the other's feet.
+		const std::string log = scratchPath(demo + ".log");
 		const pid_t pid = fork();
 		if (pid == 0)
 		{
@@ -301,7 +303,7 @@ namespace qeltest
 		{
 			std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 			run.shot = xwin::capture(window);
-			xwin::writePng(run.shot, outputPath(demo + ".png"));
+			xwin::writePng(run.shot, scratchPath(demo + ".png"));
 			if (closeWindow)
 				run.closedByUs = xwin::requestClose(window);
 		}
