@@ -1,19 +1,19 @@
-# Builds the Debian packages, checks their dependencies, unpacks them with dpkg-deb -x into a
-# scratch root, and there compiles the README's C example against the -dev package and runs it
-# in a private X server, with a demo from the examples package beside it.
-#   BUILD_DIR, WORK, README, SOURCE (tests/install), XSHOT, SANITIZE, VERSION, MAJOR
+# The Debian packages. MODE=unpack (every build): builds the five packages, checks their
+# dependencies and lintian's verdict (no error, no warning), unpacks them with dpkg-deb -x into a
+# scratch root, and there compiles the README's C example against the -dev package and shows it
+# with a demo started through the packaged launcher. MODE=install (the plain build, run alone):
+# installs the packages into this machine with apt-get, runs a C, a Python and a Pascal program
+# against them as a user would (no environment, no search paths), and removes them again.
+#   BUILD_DIR, WORK, README, SOURCE (tests/install), XSHOT, SANITIZE, VERSION, MAJOR, REVISION
+include(${SOURCE}/common.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
-  endif()
-  set(LAST_OUTPUT "${out}" PARENT_SCOPE)
-endfunction()
 set(cflags "")
 if(SANITIZE)
   set(cflags -fsanitize=address,undefined)
+  # Mesa's GL driver leaves allocations behind after it is unloaded, where no suppression can
+  # name it; the suite's own tests judge the library's leaks.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0:verify_asan_link_order=0")
 endif()
 
 # An install rule without a component would be left out of every package.
@@ -25,18 +25,22 @@ endif()
 
 run(cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK}/debs)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
-
-# name;what its Depends must name
+set(version ${VERSION}-${REVISION})
+# name|architecture|what its Depends must name
 set(expected
-  "libqelbind${MAJOR}|libirrlicht1\\.8"
-  "libqelbind-dev|libqelbind${MAJOR} \\(= ${VERSION}\\)"
-  "qelbind-examples|libqelbind${MAJOR} \\(= ${VERSION}\\)")
+  "libqelbind${MAJOR}|${arch}|libirrlicht1\\.8"
+  "libqelbind-dev|${arch}|libqelbind${MAJOR} \\(= ${version}\\)"
+  "qelbind-examples|${arch}|libqelbind${MAJOR} \\(= ${version}\\)"
+  "python3-qelbind|all|python3:any, libqelbind${MAJOR}"
+  "fp-units-qelbind|${arch}|libqelbind-dev \\(= ${version}\\)")
 set(root ${WORK}/root)
+set(debs "")
 foreach(entry ${expected})
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 package)
-  list(GET entry 1 dependency)
-  set(deb ${WORK}/debs/${package}_${VERSION}_${arch}.deb)
+  list(GET entry 1 architecture)
+  list(GET entry 2 dependency)
+  set(deb ${WORK}/debs/${package}_${version}_${architecture}.deb)
   if(NOT EXISTS ${deb})
     message(FATAL_ERROR "no package ${deb}")
   endif()
@@ -46,71 +50,74 @@ foreach(entry ${expected})
   endif()
   message(STATUS "${package}: Depends: ${LAST_OUTPUT}")
   run(dpkg-deb -x ${deb} ${root})
+  list(APPEND debs ${deb})
 endforeach()
 
-# The README's example, exactly as a reader copies it.
-file(READ ${README} readme)
-if(NOT readme MATCHES "## Example[^`]*```c\n(.*)")
-  message(FATAL_ERROR "no C example in ${README}")
+if(MODE STREQUAL "install")
+  run(apt-get install -y -o DPkg::Lock::Timeout=900 --no-install-recommends ${debs})
+  set(packages libqelbind${MAJOR} libqelbind-dev qelbind-examples python3-qelbind fp-units-qelbind)
+  # Whatever happens below, the machine is left as it was.
+  set(ok TRUE)
+  unset(ENV{PKG_CONFIG_PATH})
+  unset(ENV{LD_LIBRARY_PATH})
+  unset(ENV{PYTHONPATH})
+  unset(ENV{QELBIND_LIBRARY})
+  execute_process(COMMAND sh -c "cc -std=c99 -o ${WORK}/c ${SOURCE}/main.c $(pkg-config --cflags --libs qelbind) && ${WORK}/c"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE c_out ERROR_VARIABLE c_err)
+  if(NOT rc EQUAL 0 OR NOT c_out MATCHES "installed qelbind works")
+    set(ok FALSE)
+  endif()
+  execute_process(COMMAND /usr/bin/python3 ${SOURCE}/check.py
+    RESULT_VARIABLE rc OUTPUT_VARIABLE py_out ERROR_VARIABLE py_err WORKING_DIRECTORY ${WORK})
+  if(NOT rc EQUAL 0 OR NOT py_out MATCHES "installed qelbind works")
+    set(ok FALSE)
+  endif()
+  file(COPY ${SOURCE}/check.pas DESTINATION ${WORK}/pascal)
+  execute_process(COMMAND sh -c "fpc -v0 check.pas >/dev/null && ./check"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE pas_out ERROR_VARIABLE pas_err WORKING_DIRECTORY ${WORK}/pascal)
+  if(NOT rc EQUAL 0 OR NOT pas_out MATCHES "installed qelbind works")
+    set(ok FALSE)
+  endif()
+  run(apt-get remove -y -o DPkg::Lock::Timeout=900 ${packages})
+  if(NOT ok)
+    message(FATAL_ERROR "against the installed packages:\nC: ${c_out}${c_err}\nPython: ${py_out}${py_err}\nPascal: ${pas_out}${pas_err}")
+  endif()
+  message(STATUS "installed: C, Python and Pascal programs ran; packages removed")
+  return()
 endif()
-string(FIND "${CMAKE_MATCH_1}" "```" end)
-string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} example)
-file(WRITE ${WORK}/example.c "${example}")
 
+run(lintian --fail-on error,warning --tag-display-limit 0 ${debs})
+if(LAST_OUTPUT MATCHES "(^|\n)[EW]: ")
+  message(FATAL_ERROR "lintian:\n${LAST_OUTPUT}")
+endif()
+message(STATUS "lintian: no error, no warning")
+
+# The README's example, exactly as a reader copies it.
+readme_example(${README} ${WORK}/example.c)
 file(GLOB_RECURSE pcfiles ${root}/*/qelbind.pc)
 list(GET pcfiles 0 pcfile)
 get_filename_component(pcdir ${pcfile} DIRECTORY)
 get_filename_component(libdir ${pcdir} DIRECTORY)
 set(ENV{PKG_CONFIG_PATH} ${pcdir})
 set(ENV{PKG_CONFIG_LIBDIR} ${pcdir})
-run(pkg-config --cflags --libs qelbind)
-string(STRIP "${LAST_OUTPUT}" flags)
-if(NOT flags MATCHES "${WORK}")
+pkg_flags(flags --cflags --libs qelbind)
+if(NOT "${flags}" MATCHES "${WORK}")
   message(FATAL_ERROR "pkg-config does not point into the unpacked tree: ${flags}")
 endif()
-separate_arguments(flags UNIX_COMMAND "${flags}")
 run(cc -std=c11 -Wall -Wextra -Werror ${cflags} -o ${WORK}/example ${WORK}/example.c ${flags})
 # The classes' headers and the engine flags of the -dev package too.
-run(pkg-config --cflags --libs qelbind-classes)
-string(STRIP "${LAST_OUTPUT}" flags)
-separate_arguments(flags UNIX_COMMAND "${flags}")
+pkg_flags(flags --cflags --libs qelbind-classes)
 run(c++ -std=c++17 ${cflags} -o ${WORK}/classes ${SOURCE}/classes.cpp ${flags})
-
 set(ENV{LD_LIBRARY_PATH} ${libdir})
-if(SANITIZE)
-  # Mesa's GL driver leaves allocations behind after it is unloaded, where no suppression can
-  # name it; the suite's own tests judge the library's leaks.
-  set(ENV{ASAN_OPTIONS} "detect_leaks=0:verify_asan_link_order=0")
-endif()
 run(${WORK}/classes)
 # The example loops until its window is closed: close it as a window manager would, after a
-# picture of it. Then the same for a demo, run from its installed folder, found by its caption:
-# it opens a window for Direct3D first, which closes at once.
-set(share ${root}/usr/share/qelbind)
-# Each in a private X server that picks a free display itself (-displayfd), so tests starting
-# their own servers beside this one cannot take the same number.
-#   show.sh FOLDER PROGRAM XSHOT PICTURE DISPLAY_FILE [CAPTION]
-file(WRITE ${WORK}/show.sh [=[
-set -e
-cd "$1"
-rm -f "$5"
-# -noreset: the server must outlive the moments when no client is connected.
-Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$5" 2>/dev/null & xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for i in $(seq 150); do [ -s "$5" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$5")"
-"./$2" & pid=$!
-"$3" --wait 1 --close "${6:-}" "$4"
-wait $pid
-]=])
-run(sh ${WORK}/show.sh ${WORK} example ${XSHOT} ${WORK}/example.png ${WORK}/display)
-run(sh ${WORK}/show.sh ${share} demo_hello_gui ${XSHOT} ${WORK}/demo_hello_gui.png ${WORK}/display
-    "Hello World - The GUI")
-# Both show dark "Hello World" on white: nearly, but not entirely, white.
+# picture of it. Then a demo through the packaged launcher, which runs it from its media's
+# folder wherever it is called from; it is found by its caption.
+show(${WORK} example ${WORK}/example.png)
+file(WRITE ${WORK}/hello.sh "exec ${root}/usr/bin/qelbind-demo demo_hello_gui\n")
+file(CHMOD ${WORK}/hello.sh PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+show(/ ${WORK}/hello.sh ${WORK}/demo_hello_gui.png "Hello World - The GUI")
 foreach(shot example demo_hello_gui)
-  run(convert ${WORK}/${shot}.png -colorspace Gray -format "%[fx:mean]" info:)
-  if(NOT (LAST_OUTPUT GREATER 0.99 AND LAST_OUTPUT LESS 0.99995))
-    message(FATAL_ERROR "${shot}.png is not dark text on white (mean ${LAST_OUTPUT})")
-  endif()
+  expect_dark_text_on_white(${WORK}/${shot}.png)
 endforeach()
-message(STATUS "packages unpack, the README example builds and runs, the demos run")
+message(STATUS "packages pass lintian and unpack; the README example builds and runs; the demos run")
