@@ -45,6 +45,14 @@ foreach(line "GoogleTest not found: the tests are skipped" "Google Benchmark not
 endforeach()
 expect_targets("qelbind;demo_hello_gui;qel_mediagen" "qelbind_static;wrappersystem_test;particles_bench")
 
+# Installing before everything is built installs nothing and says what to build.
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${WORK}/plain --prefix ${WORK}/half
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB_RECURSE installed ${WORK}/half/*)
+if(rc EQUAL 0 OR installed OR NOT err MATCHES "Build everything first: cmake --build")
+  message(FATAL_ERROR "an install of an unbuilt tree (exit ${rc}) left ${installed}:\n${err}")
+endif()
+
 # Neither tests nor demos: no helper tools, no media, no static library.
 configure(${WORK}/library -S ${SOURCE} -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_DEMOS=OFF
           -DQEL_BUILD_BENCHMARKS=OFF)
