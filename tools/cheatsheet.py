@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Write the one-page cheat sheet: every function of the flat interface on one line, by family.
+"""Write the one-page cheat sheet: every function of the flat interface with its brief, by family.
 
 Reads the machine-readable description api/qelbind.json when it exists (written by
 tools/apigen.py), else the public header itself, whose declarations stand one to a line.
@@ -85,43 +85,78 @@ section { break-inside: avoid; margin: 0 0 12px; }
 h2 { font-size: 13px; margin: 0 0 3px; padding: 2px 4px; background: #2d4a6e; color: #fff; }
 h2 a { color: #fff; text-decoration: none; }
 ul { list-style: none; margin: 0; padding: 0; }
-li { white-space: nowrap; overflow: hidden; text-overflow: ellipsis; padding: 0 4px; }
+li { padding: 0 4px 0 2.5em; text-indent: -2.2em; overflow-wrap: anywhere; }
 li:nth-child(even) { background: #f2f5f9; }
 code { font: 11.5px "DejaVu Sans Mono", monospace; }
+.p { white-space: nowrap; }
 .fn { font-weight: bold; color: #123d7a; }
+a.fn { text-decoration: none; }
+a.fn:hover { text-decoration: underline; }
 .ret, .ty { color: #6b4a00; }
 .brief { color: #666; margin-left: 6px; }
 .inline { color: #888; font-style: italic; }
 """
 
 
-def signature(fn):
-    params = ", ".join('<span class="ty">%s</span> %s' % (html.escape(t), html.escape(n))
-                       for t, n in fn["params"]) or '<span class="ty">void</span>'
-    return ('<code><span class="ret">%s</span> <span class="fn" id="%s">%s</span>(%s)</code>'
-            % (html.escape(fn["returns"]), html.escape(fn["name"]), html.escape(fn["name"]),
-               params))
+def signature(fn, href):
+    # Each parameter stays whole; a long signature breaks between them.
+    params = ",\u200b ".join('<span class="p"><span class="ty">%s</span> %s</span>'
+                             % (html.escape(t), html.escape(n)) for t, n in fn["params"]) \
+        or '<span class="ty">void</span>'
+    name = html.escape(fn["name"])
+    if href:
+        name = '<a class="fn" href="%s">%s</a>' % (html.escape(href), name)
+    else:
+        name = '<span class="fn">%s</span>' % name
+    return ('<code id="%s"><span class="ret">%s</span> %s(%s)</code>'
+            % (html.escape(fn["name"]), html.escape(fn["returns"]), name, params))
 
 
-def render(families, functions, reference):
+def anchors(tagfile):
+    """Function name to its reference page and anchor, and group id to its page ("group:" + id),
+    from Doxygen's tag file: Doxygen names some pages its own way (the group 2d is group__d)."""
+    import xml.etree.ElementTree as ET
+    found = {}
+    if not tagfile or not os.path.exists(tagfile):
+        return found
+    root = ET.parse(tagfile).getroot()
+    for compound in root.iter("compound"):
+        if compound.get("kind") == "group":
+            found["group:" + compound.findtext("name")] = compound.findtext("filename")
+    for member in root.iter("member"):
+        if member.get("kind") == "function":
+            name, page, anchor = (member.findtext(k) for k in ("name", "anchorfile", "anchor"))
+            if name and page and anchor and name not in found:
+                found[name] = page + "#" + anchor
+    return found
+
+
+def render(families, functions, reference, links):
     out = ["<!DOCTYPE html>", '<html lang="en"><head><meta charset="utf-8">',
            "<title>Qelbind cheat sheet</title><style>%s</style></head><body>" % STYLE,
            "<h1>Qelbind cheat sheet</h1>",
-           '<p class="lead">The flat C interface to the Irrlicht 3D engine, one function a line. '
+           '<p class="lead">The flat C interface to the Irrlicht 3D engine, every function with its brief. '
            "Handles are QEL_HANDLE (0 is none); flags and colour components read their low "
-           "byte. Family titles link to the reference.</p>", "<main>"]
+           "byte. Family titles and function names link to the reference.</p>", "<main>"]
     for fid, title in families:
         members = [fn for fn in functions if fn["family"] == fid]
         if not members:
             continue
-        link = "%s/group__%s.html" % (reference, fid) if reference else None
+        page = links.get("group:" + fid)
+        if not page and members[0]["name"] in links:
+            page = links[members[0]["name"]].split("#")[0]  # where Doxygen put the group
+        page = page or "group__%s.html" % fid
+        link = "%s/%s" % (reference, page) if reference else None
         head = '<a href="%s">%s</a>' % (html.escape(link), html.escape(title)) if link \
             else html.escape(title)
         out.append('<section><h2 id="family-%s">%s</h2><ul>' % (html.escape(fid), head))
         for fn in members:
             extra = ' <span class="inline">(inline)</span>' if fn["inline"] else ""
+            href = None
+            if reference:
+                href = "%s/%s" % (reference, links.get(fn["name"], page))
             out.append('<li>%s%s<span class="brief">%s</span></li>'
-                       % (signature(fn), extra, html.escape(fn["brief"])))
+                       % (signature(fn, href), extra, html.escape(fn["brief"])))
         out.append("</ul></section>")
     out += ["</main>", "</body></html>", ""]
     return "\n".join(out)
@@ -134,6 +169,9 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "docs", "cheatsheet.html"))
     ap.add_argument("--reference", default="reference/html",
                     help="path from the cheat sheet to the reference's HTML ('' for no links)")
+    ap.add_argument("--tagfile", default=None,
+                    help="Doxygen's tag file of the reference, for each function's own anchor "
+                         "(default: qelbind.tag beside the reference's HTML)")
     args = ap.parse_args()
     if os.path.exists(args.json):
         families, functions = from_json(args.json)
@@ -145,7 +183,11 @@ def main():
         raise SystemExit("no functions found in %s" % source)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write(render(families, functions, args.reference))
+        tagfile = args.tagfile
+        if tagfile is None and args.reference:
+            html_dir = os.path.join(os.path.dirname(os.path.abspath(args.out)), args.reference)
+            tagfile = os.path.join(os.path.dirname(html_dir), "qelbind.tag")
+        f.write(render(families, functions, args.reference, anchors(tagfile)))
     print("wrote %s: %d functions in %d families from %s"
           % (args.out, len(functions), len(families), os.path.relpath(source, ROOT)))
 

@@ -4,7 +4,11 @@ checks in the rendered pages (--dump-dom) that every function the library export
 
 The reference's index of functions is its globals_func.html page, which Doxygen continues on a
 page per initial letter (globals_func_r.html, ...); its front page (index.html) gets a screenshot
-too, and must link to every family."""
+too, and must link to every family.
+
+The cheat sheet must clip nothing at 1280 and 1920 pixels (no element whose scrollWidth exceeds
+its clientWidth, measured by a script in the rendered page), and every link it has must lead to
+a page of the reference and an anchor that page has."""
 import argparse
 import glob
 import os
@@ -63,6 +67,57 @@ def listed(dom, names):
     return [n for n in names if n not in words]
 
 
+# Run in the page before its DOM is dumped: names every element that clips its content.
+CLIP_PROBE = """<script>
+addEventListener('load', () => {
+  const clipped = [...document.querySelectorAll('body *')]
+    .filter(e => e.tagName !== 'SCRIPT' && e.scrollWidth > e.clientWidth + 1 &&
+                 getComputedStyle(e).display !== 'inline')
+    .map(e => (e.id || e.textContent.trim().slice(0, 60)));
+  const out = document.createElement('pre');
+  const mark = 'CLIP' + 'PED';  // not spelled whole here, or the script's text would match
+  out.textContent = mark + '[' + clipped.join('|') + ']' + mark;
+  document.body.appendChild(out);
+});
+</script>"""
+
+
+def clipped(binary, cheatsheet, width):
+    with open(cheatsheet, encoding="utf-8") as f:
+        text = f.read()
+    probe = os.path.join(os.path.dirname(os.path.abspath(cheatsheet)), ".clip-probe.html")
+    with open(probe, "w", encoding="utf-8") as f:
+        f.write(text.replace("</body>", CLIP_PROBE + "</body>"))
+    try:
+        with tempfile.TemporaryDirectory(prefix="qel-chromium-") as profile:
+            dom = chromium(binary, profile, "--window-size=%d,1000" % width, "--dump-dom",
+                           "file://" + probe)
+    finally:
+        os.remove(probe)
+    m = re.search(r"CLIPPED\[(.*?)\]CLIPPED", dom, re.S)
+    if not m:
+        raise SystemExit("the clipping probe did not run at %d px" % width)
+    return [c for c in m.group(1).split("|") if c]
+
+
+def broken_links(cheatsheet):
+    """Links of the cheat sheet whose page or anchor does not exist."""
+    base = os.path.dirname(os.path.abspath(cheatsheet))
+    with open(cheatsheet, encoding="utf-8") as f:
+        hrefs = re.findall(r'href="([^"]+)"', f.read())
+    broken, pages = [], {}
+    for href in hrefs:
+        path, _, anchor = href.partition("#")
+        full = os.path.normpath(os.path.join(base, path))
+        if full not in pages:
+            pages[full] = open(full, encoding="utf-8").read() if os.path.exists(full) else None
+        page_text = pages[full]
+        if page_text is None or (anchor and not re.search(
+                r'(id|name)="%s"' % re.escape(anchor), page_text)):
+            broken.append(href)
+    return hrefs, broken
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
@@ -91,6 +146,23 @@ def main():
                                                      " ".join(missing)))
         else:
             print("%s lists all %d exports" % (what, len(names)))
+
+    for width in (1280, 1920):
+        cut = clipped(args.chromium, args.cheatsheet, width)
+        if cut:
+            failed = True
+            print("cheat sheet clips %d elements at %d px: %s" % (len(cut), width,
+                                                                  "; ".join(cut[:10])))
+        else:
+            print("cheat sheet clips nothing at %d px" % width)
+    hrefs, broken = broken_links(args.cheatsheet)
+    function_links = [h for h in hrefs if "#" in h]
+    if broken or len(function_links) < len(names):
+        failed = True
+        print("cheat sheet: %d of %d links broken (%s); %d function links for %d exports"
+              % (len(broken), len(hrefs), " ".join(broken[:10]), len(function_links), len(names)))
+    else:
+        print("cheat sheet: all %d links lead to the reference" % len(hrefs))
 
     index = page(args.chromium, os.path.join(args.reference, "index.html"),
                  os.path.join(args.shots, "reference-index.png"), "1280,1000")
