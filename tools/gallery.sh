@@ -20,7 +20,7 @@ demo_images_2d|.|demos/demo_images_2d/main.c|Example 02: 2D Images|50|five 2D im
 demo_bitmap_fonts|.|demos/demo_bitmap_fonts/main.c|Example 03: Bitmap Fonts|50|a line of text in a bitmap font
 demo_meshes_nodes|.|demos/demo_meshes_nodes/main.c|Example 04: 3D Models|50|an animated MD2 model
 demo_skybox|.|demos/demo_skybox/main.c|Example 09: Skybox|50|a skybox around a first-person camera
-demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|150|a mushroom cloud of particles
+demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|750|a mushroom cloud of particles
 01_hello_world|examples/bin|examples/01_hello_world/main.c|Lesson 01|50|a model, a camera and GUI text
 02_quake3_map|examples/bin|examples/02_quake3_map/main.c|Lesson 02|50|a Quake 3 level from its archive
 03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue

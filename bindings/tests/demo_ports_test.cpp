@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 using qeltest::near;
 
@@ -191,4 +193,47 @@ namespace
 	                         portName);
 	INSTANTIATE_TEST_SUITE_P(Demos, PascalPort, ::testing::Values(HelloGui, Images2D, MeshesNodes),
 	                         portName);
+	// The README's Python example, copied as a reader copies it, shows its text and a lit cube
+	// on the background it clears to.
+	class ReadmePython : public DemoPort
+	{
+	};
+
+	TEST_F(ReadmePython, ShowsTheTextAndALitCube)
+	{
+		std::ifstream in(QEL_SOURCE_DIR "/README.md");
+		std::stringstream text;
+		text << in.rdbuf();
+		const std::string readme = text.str();
+		const size_t start = readme.find("```python\n", readme.find("## Python"));
+		ASSERT_NE(std::string::npos, start) << "no Python example in the README";
+		const size_t end = readme.find("```", start + 10);
+		const std::string script = qeltest::scratchPath("readme.py");
+		std::ofstream(script) << readme.substr(start + 10, end - start - 10);
+		// The window keeps the engine's default caption: the private server shows no other.
+		const qeltest::DemoRun run =
+		    qeltest::runProgram({QEL_PYTHON3, script}, "readme-python", "", 1.5);
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		const uint32_t background = run.shot.at(run.shot.width - 2, run.shot.height - 2);
+		int lit = 0, dark = 0, text_pixels = 0;
+		for (int y = 0; y < run.shot.height; ++y)
+			for (int x = 0; x < run.shot.width; ++x)
+			{
+				if (near(run.shot.at(x, y), background, 8))
+					continue;
+				const int grey =
+				    (run.shot.red(x, y) + run.shot.green(x, y) + run.shot.blue(x, y)) / 3;
+				if (y < 20 && x < 200)
+					++text_pixels;
+				else if (grey > 150)
+					++lit;
+				else
+					++dark;
+			}
+		EXPECT_GT(text_pixels, 30) << "no text line";
+		EXPECT_GT(lit, 500) << "no lit face of the cube";
+		EXPECT_GT(dark, 200) << "no shaded face";
+		EXPECT_TRUE(run.closedByUs);
+		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
 } // namespace
