@@ -12,7 +12,7 @@ packages=(
   # gates: formatting, sanitizers' and fuzzers' compiler
   clang-format clang libclang-rt-14-dev
   # Debian packages (dpkg-shlibdeps)
-  dpkg-dev fakeroot
+  dpkg-dev fakeroot lintian
   # bindings: Pascal, Python
   fp-compiler python3-pycparser python3-pytest python3-venv python3-setuptools python3-pip
   # reference and its rendering check
