@@ -141,18 +141,183 @@ QEL_API void QEL_CALL QelTransparentZWrite(void); /**< Let transparent materials
 
 /** \defgroup gui GUI
  * GUI elements are drawn by QelDrawGUI; rectangles are left, top, right, bottom in window pixels.
+ * The calls here work on any element; the widgets are in the guiwidgets family. What the user does
+ * with the GUI is queued whether QelStart captured events or not (QelRunning fills the queue, the
+ * caller reads it oldest first), and the widgets take keys and the mouse in both modes: the key
+ * and mouse queues see only what the GUI did not use.
  * \{ */
 /* clang-format off */
 
 /** Add GUI static text (UTF-16). Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap);
 
+/** Kind of a GUI event (the engine's numbering). */
+typedef enum QEL_GUI_EVENT_TYPE
+{
+	QEL_EGET_ELEMENT_FOCUS_LOST = 0,         /**< the caller lost the focus to the event's element */
+	QEL_EGET_ELEMENT_FOCUSED = 1,            /**< the caller gained the focus from the event's element */
+	QEL_EGET_ELEMENT_HOVERED = 2,            /**< the pointer entered the caller */
+	QEL_EGET_ELEMENT_LEFT = 3,               /**< the pointer left the caller */
+	QEL_EGET_ELEMENT_CLOSED = 4,             /**< a window or context menu closed */
+	QEL_EGET_BUTTON_CLICKED = 5,             /**< a button was clicked */
+	QEL_EGET_SCROLL_BAR_CHANGED = 6,         /**< a scroll bar moved */
+	QEL_EGET_CHECKBOX_CHANGED = 7,           /**< a check box changed */
+	QEL_EGET_LISTBOX_CHANGED = 8,            /**< a list box's selection changed */
+	QEL_EGET_LISTBOX_SELECTED_AGAIN = 9,     /**< a list box item was chosen again (double click, enter) */
+	QEL_EGET_FILE_SELECTED = 10,             /**< a file dialog chose a file (QelGetGUIChosenFile) */
+	QEL_EGET_DIRECTORY_SELECTED = 11,        /**< a file dialog chose a folder (QelGetGUIChosenFolder) */
+	QEL_EGET_FILE_CHOOSE_DIALOG_CANCELLED = 12, /**< a file dialog was cancelled */
+	QEL_EGET_MESSAGEBOX_YES = 13,            /**< a message box's Yes */
+	QEL_EGET_MESSAGEBOX_NO = 14,             /**< a message box's No */
+	QEL_EGET_MESSAGEBOX_OK = 15,             /**< a message box's OK */
+	QEL_EGET_MESSAGEBOX_CANCEL = 16,         /**< a message box's Cancel */
+	QEL_EGET_EDITBOX_ENTER = 17,             /**< Enter was pressed in an edit box */
+	QEL_EGET_EDITBOX_CHANGED = 18,           /**< an edit box's text changed */
+	QEL_EGET_EDITBOX_MARKING_CHANGED = 19,   /**< an edit box's marked text changed */
+	QEL_EGET_TAB_CHANGED = 20,               /**< another tab became active */
+	QEL_EGET_MENU_ITEM_SELECTED = 21,        /**< a menu item was chosen; the record carries its command id */
+	QEL_EGET_COMBO_BOX_CHANGED = 22,         /**< a combo box's selection changed */
+	QEL_EGET_SPINBOX_CHANGED = 23,           /**< a spin box's value changed */
+	QEL_EGET_TABLE_CHANGED = 24,             /**< a table's selected row changed */
+	QEL_EGET_TABLE_HEADER_CHANGED = 25,      /**< a table's column header was clicked */
+	QEL_EGET_TABLE_SELECTED_AGAIN = 26,      /**< a table row was chosen again */
+	QEL_EGET_TREEVIEW_NODE_DESELECT = 27,    /**< a tree node lost the selection */
+	QEL_EGET_TREEVIEW_NODE_SELECT = 28,      /**< a tree node was selected */
+	QEL_EGET_TREEVIEW_NODE_EXPAND = 29,      /**< a tree node was expanded */
+	QEL_EGET_TREEVIEW_NODE_COLLAPSE = 30     /**< a tree node was collapsed */
+} QEL_GUI_EVENT_TYPE;
+
+/** A queued GUI event. */
+typedef struct QEL_GUI_EVENT
+{
+	uint32_t type;       /**< QEL_GUI_EVENT_TYPE */
+	int32_t id;          /**< the caller's id */
+	QEL_HANDLE caller;   /**< the element the event comes from */
+	QEL_HANDLE element;  /**< the other element the engine names (focus changes), else 0 */
+	int32_t menuCommand; /**< the chosen item's command id for QEL_EGET_MENU_ITEM_SELECTED, else -1 */
+	int32_t unused;      /**< always 0 */
+} QEL_GUI_EVENT;
+QEL_STATIC_ASSERT(sizeof(QEL_GUI_EVENT) == 16 + 2 * sizeof(QEL_HANDLE), "QEL_GUI_EVENT is 16 bytes and two handles");
+
+/** Skin colours (the engine's numbering). */
+typedef enum EGUI_DEFAULT_COLOR
+{
+	EGDC_3D_DARK_SHADOW = 0,      /**< dark shadow of three-dimensional elements */
+	EGDC_3D_SHADOW = 1,           /**< shadow of three-dimensional elements */
+	EGDC_3D_FACE = 2,             /**< face of three-dimensional elements */
+	EGDC_3D_HIGH_LIGHT = 3,       /**< highlight of three-dimensional elements */
+	EGDC_3D_LIGHT = 4,            /**< light of three-dimensional elements */
+	EGDC_ACTIVE_BORDER = 5,       /**< active window border */
+	EGDC_ACTIVE_CAPTION = 6,      /**< active window caption text */
+	EGDC_APP_WORKSPACE = 7,       /**< background of multiple-document windows */
+	EGDC_BUTTON_TEXT = 8,         /**< text on buttons */
+	EGDC_GRAY_TEXT = 9,           /**< text of disabled elements */
+	EGDC_HIGH_LIGHT = 10,         /**< selected items */
+	EGDC_HIGH_LIGHT_TEXT = 11,    /**< text of selected items */
+	EGDC_INACTIVE_BORDER = 12,    /**< inactive window border */
+	EGDC_INACTIVE_CAPTION = 13,   /**< inactive window caption */
+	EGDC_TOOLTIP = 14,            /**< tool-tip text */
+	EGDC_TOOLTIP_BACKGROUND = 15, /**< tool-tip background */
+	EGDC_SCROLLBAR = 16,          /**< scroll bar background */
+	EGDC_WINDOW = 17,             /**< window background */
+	EGDC_WINDOW_SYMBOL = 18,      /**< window symbols (close button cross) */
+	EGDC_ICON = 19,               /**< icons */
+	EGDC_ICON_HIGH_LIGHT = 20,    /**< selected icons */
+	EGDC_GRAY_WINDOW_SYMBOL = 21, /**< symbols of disabled elements */
+	EGDC_EDITABLE = 22,           /**< editable field background */
+	EGDC_GRAY_EDITABLE = 23,      /**< disabled editable field background */
+	EGDC_FOCUSED_EDITABLE = 24,   /**< focused editable field background */
+	EGDC_COUNT = 25               /**< number of colours */
+} EGUI_DEFAULT_COLOR;
+
+/** Skin sizes in pixels (the engine's numbering). */
+typedef enum EGUI_DEFAULT_SIZE
+{
+	EGDS_SCROLLBAR_SIZE = 0,                 /**< scroll bar width */
+	EGDS_MENU_HEIGHT = 1,                    /**< menu bar height */
+	EGDS_WINDOW_BUTTON_WIDTH = 2,            /**< window title button width */
+	EGDS_CHECK_BOX_WIDTH = 3,                /**< check box width and height */
+	EGDS_MESSAGE_BOX_WIDTH = 4,              /**< (unused by the engine) */
+	EGDS_MESSAGE_BOX_HEIGHT = 5,             /**< (unused by the engine) */
+	EGDS_BUTTON_WIDTH = 6,                   /**< default button width */
+	EGDS_BUTTON_HEIGHT = 7,                  /**< default button height */
+	EGDS_TEXT_DISTANCE_X = 8,                /**< text inset from the left */
+	EGDS_TEXT_DISTANCE_Y = 9,                /**< text inset from the top */
+	EGDS_TITLEBARTEXT_DISTANCE_X = 10,       /**< title text inset from the left */
+	EGDS_TITLEBARTEXT_DISTANCE_Y = 11,       /**< title text inset from the top */
+	EGDS_MESSAGE_BOX_GAP_SPACE = 12,         /**< gap around a message box's contents */
+	EGDS_MESSAGE_BOX_MIN_TEXT_WIDTH = 13,    /**< least message text width */
+	EGDS_MESSAGE_BOX_MAX_TEXT_WIDTH = 14,    /**< largest message text width */
+	EGDS_MESSAGE_BOX_MIN_TEXT_HEIGHT = 15,   /**< least message text height */
+	EGDS_MESSAGE_BOX_MAX_TEXT_HEIGHT = 16,   /**< largest message text height */
+	EGDS_BUTTON_PRESSED_IMAGE_OFFSET_X = 17, /**< pressed image shift to the right */
+	EGDS_BUTTON_PRESSED_IMAGE_OFFSET_Y = 18, /**< pressed image shift down */
+	EGDS_BUTTON_PRESSED_TEXT_OFFSET_X = 19,  /**< pressed text shift to the right */
+	EGDS_BUTTON_PRESSED_TEXT_OFFSET_Y = 20,  /**< pressed text shift down */
+	EGDS_COUNT = 21                          /**< number of sizes */
+} EGUI_DEFAULT_SIZE;
+
+/** Skin types for QelSetGUISkin (the engine's numbering). */
+typedef enum QEL_GUI_SKIN_TYPE
+{
+	QEL_GUI_SKIN_CLASSIC = 0,  /**< the engine's classic Windows look */
+	QEL_GUI_SKIN_METALLIC = 1, /**< the classic look with metallic gradients */
+	QEL_GUI_SKIN_BURNING = 2   /**< the engine's dark "burning" look */
+} QEL_GUI_SKIN_TYPE;
+
+QEL_API void QEL_CALL QelSetGUIText(QEL_HANDLE element, const QEL_WCHAR* text); /**< Set an element's text (a window's caption, a button's label). */
+/** An element's text as UTF-16, valid until the next call that returns a GUI string; empty on failure. */
+QEL_API const QEL_WCHAR* QEL_CALL QelGetGUIText(QEL_HANDLE element);
+QEL_API void QEL_CALL QelSetGUIVisible(QEL_HANDLE element, int visible); /**< Show (1) or hide (0) an element and its children. */
+QEL_API int QEL_CALL QelGetGUIVisible(QEL_HANDLE element); /**< Returns 1 when the element is set visible, else 0. */
+QEL_API void QEL_CALL QelSetGUIEnabled(QEL_HANDLE element, int enabled); /**< Enable (1) or disable (0) an element and its children's input. */
+QEL_API int QEL_CALL QelGetGUIEnabled(QEL_HANDLE element); /**< Returns 1 when the element and its parents are enabled, else 0. */
+/** Move and resize an element: left, top, right, bottom in pixels of its parent. */
+QEL_API void QEL_CALL QelSetGUIRectangle(QEL_HANDLE element, int left, int top, int right, int bottom);
+/** Write an element's rectangle in window pixels; returns 1, or 0 on failure (nothing written). */
+QEL_API int QEL_CALL QelGetGUIRectangle(QEL_HANDLE element, int* left, int* top, int* right, int* bottom);
+QEL_API void QEL_CALL QelSetGUIToolTip(QEL_HANDLE element, const QEL_WCHAR* text); /**< Set the tool-tip shown while the pointer rests on the element ("" for none). */
+QEL_API void QEL_CALL QelSetGUIId(QEL_HANDLE element, int id); /**< Set an element's id. */
+QEL_API int QEL_CALL QelGetGUIId(QEL_HANDLE element); /**< An element's id; -1 on failure. */
+/** The first element with the id below start (0: the whole GUI), searched depth first; 0 when none has it. */
+QEL_API QEL_HANDLE QEL_CALL QelGetGUIElementById(int id, QEL_HANDLE start);
+QEL_API void QEL_CALL QelSetGUIFocus(QEL_HANDLE element); /**< Give the element the keyboard focus; 0 takes it from whoever has it. */
+QEL_API QEL_HANDLE QEL_CALL QelGetGUIFocus(void); /**< The element with the keyboard focus; 0 for none. */
+QEL_API void QEL_CALL QelBringGUIToFront(QEL_HANDLE element); /**< Draw the element above its siblings and give it their input first. */
+/** Remove an element and its children; their handles end and their queued events are dropped. */
+QEL_API void QEL_CALL QelRemoveGUIElement(QEL_HANDLE element);
+/** The topmost visible element under the window point (x, y) in pixels; 0 for none. */
+QEL_API QEL_HANDLE QEL_CALL QelGetGUIElementAt(int x, int y);
+QEL_API QEL_HANDLE QEL_CALL QelGetGUIParent(QEL_HANDLE element); /**< The element's parent; 0 for the GUI root or on failure. */
+
+QEL_API int QEL_CALL QelGUIEventAvailable(void); /**< Returns 1 while a GUI event is waiting, else 0. */
+/** The oldest unread GUI event (copy it before the next QelRunning); all zero when none waits or without a device. */
+QEL_API const QEL_GUI_EVENT* QEL_CALL QelReadGUIEvent(void);
+/** The file the last QEL_EGET_FILE_SELECTED event chose, an absolute UTF-8 path; "" before any. */
+QEL_API const char* QEL_CALL QelGetGUIChosenFile(void);
+/** The folder of the last QEL_EGET_FILE_SELECTED or QEL_EGET_DIRECTORY_SELECTED event, UTF-8; "" before any. */
+QEL_API const char* QEL_CALL QelGetGUIChosenFolder(void);
+
+QEL_API void QEL_CALL QelSetGUISkin(int type); /**< Replace the skin by a fresh one of the type (QEL_GUI_SKIN_TYPE); the font stays. */
+QEL_API void QEL_CALL QelSetGUISkinColor(int which, int alpha, int red, int green, int blue); /**< Set a skin colour (EGUI_DEFAULT_COLOR), components 0 to 255. */
+QEL_API unsigned int QEL_CALL QelGetGUISkinColor(int which); /**< A skin colour (EGUI_DEFAULT_COLOR) as packed ARGB; 0 on failure. */
+QEL_API void QEL_CALL QelSetGUISkinSize(int which, int size); /**< Set a skin size (EGUI_DEFAULT_SIZE) in pixels, 0 to 1000. */
+QEL_API int QEL_CALL QelGetGUISkinSize(int which); /**< A skin size (EGUI_DEFAULT_SIZE) in pixels; 0 on failure. */
+/** Set the alpha of every skin colour, 0 (invisible) to 255 (opaque), as the engine's user-interface tutorial does. */
+QEL_API void QEL_CALL QelSetGUITransparency(int alpha);
+QEL_API void QEL_CALL QelSetGUIFont(QEL_HANDLE font); /**< Draw the GUI's text in a bitmap font from QelGetFont; 0 restores the built-in font. */
+/** Draw one static text, button or edit box in its own font (0: the skin's again). */
+QEL_API void QEL_CALL QelSetGUIOverrideFont(QEL_HANDLE element, QEL_HANDLE font);
+/** Draw one static text or edit box's text in its own colour, components 0 to 255. */
+QEL_API void QEL_CALL QelSetGUIOverrideColor(QEL_HANDLE element, int alpha, int red, int green, int blue);
+
 /* clang-format on */
 /** \} */
 
 /** \defgroup keyboardmouse Input event queues and cursor
  * Key and mouse events reach the queues only when QelStart was called with captureEvents 1;
- * QelRunning fills them, the caller reads them oldest first.
+ * QelRunning fills them, the caller reads them oldest first. The GUI sees each event first: what
+ * a widget uses (a click on a button, a key typed into a focused edit box) is not queued.
  * \{ */
 /* clang-format off */
 
@@ -1177,6 +1342,148 @@ QEL_API void QEL_CALL QelUpdateBillboardGroup(QEL_HANDLE group); /**< Rebuild th
 QEL_API void QEL_CALL QelSetBillboardGroupShadows(QEL_HANDLE group, float lightX, float lightY, float lightZ, float intensity, float ambient); /**< Shade each billboard by its direction n from the group's origin: ambient - dot(n, light) x intensity, clamped to 0 to 1; later billboards too. */
 QEL_API void QEL_CALL QelResetBillboardGroupShadows(QEL_HANDLE group); /**< Give every billboard its own colour back and stop the shading. */
 QEL_API void QEL_CALL QelSetBillboardGroupFarDistance(QEL_HANDLE group, float distance); /**< Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup guiwidgets GUI widgets
+ * Buttons, boxes, lists, windows, dialogs, menus, tabs, tables and trees. Rectangles are left, top,
+ * right, bottom in pixels of the parent; parent 0 puts the widget on the GUI root; id is the
+ * caller's. Each widget is an element: the gui family's calls work on it, and what the user does
+ * with it arrives in the GUI event queue.
+ * \{ */
+/* clang-format off */
+
+/** Alignment of an edit box's text (the engine's numbering). */
+typedef enum EGUI_ALIGNMENT
+{
+	EGUIA_UPPERLEFT = 0,  /**< left or top */
+	EGUIA_LOWERRIGHT = 1, /**< right or bottom */
+	EGUIA_CENTER = 2,     /**< centred */
+	EGUIA_SCALE = 3       /**< stretched (for elements: with the parent) */
+} EGUI_ALIGNMENT;
+
+/** Buttons of a message box, or-ed together (the engine's numbering). */
+typedef enum EMESSAGE_BOX_FLAG
+{
+	EMBF_OK = 1,     /**< an OK button */
+	EMBF_CANCEL = 2, /**< a Cancel button */
+	EMBF_YES = 4,    /**< a Yes button */
+	EMBF_NO = 8      /**< a No button */
+} EMESSAGE_BOX_FLAG;
+
+/** Add a button with a UTF-16 label and tool-tip (either NULL for none). Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIButton(int left, int top, int right, int bottom, QEL_HANDLE parent, int id, const QEL_WCHAR* text, const QEL_WCHAR* toolTip);
+/** Show a texture on a button, and another while it is pressed (either 0 for none). */
+QEL_API void QEL_CALL QelSetGUIButtonImage(QEL_HANDLE button, QEL_HANDLE texture, QEL_HANDLE pressedTexture);
+QEL_API void QEL_CALL QelSetGUIButtonPushMode(QEL_HANDLE button, int push); /**< 1: each click toggles the button between pressed and released. */
+QEL_API void QEL_CALL QelSetGUIButtonPressed(QEL_HANDLE button, int pressed); /**< Press (1) or release (0) a push button. */
+QEL_API int QEL_CALL QelGetGUIButtonPressed(QEL_HANDLE button); /**< Returns 1 while the button is pressed, else 0. */
+
+/** Add a check box with a UTF-16 label. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUICheckBox(int checked, int left, int top, int right, int bottom, QEL_HANDLE parent, int id, const QEL_WCHAR* text);
+QEL_API void QEL_CALL QelSetGUICheckBoxChecked(QEL_HANDLE box, int checked); /**< Tick (1) or clear (0) a check box. */
+QEL_API int QEL_CALL QelGetGUICheckBoxChecked(QEL_HANDLE box); /**< Returns 1 while the check box is ticked, else 0. */
+
+/** Add an edit box holding the UTF-16 text, with a sunken border when border is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIEditBox(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, QEL_HANDLE parent, int id);
+QEL_API void QEL_CALL QelSetGUIEditBoxPassword(QEL_HANDLE box, int password); /**< 1: show each character as an asterisk. */
+QEL_API void QEL_CALL QelSetGUIEditBoxMaxLength(QEL_HANDLE box, int length); /**< Accept at most length characters, 0 for no limit. */
+QEL_API void QEL_CALL QelSetGUIEditBoxMultiLine(QEL_HANDLE box, int multiLine); /**< 1: Enter starts a new line. */
+QEL_API void QEL_CALL QelSetGUIEditBoxWordWrap(QEL_HANDLE box, int wordWrap); /**< 1: break lines at the right edge. */
+/** Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused). */
+QEL_API void QEL_CALL QelSetGUIEditBoxAlignment(QEL_HANDLE box, int horizontal, int vertical);
+
+/** Add a list box, its background drawn when background is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIListBox(int left, int top, int right, int bottom, QEL_HANDLE parent, int id, int background);
+/** Add a combo box. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIComboBox(int left, int top, int right, int bottom, QEL_HANDLE parent, int id);
+QEL_API int QEL_CALL QelAddGUIItem(QEL_HANDLE list, const QEL_WCHAR* text); /**< Append an item to a list or combo box; returns its index, -1 on failure. */
+/** Insert an item into a list or combo box before the index (the count appends); returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelInsertGUIItem(QEL_HANDLE list, int index, const QEL_WCHAR* text);
+QEL_API void QEL_CALL QelRemoveGUIItem(QEL_HANDLE list, int index); /**< Remove the item at the index from a list or combo box. */
+QEL_API void QEL_CALL QelClearGUIItems(QEL_HANDLE list); /**< Remove every item of a list or combo box. */
+QEL_API int QEL_CALL QelGetGUIItemCount(QEL_HANDLE list); /**< The number of items of a list or combo box; 0 on failure. */
+/** An item's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. */
+QEL_API const QEL_WCHAR* QEL_CALL QelGetGUIItemText(QEL_HANDLE list, int index);
+QEL_API int QEL_CALL QelGetGUISelected(QEL_HANDLE list); /**< The selected item of a list or combo box; -1 for none or on failure. */
+QEL_API void QEL_CALL QelSetGUISelected(QEL_HANDLE list, int index); /**< Select an item of a list or combo box; -1 selects none. */
+
+/** Add a horizontal (1) or vertical (0) scroll bar, range 0 to 100. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIScrollBar(int horizontal, int left, int top, int right, int bottom, QEL_HANDLE parent, int id);
+QEL_API void QEL_CALL QelSetGUIScrollBarRange(QEL_HANDLE bar, int minimum, int maximum); /**< Set the positions' range; minimum above maximum is refused. */
+QEL_API void QEL_CALL QelSetGUIScrollBarPosition(QEL_HANDLE bar, int position); /**< Move the thumb; clamped to the range. */
+QEL_API int QEL_CALL QelGetGUIScrollBarPosition(QEL_HANDLE bar); /**< The thumb's position; 0 on failure. */
+QEL_API void QEL_CALL QelSetGUIScrollBarSteps(QEL_HANDLE bar, int smallStep, int largeStep); /**< Steps of an arrow click and of a click beside the thumb, at least 1. */
+
+/** Add a spin box showing the value, with a border when border is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUISpinBox(float value, int left, int top, int right, int bottom, int border, QEL_HANDLE parent, int id);
+QEL_API void QEL_CALL QelSetGUISpinBoxValue(QEL_HANDLE box, float value); /**< Set the value; clamped to the range. */
+QEL_API float QEL_CALL QelGetGUISpinBoxValue(QEL_HANDLE box); /**< The spin box's value; 0 on failure. */
+QEL_API void QEL_CALL QelSetGUISpinBoxRange(QEL_HANDLE box, float minimum, float maximum); /**< Set the value's range; minimum above maximum is refused. */
+QEL_API void QEL_CALL QelSetGUISpinBoxStep(QEL_HANDLE box, float step); /**< The change of one arrow click, above 0. */
+QEL_API void QEL_CALL QelSetGUISpinBoxDecimalPlaces(QEL_HANDLE box, int places); /**< Digits shown after the point, 0 to 9, or -1 for as many as needed. */
+
+/** Add a window with a UTF-16 caption; modal 1 blocks input to everything else until it closes. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIWindow(int left, int top, int right, int bottom, int modal, const QEL_WCHAR* text, QEL_HANDLE parent, int id);
+QEL_API QEL_HANDLE QEL_CALL QelGetGUIWindowCloseButton(QEL_HANDLE window); /**< A window's close button (an element: hide it to keep the window open); 0 on failure. */
+/** Add a centred message box with buttons (EMESSAGE_BOX_FLAG or-ed); it removes itself when one is pressed. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIMessageBox(const QEL_WCHAR* caption, const QEL_WCHAR* text, int modal, int flags, QEL_HANDLE parent, int id);
+/** Add a file open dialog starting in the folder (NULL: the working directory); it removes itself once a file is chosen or it is cancelled. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIFileOpenDialog(const QEL_WCHAR* title, int modal, QEL_HANDLE parent, int id, const char* startFolder);
+
+/** Add a context menu. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIContextMenu(int left, int top, int right, int bottom, QEL_HANDLE parent, int id);
+/** Add a menu bar along the parent's top edge. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIMenuBar(QEL_HANDLE parent, int id);
+/** Append a menu item with a UTF-16 text and command id; subMenu 1 gives it a sub-menu. Returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelAddGUIMenuItem(QEL_HANDLE menu, const QEL_WCHAR* text, int commandId, int enabled, int subMenu, int checked);
+QEL_API void QEL_CALL QelAddGUIMenuSeparator(QEL_HANDLE menu); /**< Append a separator line to a menu. */
+QEL_API QEL_HANDLE QEL_CALL QelGetGUISubMenu(QEL_HANDLE menu, int index); /**< The sub-menu of a menu item (a menu handle); 0 for none or on failure. */
+QEL_API void QEL_CALL QelSetGUIMenuItemChecked(QEL_HANDLE menu, int index, int checked); /**< Show (1) or clear (0) a menu item's tick. */
+QEL_API int QEL_CALL QelGetGUIMenuItemChecked(QEL_HANDLE menu, int index); /**< Returns 1 while the menu item is ticked, else 0. */
+QEL_API void QEL_CALL QelSetGUIMenuItemEnabled(QEL_HANDLE menu, int index, int enabled); /**< Enable (1) or grey out (0) a menu item. */
+QEL_API int QEL_CALL QelGetGUIMenuItemCount(QEL_HANDLE menu); /**< The number of items of a menu, separators included; 0 on failure. */
+
+/** Add a tab control, its tabs' background filled when background is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUITabControl(int left, int top, int right, int bottom, QEL_HANDLE parent, int background, int border, int id);
+/** Add a tab with a UTF-16 caption; widgets made with it as parent show on that tab. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUITab(QEL_HANDLE tabControl, const QEL_WCHAR* caption, int id);
+QEL_API void QEL_CALL QelSetGUIActiveTab(QEL_HANDLE tabControl, int index); /**< Show the tab at the index. */
+QEL_API int QEL_CALL QelGetGUIActiveTab(QEL_HANDLE tabControl); /**< The index of the shown tab; -1 for none or on failure. */
+
+/** Add an image showing the texture at its own size from (x, y), blended by its alpha when useAlpha is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIImage(QEL_HANDLE texture, int x, int y, int useAlpha, QEL_HANDLE parent, int id);
+QEL_API void QEL_CALL QelSetGUIImage(QEL_HANDLE image, QEL_HANDLE texture); /**< Show another texture in an image (0 for none). */
+
+/** Add a tool bar along the parent's top edge. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIToolBar(QEL_HANDLE parent, int id);
+/** Add a button to a tool bar: UTF-16 text and tool-tip (NULL for none), textures (0 for none), push mode. Returns the button's handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIToolBarButton(QEL_HANDLE toolBar, int id, const QEL_WCHAR* text, const QEL_WCHAR* toolTip, QEL_HANDLE texture, QEL_HANDLE pressedTexture, int push, int useAlpha);
+
+/** Add a table, its background drawn when background is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUITable(int left, int top, int right, int bottom, QEL_HANDLE parent, int id, int background);
+/** Append a column with a UTF-16 caption and its width in pixels. Returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelAddGUITableColumn(QEL_HANDLE table, const QEL_WCHAR* caption, int width);
+QEL_API int QEL_CALL QelAddGUITableRow(QEL_HANDLE table); /**< Append an empty row. Returns its index, -1 on failure. */
+QEL_API void QEL_CALL QelSetGUITableCell(QEL_HANDLE table, int row, int column, const QEL_WCHAR* text); /**< Set a cell's UTF-16 text. */
+/** A cell's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. */
+QEL_API const QEL_WCHAR* QEL_CALL QelGetGUITableCell(QEL_HANDLE table, int row, int column);
+QEL_API int QEL_CALL QelGetGUITableRowCount(QEL_HANDLE table); /**< The number of rows; 0 on failure. */
+QEL_API void QEL_CALL QelClearGUITableRows(QEL_HANDLE table); /**< Remove every row, keeping the columns. */
+QEL_API int QEL_CALL QelGetGUITableSelected(QEL_HANDLE table); /**< The selected row; -1 for none or on failure. */
+QEL_API void QEL_CALL QelSetGUITableSelected(QEL_HANDLE table, int row); /**< Select a row; -1 selects none. */
+
+/** Add a tree view with a vertical scroll bar, its background drawn when background is 1. Returns its handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUITreeView(int left, int top, int right, int bottom, QEL_HANDLE parent, int id, int background);
+/** Append a node with a UTF-16 text below the parent node (0: the tree's root) of a tree view. Returns the node's handle, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUITreeNode(QEL_HANDLE tree, QEL_HANDLE parentNode, const QEL_WCHAR* text);
+QEL_API void QEL_CALL QelSetGUITreeNodeExpanded(QEL_HANDLE node, int expanded); /**< Show (1) or hide (0) a node's children. */
+QEL_API int QEL_CALL QelGetGUITreeNodeExpanded(QEL_HANDLE node); /**< Returns 1 while the node's children show, else 0. */
+QEL_API void QEL_CALL QelSetGUITreeNodeSelected(QEL_HANDLE node); /**< Select a node of its tree. */
+QEL_API QEL_HANDLE QEL_CALL QelGetGUITreeSelected(QEL_HANDLE tree); /**< A tree view's selected node; 0 for none or on failure. */
+/** A tree node's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. */
+QEL_API const QEL_WCHAR* QEL_CALL QelGetGUITreeNodeText(QEL_HANDLE node);
+
 /* clang-format on */
 /** \} */
 

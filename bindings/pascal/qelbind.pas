@@ -22,6 +22,7 @@ type
   PQEL_HANDLE = ^QEL_HANDLE;
   QEL_WCHAR = WideChar;
   PQEL_VECTOR = ^QEL_VECTOR;
+  PQEL_GUI_EVENT = ^QEL_GUI_EVENT;
   PQEL_KEY_EVENT = ^QEL_KEY_EVENT;
   PQEL_MOUSE_EVENT = ^QEL_MOUSE_EVENT;
   PQEL_VERT = ^QEL_VERT;
@@ -30,6 +31,10 @@ type
   PQEL_SHADER = ^QEL_SHADER;
   QEL_DEVICE_TYPES = cint;
   QEL_VIDEO_FEATURE_QUERY = cint;
+  QEL_GUI_EVENT_TYPE = cint;
+  EGUI_DEFAULT_COLOR = cint;
+  EGUI_DEFAULT_SIZE = cint;
+  QEL_GUI_SKIN_TYPE = cint;
   QEL_MOUSE_EVENTS = cint;
   EKEY_CODE = cint;
   QEL_COLOR_FORMAT = cint;
@@ -47,11 +52,22 @@ type
   QEL_VERTEX_SHADER_VERSION = cint;
   QEL_PIXEL_SHADER_VERSION = cint;
   QEL_TERRAIN_PATCH_SIZE = cint;
+  EGUI_ALIGNMENT = cint;
+  EMESSAGE_BOX_FLAG = cint;
 
   QEL_VECTOR = record
     x: cfloat;
     y: cfloat;
     z: cfloat;
+  end;
+
+  QEL_GUI_EVENT = record
+    &type: cuint32;
+    id: cint32;
+    caller: QEL_HANDLE;
+    element: QEL_HANDLE;
+    menuCommand: cint32;
+    unused: cint32;
   end;
 
   QEL_KEY_EVENT = record
@@ -114,6 +130,7 @@ type
   end;
 
 {$if sizeof(QEL_VECTOR) <> 12}{$error QEL_VECTOR is not laid out as in C}{$endif}
+{$ifdef CPU64}{$if sizeof(QEL_GUI_EVENT) <> 32}{$error QEL_GUI_EVENT is not laid out as in C}{$endif}{$endif}
 {$if sizeof(QEL_KEY_EVENT) <> 12}{$error QEL_KEY_EVENT is not laid out as in C}{$endif}
 {$if sizeof(QEL_MOUSE_EVENT) <> 16}{$error QEL_MOUSE_EVENT is not laid out as in C}{$endif}
 {$if sizeof(QEL_VERT) <> 36}{$error QEL_VERT is not laid out as in C}{$endif}
@@ -152,6 +169,92 @@ const
   QEL_EVDF_HLSL = 19;
   QEL_EVDF_TEXTURE_NPOT = 20;
   QEL_EVDF_FRAMEBUFFER_OBJECT = 21;
+  { QEL_GUI_EVENT_TYPE }
+  QEL_EGET_ELEMENT_FOCUS_LOST = 0;
+  QEL_EGET_ELEMENT_FOCUSED = 1;
+  QEL_EGET_ELEMENT_HOVERED = 2;
+  QEL_EGET_ELEMENT_LEFT = 3;
+  QEL_EGET_ELEMENT_CLOSED = 4;
+  QEL_EGET_BUTTON_CLICKED = 5;
+  QEL_EGET_SCROLL_BAR_CHANGED = 6;
+  QEL_EGET_CHECKBOX_CHANGED = 7;
+  QEL_EGET_LISTBOX_CHANGED = 8;
+  QEL_EGET_LISTBOX_SELECTED_AGAIN = 9;
+  QEL_EGET_FILE_SELECTED = 10;
+  QEL_EGET_DIRECTORY_SELECTED = 11;
+  QEL_EGET_FILE_CHOOSE_DIALOG_CANCELLED = 12;
+  QEL_EGET_MESSAGEBOX_YES = 13;
+  QEL_EGET_MESSAGEBOX_NO = 14;
+  QEL_EGET_MESSAGEBOX_OK = 15;
+  QEL_EGET_MESSAGEBOX_CANCEL = 16;
+  QEL_EGET_EDITBOX_ENTER = 17;
+  QEL_EGET_EDITBOX_CHANGED = 18;
+  QEL_EGET_EDITBOX_MARKING_CHANGED = 19;
+  QEL_EGET_TAB_CHANGED = 20;
+  QEL_EGET_MENU_ITEM_SELECTED = 21;
+  QEL_EGET_COMBO_BOX_CHANGED = 22;
+  QEL_EGET_SPINBOX_CHANGED = 23;
+  QEL_EGET_TABLE_CHANGED = 24;
+  QEL_EGET_TABLE_HEADER_CHANGED = 25;
+  QEL_EGET_TABLE_SELECTED_AGAIN = 26;
+  QEL_EGET_TREEVIEW_NODE_DESELECT = 27;
+  QEL_EGET_TREEVIEW_NODE_SELECT = 28;
+  QEL_EGET_TREEVIEW_NODE_EXPAND = 29;
+  QEL_EGET_TREEVIEW_NODE_COLLAPSE = 30;
+  { EGUI_DEFAULT_COLOR }
+  EGDC_3D_DARK_SHADOW = 0;
+  EGDC_3D_SHADOW = 1;
+  EGDC_3D_FACE = 2;
+  EGDC_3D_HIGH_LIGHT = 3;
+  EGDC_3D_LIGHT = 4;
+  EGDC_ACTIVE_BORDER = 5;
+  EGDC_ACTIVE_CAPTION = 6;
+  EGDC_APP_WORKSPACE = 7;
+  EGDC_BUTTON_TEXT = 8;
+  EGDC_GRAY_TEXT = 9;
+  EGDC_HIGH_LIGHT = 10;
+  EGDC_HIGH_LIGHT_TEXT = 11;
+  EGDC_INACTIVE_BORDER = 12;
+  EGDC_INACTIVE_CAPTION = 13;
+  EGDC_TOOLTIP = 14;
+  EGDC_TOOLTIP_BACKGROUND = 15;
+  EGDC_SCROLLBAR = 16;
+  EGDC_WINDOW = 17;
+  EGDC_WINDOW_SYMBOL = 18;
+  EGDC_ICON = 19;
+  EGDC_ICON_HIGH_LIGHT = 20;
+  EGDC_GRAY_WINDOW_SYMBOL = 21;
+  EGDC_EDITABLE = 22;
+  EGDC_GRAY_EDITABLE = 23;
+  EGDC_FOCUSED_EDITABLE = 24;
+  EGDC_COUNT = 25;
+  { EGUI_DEFAULT_SIZE }
+  EGDS_SCROLLBAR_SIZE = 0;
+  EGDS_MENU_HEIGHT = 1;
+  EGDS_WINDOW_BUTTON_WIDTH = 2;
+  EGDS_CHECK_BOX_WIDTH = 3;
+  EGDS_MESSAGE_BOX_WIDTH = 4;
+  EGDS_MESSAGE_BOX_HEIGHT = 5;
+  EGDS_BUTTON_WIDTH = 6;
+  EGDS_BUTTON_HEIGHT = 7;
+  EGDS_TEXT_DISTANCE_X = 8;
+  EGDS_TEXT_DISTANCE_Y = 9;
+  EGDS_TITLEBARTEXT_DISTANCE_X = 10;
+  EGDS_TITLEBARTEXT_DISTANCE_Y = 11;
+  EGDS_MESSAGE_BOX_GAP_SPACE = 12;
+  EGDS_MESSAGE_BOX_MIN_TEXT_WIDTH = 13;
+  EGDS_MESSAGE_BOX_MAX_TEXT_WIDTH = 14;
+  EGDS_MESSAGE_BOX_MIN_TEXT_HEIGHT = 15;
+  EGDS_MESSAGE_BOX_MAX_TEXT_HEIGHT = 16;
+  EGDS_BUTTON_PRESSED_IMAGE_OFFSET_X = 17;
+  EGDS_BUTTON_PRESSED_IMAGE_OFFSET_Y = 18;
+  EGDS_BUTTON_PRESSED_TEXT_OFFSET_X = 19;
+  EGDS_BUTTON_PRESSED_TEXT_OFFSET_Y = 20;
+  EGDS_COUNT = 21;
+  { QEL_GUI_SKIN_TYPE }
+  QEL_GUI_SKIN_CLASSIC = 0;
+  QEL_GUI_SKIN_METALLIC = 1;
+  QEL_GUI_SKIN_BURNING = 2;
   { QEL_MOUSE_EVENTS }
   QEL_EMIE_LMOUSE_PRESSED_DOWN = 0;
   QEL_EMIE_RMOUSE_PRESSED_DOWN = 1;
@@ -451,6 +554,16 @@ const
   ETPS_33 = 33;
   ETPS_65 = 65;
   ETPS_129 = 129;
+  { EGUI_ALIGNMENT }
+  EGUIA_UPPERLEFT = 0;
+  EGUIA_LOWERRIGHT = 1;
+  EGUIA_CENTER = 2;
+  EGUIA_SCALE = 3;
+  { EMESSAGE_BOX_FLAG }
+  EMBF_OK = 1;
+  EMBF_CANCEL = 2;
+  EMBF_YES = 4;
+  EMBF_NO = 8;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -490,6 +603,68 @@ procedure QelTransparentZWrite; cdecl; external QelLibrary;
 { GUI }
 { Add GUI static text (UTF-16). Returns its handle, 0 on failure. }
 function QelAddStaticText(text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; border: cint; wordWrap: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Set an element's text (a window's caption, a button's label). }
+procedure QelSetGUIText(element: QEL_HANDLE; text: PWideChar); cdecl; external QelLibrary;
+{ An element's text as UTF-16, valid until the next call that returns a GUI string; empty on failure. }
+function QelGetGUIText(element: QEL_HANDLE): PWideChar; cdecl; external QelLibrary;
+{ Show (1) or hide (0) an element and its children. }
+procedure QelSetGUIVisible(element: QEL_HANDLE; visible: cint); cdecl; external QelLibrary;
+{ Returns 1 when the element is set visible, else 0. }
+function QelGetGUIVisible(element: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Enable (1) or disable (0) an element and its children's input. }
+procedure QelSetGUIEnabled(element: QEL_HANDLE; enabled: cint); cdecl; external QelLibrary;
+{ Returns 1 when the element and its parents are enabled, else 0. }
+function QelGetGUIEnabled(element: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Move and resize an element: left, top, right, bottom in pixels of its parent. }
+procedure QelSetGUIRectangle(element: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint); cdecl; external QelLibrary;
+{ Write an element's rectangle in window pixels; returns 1, or 0 on failure (nothing written). }
+function QelGetGUIRectangle(element: QEL_HANDLE; left: pcint; top: pcint; right: pcint; bottom: pcint): cint; cdecl; external QelLibrary;
+{ Set the tool-tip shown while the pointer rests on the element ("" for none). }
+procedure QelSetGUIToolTip(element: QEL_HANDLE; text: PWideChar); cdecl; external QelLibrary;
+{ Set an element's id. }
+procedure QelSetGUIId(element: QEL_HANDLE; id: cint); cdecl; external QelLibrary;
+{ An element's id; -1 on failure. }
+function QelGetGUIId(element: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ The first element with the id below start (0: the whole GUI), searched depth first; 0 when none has it. }
+function QelGetGUIElementById(id: cint; start: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give the element the keyboard focus; 0 takes it from whoever has it. }
+procedure QelSetGUIFocus(element: QEL_HANDLE); cdecl; external QelLibrary;
+{ The element with the keyboard focus; 0 for none. }
+function QelGetGUIFocus: QEL_HANDLE; cdecl; external QelLibrary;
+{ Draw the element above its siblings and give it their input first. }
+procedure QelBringGUIToFront(element: QEL_HANDLE); cdecl; external QelLibrary;
+{ Remove an element and its children; their handles end and their queued events are dropped. }
+procedure QelRemoveGUIElement(element: QEL_HANDLE); cdecl; external QelLibrary;
+{ The topmost visible element under the window point (x, y) in pixels; 0 for none. }
+function QelGetGUIElementAt(x: cint; y: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ The element's parent; 0 for the GUI root or on failure. }
+function QelGetGUIParent(element: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Returns 1 while a GUI event is waiting, else 0. }
+function QelGUIEventAvailable: cint; cdecl; external QelLibrary;
+{ The oldest unread GUI event (copy it before the next QelRunning); all zero when none waits or without a device. }
+function QelReadGUIEvent: PQEL_GUI_EVENT; cdecl; external QelLibrary;
+{ The file the last QEL_EGET_FILE_SELECTED event chose, an absolute UTF-8 path; "" before any. }
+function QelGetGUIChosenFile: PAnsiChar; cdecl; external QelLibrary;
+{ The folder of the last QEL_EGET_FILE_SELECTED or QEL_EGET_DIRECTORY_SELECTED event, UTF-8; "" before any. }
+function QelGetGUIChosenFolder: PAnsiChar; cdecl; external QelLibrary;
+{ Replace the skin by a fresh one of the type (QEL_GUI_SKIN_TYPE); the font stays. }
+procedure QelSetGUISkin(&type: cint); cdecl; external QelLibrary;
+{ Set a skin colour (EGUI_DEFAULT_COLOR), components 0 to 255. }
+procedure QelSetGUISkinColor(which: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ A skin colour (EGUI_DEFAULT_COLOR) as packed ARGB; 0 on failure. }
+function QelGetGUISkinColor(which: cint): cuint; cdecl; external QelLibrary;
+{ Set a skin size (EGUI_DEFAULT_SIZE) in pixels, 0 to 1000. }
+procedure QelSetGUISkinSize(which: cint; size: cint); cdecl; external QelLibrary;
+{ A skin size (EGUI_DEFAULT_SIZE) in pixels; 0 on failure. }
+function QelGetGUISkinSize(which: cint): cint; cdecl; external QelLibrary;
+{ Set the alpha of every skin colour, 0 (invisible) to 255 (opaque), as the engine's user-interface tutorial does. }
+procedure QelSetGUITransparency(alpha: cint); cdecl; external QelLibrary;
+{ Draw the GUI's text in a bitmap font from QelGetFont; 0 restores the built-in font. }
+procedure QelSetGUIFont(font: QEL_HANDLE); cdecl; external QelLibrary;
+{ Draw one static text, button or edit box in its own font (0: the skin's again). }
+procedure QelSetGUIOverrideFont(element: QEL_HANDLE; font: QEL_HANDLE); cdecl; external QelLibrary;
+{ Draw one static text or edit box's text in its own colour, components 0 to 255. }
+procedure QelSetGUIOverrideColor(element: QEL_HANDLE; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
 { Input event queues and cursor }
 { Returns 1 while a key event is waiting, else 0. }
 function QelKeyEventAvailable: cint; cdecl; external QelLibrary;
@@ -980,6 +1155,151 @@ procedure QelSetBillboardGroupShadows(group: QEL_HANDLE; lightX: cfloat; lightY:
 procedure QelResetBillboardGroupShadows(group: QEL_HANDLE); cdecl; external QelLibrary;
 { Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. }
 procedure QelSetBillboardGroupFarDistance(group: QEL_HANDLE; distance: cfloat); cdecl; external QelLibrary;
+{ GUI widgets }
+{ Add a button with a UTF-16 label and tool-tip (either NULL for none). Returns its handle, 0 on failure. }
+function QelAddGUIButton(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; text: PWideChar; toolTip: PWideChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Show a texture on a button, and another while it is pressed (either 0 for none). }
+procedure QelSetGUIButtonImage(button: QEL_HANDLE; texture: QEL_HANDLE; pressedTexture: QEL_HANDLE); cdecl; external QelLibrary;
+{ 1: each click toggles the button between pressed and released. }
+procedure QelSetGUIButtonPushMode(button: QEL_HANDLE; push: cint); cdecl; external QelLibrary;
+{ Press (1) or release (0) a push button. }
+procedure QelSetGUIButtonPressed(button: QEL_HANDLE; pressed: cint); cdecl; external QelLibrary;
+{ Returns 1 while the button is pressed, else 0. }
+function QelGetGUIButtonPressed(button: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Add a check box with a UTF-16 label. Returns its handle, 0 on failure. }
+function QelAddGUICheckBox(checked: cint; left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; text: PWideChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Tick (1) or clear (0) a check box. }
+procedure QelSetGUICheckBoxChecked(box: QEL_HANDLE; checked: cint); cdecl; external QelLibrary;
+{ Returns 1 while the check box is ticked, else 0. }
+function QelGetGUICheckBoxChecked(box: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Add an edit box holding the UTF-16 text, with a sunken border when border is 1. Returns its handle, 0 on failure. }
+function QelAddGUIEditBox(text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; border: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ 1: show each character as an asterisk. }
+procedure QelSetGUIEditBoxPassword(box: QEL_HANDLE; password: cint); cdecl; external QelLibrary;
+{ Accept at most length characters, 0 for no limit. }
+procedure QelSetGUIEditBoxMaxLength(box: QEL_HANDLE; length: cint); cdecl; external QelLibrary;
+{ 1: Enter starts a new line. }
+procedure QelSetGUIEditBoxMultiLine(box: QEL_HANDLE; multiLine: cint); cdecl; external QelLibrary;
+{ 1: break lines at the right edge. }
+procedure QelSetGUIEditBoxWordWrap(box: QEL_HANDLE; wordWrap: cint); cdecl; external QelLibrary;
+{ Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused). }
+procedure QelSetGUIEditBoxAlignment(box: QEL_HANDLE; horizontal: cint; vertical: cint); cdecl; external QelLibrary;
+{ Add a list box, its background drawn when background is 1. Returns its handle, 0 on failure. }
+function QelAddGUIListBox(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; background: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a combo box. Returns its handle, 0 on failure. }
+function QelAddGUIComboBox(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Append an item to a list or combo box; returns its index, -1 on failure. }
+function QelAddGUIItem(list: QEL_HANDLE; text: PWideChar): cint; cdecl; external QelLibrary;
+{ Insert an item into a list or combo box before the index (the count appends); returns its index, -1 on failure. }
+function QelInsertGUIItem(list: QEL_HANDLE; index: cint; text: PWideChar): cint; cdecl; external QelLibrary;
+{ Remove the item at the index from a list or combo box. }
+procedure QelRemoveGUIItem(list: QEL_HANDLE; index: cint); cdecl; external QelLibrary;
+{ Remove every item of a list or combo box. }
+procedure QelClearGUIItems(list: QEL_HANDLE); cdecl; external QelLibrary;
+{ The number of items of a list or combo box; 0 on failure. }
+function QelGetGUIItemCount(list: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ An item's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. }
+function QelGetGUIItemText(list: QEL_HANDLE; index: cint): PWideChar; cdecl; external QelLibrary;
+{ The selected item of a list or combo box; -1 for none or on failure. }
+function QelGetGUISelected(list: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Select an item of a list or combo box; -1 selects none. }
+procedure QelSetGUISelected(list: QEL_HANDLE; index: cint); cdecl; external QelLibrary;
+{ Add a horizontal (1) or vertical (0) scroll bar, range 0 to 100. Returns its handle, 0 on failure. }
+function QelAddGUIScrollBar(horizontal: cint; left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Set the positions' range; minimum above maximum is refused. }
+procedure QelSetGUIScrollBarRange(bar: QEL_HANDLE; minimum: cint; maximum: cint); cdecl; external QelLibrary;
+{ Move the thumb; clamped to the range. }
+procedure QelSetGUIScrollBarPosition(bar: QEL_HANDLE; position: cint); cdecl; external QelLibrary;
+{ The thumb's position; 0 on failure. }
+function QelGetGUIScrollBarPosition(bar: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Steps of an arrow click and of a click beside the thumb, at least 1. }
+procedure QelSetGUIScrollBarSteps(bar: QEL_HANDLE; smallStep: cint; largeStep: cint); cdecl; external QelLibrary;
+{ Add a spin box showing the value, with a border when border is 1. Returns its handle, 0 on failure. }
+function QelAddGUISpinBox(value: cfloat; left: cint; top: cint; right: cint; bottom: cint; border: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Set the value; clamped to the range. }
+procedure QelSetGUISpinBoxValue(box: QEL_HANDLE; value: cfloat); cdecl; external QelLibrary;
+{ The spin box's value; 0 on failure. }
+function QelGetGUISpinBoxValue(box: QEL_HANDLE): cfloat; cdecl; external QelLibrary;
+{ Set the value's range; minimum above maximum is refused. }
+procedure QelSetGUISpinBoxRange(box: QEL_HANDLE; minimum: cfloat; maximum: cfloat); cdecl; external QelLibrary;
+{ The change of one arrow click, above 0. }
+procedure QelSetGUISpinBoxStep(box: QEL_HANDLE; step: cfloat); cdecl; external QelLibrary;
+{ Digits shown after the point, 0 to 9, or -1 for as many as needed. }
+procedure QelSetGUISpinBoxDecimalPlaces(box: QEL_HANDLE; places: cint); cdecl; external QelLibrary;
+{ Add a window with a UTF-16 caption; modal 1 blocks input to everything else until it closes. Returns its handle, 0 on failure. }
+function QelAddGUIWindow(left: cint; top: cint; right: cint; bottom: cint; modal: cint; text: PWideChar; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ A window's close button (an element: hide it to keep the window open); 0 on failure. }
+function QelGetGUIWindowCloseButton(window: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a centred message box with buttons (EMESSAGE_BOX_FLAG or-ed); it removes itself when one is pressed. Returns its handle, 0 on failure. }
+function QelAddGUIMessageBox(caption: PWideChar; text: PWideChar; modal: cint; flags: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a file open dialog starting in the folder (NULL: the working directory); it removes itself once a file is chosen or it is cancelled. Returns its handle, 0 on failure. }
+function QelAddGUIFileOpenDialog(title: PWideChar; modal: cint; parent: QEL_HANDLE; id: cint; startFolder: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a context menu. Returns its handle, 0 on failure. }
+function QelAddGUIContextMenu(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a menu bar along the parent's top edge. Returns its handle, 0 on failure. }
+function QelAddGUIMenuBar(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Append a menu item with a UTF-16 text and command id; subMenu 1 gives it a sub-menu. Returns its index, -1 on failure. }
+function QelAddGUIMenuItem(menu: QEL_HANDLE; text: PWideChar; commandId: cint; enabled: cint; subMenu: cint; checked: cint): cint; cdecl; external QelLibrary;
+{ Append a separator line to a menu. }
+procedure QelAddGUIMenuSeparator(menu: QEL_HANDLE); cdecl; external QelLibrary;
+{ The sub-menu of a menu item (a menu handle); 0 for none or on failure. }
+function QelGetGUISubMenu(menu: QEL_HANDLE; index: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Show (1) or clear (0) a menu item's tick. }
+procedure QelSetGUIMenuItemChecked(menu: QEL_HANDLE; index: cint; checked: cint); cdecl; external QelLibrary;
+{ Returns 1 while the menu item is ticked, else 0. }
+function QelGetGUIMenuItemChecked(menu: QEL_HANDLE; index: cint): cint; cdecl; external QelLibrary;
+{ Enable (1) or grey out (0) a menu item. }
+procedure QelSetGUIMenuItemEnabled(menu: QEL_HANDLE; index: cint; enabled: cint); cdecl; external QelLibrary;
+{ The number of items of a menu, separators included; 0 on failure. }
+function QelGetGUIMenuItemCount(menu: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Add a tab control, its tabs' background filled when background is 1. Returns its handle, 0 on failure. }
+function QelAddGUITabControl(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; background: cint; border: cint; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a tab with a UTF-16 caption; widgets made with it as parent show on that tab. Returns its handle, 0 on failure. }
+function QelAddGUITab(tabControl: QEL_HANDLE; caption: PWideChar; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Show the tab at the index. }
+procedure QelSetGUIActiveTab(tabControl: QEL_HANDLE; index: cint); cdecl; external QelLibrary;
+{ The index of the shown tab; -1 for none or on failure. }
+function QelGetGUIActiveTab(tabControl: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Add an image showing the texture at its own size from (x, y), blended by its alpha when useAlpha is 1. Returns its handle, 0 on failure. }
+function QelAddGUIImage(texture: QEL_HANDLE; x: cint; y: cint; useAlpha: cint; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Show another texture in an image (0 for none). }
+procedure QelSetGUIImage(image: QEL_HANDLE; texture: QEL_HANDLE); cdecl; external QelLibrary;
+{ Add a tool bar along the parent's top edge. Returns its handle, 0 on failure. }
+function QelAddGUIToolBar(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a button to a tool bar: UTF-16 text and tool-tip (NULL for none), textures (0 for none), push mode. Returns the button's handle, 0 on failure. }
+function QelAddGUIToolBarButton(toolBar: QEL_HANDLE; id: cint; text: PWideChar; toolTip: PWideChar; texture: QEL_HANDLE; pressedTexture: QEL_HANDLE; push: cint; useAlpha: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a table, its background drawn when background is 1. Returns its handle, 0 on failure. }
+function QelAddGUITable(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; background: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Append a column with a UTF-16 caption and its width in pixels. Returns its index, -1 on failure. }
+function QelAddGUITableColumn(table: QEL_HANDLE; caption: PWideChar; width: cint): cint; cdecl; external QelLibrary;
+{ Append an empty row. Returns its index, -1 on failure. }
+function QelAddGUITableRow(table: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Set a cell's UTF-16 text. }
+procedure QelSetGUITableCell(table: QEL_HANDLE; row: cint; column: cint; text: PWideChar); cdecl; external QelLibrary;
+{ A cell's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. }
+function QelGetGUITableCell(table: QEL_HANDLE; row: cint; column: cint): PWideChar; cdecl; external QelLibrary;
+{ The number of rows; 0 on failure. }
+function QelGetGUITableRowCount(table: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Remove every row, keeping the columns. }
+procedure QelClearGUITableRows(table: QEL_HANDLE); cdecl; external QelLibrary;
+{ The selected row; -1 for none or on failure. }
+function QelGetGUITableSelected(table: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Select a row; -1 selects none. }
+procedure QelSetGUITableSelected(table: QEL_HANDLE; row: cint); cdecl; external QelLibrary;
+{ Add a tree view with a vertical scroll bar, its background drawn when background is 1. Returns its handle, 0 on failure. }
+function QelAddGUITreeView(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; background: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Append a node with a UTF-16 text below the parent node (0: the tree's root) of a tree view. Returns the node's handle, 0 on failure. }
+function QelAddGUITreeNode(tree: QEL_HANDLE; parentNode: QEL_HANDLE; text: PWideChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Show (1) or hide (0) a node's children. }
+procedure QelSetGUITreeNodeExpanded(node: QEL_HANDLE; expanded: cint); cdecl; external QelLibrary;
+{ Returns 1 while the node's children show, else 0. }
+function QelGetGUITreeNodeExpanded(node: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Select a node of its tree. }
+procedure QelSetGUITreeNodeSelected(node: QEL_HANDLE); cdecl; external QelLibrary;
+{ A tree view's selected node; 0 for none or on failure. }
+function QelGetGUITreeSelected(tree: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ A tree node's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. }
+function QelGetGUITreeNodeText(node: QEL_HANDLE): PWideChar; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -1,6 +1,7 @@
 // Polled input: the receiver fills two rings inside QelRunning, the caller reads them.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/CGUIEventRing.h"
 
 QEL_MOUSE_EVENT archivemouse[QEL_EVENT_RING_SIZE];
 irr::u32 uiWriteMouseEvent = 0;
@@ -40,6 +41,17 @@ namespace
 
 bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 {
+	// Never absorbed: a window closes, a menu hides, the focus moves only when nobody did.
+	if (event.EventType == irr::EET_GUI_EVENT)
+	{
+		qel::guiEvents().push(event);
+		return false;
+	}
+	// The widgets come first, as they do without capture; the caller sees what they leave.
+	if ((event.EventType == irr::EET_MOUSE_INPUT_EVENT ||
+	     event.EventType == irr::EET_KEY_INPUT_EVENT) &&
+	    qel::engine.guienv && qel::engine.guienv->postEventFromUser(event))
+		return true;
 	if (event.EventType == irr::EET_MOUSE_INPUT_EVENT)
 	{
 		const irr::SEvent::SMouseInput& mouse = event.MouseInput;

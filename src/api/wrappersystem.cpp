@@ -1,6 +1,7 @@
 #include "core/qelglobals.h"
 #include "files/qelfileguard.h"
 #include "core/qelglue.h"
+#include "core/CGUIEventRing.h"
 
 #include "core/qelplatform.h"
 
@@ -75,6 +76,10 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 		qel::engine.driver = qel::engine.device->getVideoDriver();
 		qel::engine.smgr = qel::engine.device->getSceneManager();
 		qel::engine.guienv = qel::engine.device->getGUIEnvironment();
+		// Without capture the device has no receiver, yet the GUI's events are queued all the same.
+		qel::guiEvents().clear();
+		if (!qel::flag(captureEvents))
+			qel::engine.guienv->setUserEventReceiver(&qel::engine.receiver);
 		qel::installFileChecks(qel::engine.device);
 		const char* check = std::getenv("QEL_CHECK_HANDLES");
 		qel::checkHandles = check && std::strcmp(check, "1") == 0;

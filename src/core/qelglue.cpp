@@ -145,7 +145,7 @@ namespace qel
 		const char* const kindNames[EHK_COUNT] = {
 		    "node",     "mesh",    "texture",     "image",
 		    "material", "font",    "GUI element", "collision group",
-		    "animator", "emitter", "affector"};
+		    "animator", "emitter", "affector",    "tree node"};
 
 		struct SRecord
 		{

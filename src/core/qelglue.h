@@ -193,6 +193,7 @@ namespace qel
 		EHK_ANIMATOR,
 		EHK_EMITTER,
 		EHK_AFFECTOR,
+		EHK_GUI_TREE_NODE,
 		EHK_COUNT
 	};
 
@@ -255,6 +256,8 @@ namespace qel
 			return issue(static_cast<scene::IParticleEmitter*>(object), EHK_EMITTER);
 		else if constexpr (std::is_base_of<scene::IParticleAffector, T>::value)
 			return issue(static_cast<scene::IParticleAffector*>(object), EHK_AFFECTOR);
+		else if constexpr (std::is_base_of<gui::IGUITreeViewNode, T>::value)
+			return issue(static_cast<gui::IGUITreeViewNode*>(object), EHK_GUI_TREE_NODE);
 		else
 			return reinterpret_cast<QEL_HANDLE>(object);
 	}

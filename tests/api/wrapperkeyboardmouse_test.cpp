@@ -167,12 +167,15 @@ namespace
 		log.LogEvent.Level = irr::ELL_INFORMATION;
 		EXPECT_TRUE(qel::engine.receiver.OnEvent(log));
 
+		// GUI events are never absorbed (a window would not close), and one without an element
+		// is not queued.
 		irr::SEvent gui;
 		gui.EventType = irr::EET_GUI_EVENT;
 		gui.GUIEvent.Caller = nullptr;
 		gui.GUIEvent.Element = nullptr;
 		gui.GUIEvent.EventType = irr::gui::EGET_BUTTON_CLICKED;
-		EXPECT_TRUE(qel::engine.receiver.OnEvent(gui));
+		EXPECT_FALSE(qel::engine.receiver.OnEvent(gui));
+		EXPECT_EQ(0, QelGUIEventAvailable());
 
 		irr::SEvent user;
 		user.EventType = irr::EET_USER_EVENT;
@@ -469,20 +472,16 @@ namespace
 		CaptureOn() { Capture = true; }
 	};
 
-	TEST_F(CaptureOn, TheRingsTakeTheInputAndTheGUIGetsNone)
+	TEST_F(CaptureOn, TheGUIGetsTheInputAndTheRingsWhatItLeaves)
 	{
-		EXPECT_EQ(L"", typeIntoEditBox());
-		const std::vector<Key> keys = readKeys();
-		EXPECT_EQ((std::vector<Key>{{0x41, 1, 0},
-		                            {0x41, 0, 0},
-		                            {0x42, 1, 0},
-		                            {0x42, 0, 0},
-		                            {0x43, 1, 0},
-		                            {0x43, 0, 0}}),
-		          keys);
+		EXPECT_EQ(L"abc", typeIntoEditBox());
+		// The focused edit box takes the presses; the releases are left for the caller.
+		EXPECT_EQ((std::vector<Key>{{0x41, 0, 0}, {0x42, 0, 0}, {0x43, 0, 0}}), readKeys());
+		// It takes the click too; the move onto it is the caller's.
 		const std::vector<Mouse> mice = readMice();
-		ASSERT_GE(mice.size(), 3u);
-		EXPECT_EQ((Mouse{QEL_EMIE_LMOUSE_PRESSED_DOWN, 0, 60, 35}), mice[mice.size() - 2]);
-		EXPECT_EQ((Mouse{QEL_EMIE_LMOUSE_LEFT_UP, 0, 60, 35}), mice.back());
+		ASSERT_FALSE(mice.empty());
+		for (const Mouse& m : mice)
+			EXPECT_EQ(QEL_EMIE_MOUSE_MOVED, m.action) << m;
+		EXPECT_EQ((Mouse{QEL_EMIE_MOUSE_MOVED, 0, 60, 35}), mice.back());
 	}
 } // namespace

@@ -67,26 +67,33 @@ namespace
 	//! Calls for which 0 and NULL everywhere are the documented "none" (a parent, a texture, an
 	//! out-pointer, a program), so the call goes ahead and says nothing.
 	const std::set<std::string> noneAccepted = {
-	    "QelAddBillboardGroup",
-	    "QelAddClouds",
-	    "QelAddFPSCamera",
-	    "QelAddHighLevelShaderMaterial",
-	    "QelAddHighLevelShaderMaterialFromFiles",
-	    "QelAddLensFlare",
-	    "QelAddLight",
-	    "QelAddMayaCamera",
-	    "QelAddParticleSystemToScene",
-	    "QelAddShaderMaterial",
-	    "QelAddShaderMaterialFromFiles",
-	    "QelAddSkyBoxToScene",
-	    "QelAddSkyDomeToScene",
-	    "QelAddSphericalTerrain",
-	    "QelAddTerrainTile",
-	    "QelCreateTexture",
-	    "QelGetRayFromScreenCoordinates",
-	    "QelGetScreenCoordinatesFrom3DPosition",
+	    "QelAddBillboardGroup", "QelAddClouds", "QelAddFPSCamera", "QelAddHighLevelShaderMaterial",
+	    "QelAddHighLevelShaderMaterialFromFiles", "QelAddLensFlare", "QelAddLight",
+	    "QelAddMayaCamera", "QelAddParticleSystemToScene", "QelAddShaderMaterial",
+	    "QelAddShaderMaterialFromFiles", "QelAddSkyBoxToScene", "QelAddSkyDomeToScene",
+	    "QelAddSphericalTerrain", "QelAddTerrainTile", "QelCreateTexture",
+	    "QelGetRayFromScreenCoordinates", "QelGetScreenCoordinatesFrom3DPosition",
 	    "QelSetActiveCamera",
+	    // Widgets: parent 0 is the GUI root and NULL text is empty text.
+	    "QelAddGUIButton", "QelAddGUICheckBox", "QelAddGUIComboBox", "QelAddGUIContextMenu",
+	    "QelAddGUIEditBox", "QelAddGUIFileOpenDialog", "QelAddGUIListBox", "QelAddGUIMenuBar",
+	    "QelAddGUIMessageBox", "QelAddGUIScrollBar", "QelAddGUISpinBox", "QelAddGUITabControl",
+	    "QelAddGUITable", "QelAddGUIToolBar", "QelAddGUITreeView", "QelAddGUIWindow",
+	    "QelGetGUIElementById", // start 0: the whole GUI
+	    "QelSetGUIFocus",       // 0 takes the focus away
+	    "QelSetGUIFont",        // 0 restores the built-in font
 	};
+
+	//! Calls whose failure value is -1, as 0 is a valid index or id.
+	const std::set<std::string> minusOne = {
+	    "QelAddBillboardToGroup", "QelAddAxisBillboardToGroup", "QelGetGUIId",
+	    "QelAddGUIItem",          "QelInsertGUIItem",           "QelGetGUISelected",
+	    "QelAddGUIMenuItem",      "QelGetGUIActiveTab",         "QelAddGUITableColumn",
+	    "QelAddGUITableRow",      "QelGetGUITableSelected"};
+
+	//! Calls that return a GUI string: the empty UTF-16 text on failure, never NULL.
+	const std::set<std::string> guiTexts = {"QelGetGUIText", "QelGetGUIItemText",
+	                                        "QelGetGUITableCell", "QelGetGUITreeNodeText"};
 
 	//! The sky dome's painters keep their own message for a missing dome.
 	const std::set<std::string> skyDomePainters = {"QelSetSkyDomeColor", "QelSetSkyDomeColorBand",
@@ -120,7 +127,7 @@ namespace
 		case Outcome::INTEGER:
 			if (name == "QelBlendTextures")
 				EXPECT_EQ(3, o.Integer) << "buffers refused";
-			else if (name == "QelAddBillboardToGroup" || name == "QelAddAxisBillboardToGroup")
+			else if (minusOne.count(name))
 				EXPECT_EQ(-1, o.Integer);
 			else if (name == "QelIsNodeLastChild")
 				EXPECT_EQ(1, o.Integer) << "a walk without a position is over";
@@ -128,17 +135,25 @@ namespace
 				EXPECT_EQ(0, o.Integer);
 			break;
 		case Outcome::POINTER:
-			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory")
+			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory" ||
+			    name == "QelGetGUIChosenFile" || name == "QelGetGUIChosenFolder")
 			{
 				ASSERT_NE(nullptr, o.Pointer) << "an empty text, not NULL";
 				EXPECT_STREQ("", static_cast<const char*>(o.Pointer));
 			}
-			else if (name == "QelReadKeyEvent" || name == "QelReadMouseEvent")
+			else if (guiTexts.count(name))
+			{
+				ASSERT_NE(nullptr, o.Pointer) << "an empty text, not NULL";
+				EXPECT_EQ(0, *static_cast<const QEL_WCHAR*>(o.Pointer));
+			}
+			else if (name == "QelReadKeyEvent" || name == "QelReadMouseEvent" ||
+			         name == "QelReadGUIEvent")
 			{
 				ASSERT_NE(nullptr, o.Pointer) << "the all-zero record";
 				const unsigned char* bytes = static_cast<const unsigned char*>(o.Pointer);
-				const size_t size =
-				    name == "QelReadKeyEvent" ? sizeof(QEL_KEY_EVENT) : sizeof(QEL_MOUSE_EVENT);
+				const size_t size = name == "QelReadKeyEvent"     ? sizeof(QEL_KEY_EVENT)
+				                    : name == "QelReadMouseEvent" ? sizeof(QEL_MOUSE_EVENT)
+				                                                  : sizeof(QEL_GUI_EVENT);
 				for (size_t i = 0; i < size; ++i)
 					EXPECT_EQ(0, bytes[i]) << i;
 			}
