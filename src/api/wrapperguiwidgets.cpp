@@ -33,7 +33,8 @@ namespace
 		else if (e->getType() == gui::EGUIET_COMBO_BOX)
 			s.Combo = static_cast<gui::IGUIComboBox*>(e);
 		else
-			qel::refuse("handle %#llx is not a list or combo box", static_cast<unsigned long long>(h));
+			qel::refuse("handle %#llx is not a list or combo box",
+			            static_cast<unsigned long long>(h));
 		return s;
 	}
 
@@ -97,9 +98,8 @@ QEL_API int QEL_CALL QelGetGUIButtonPressed(QEL_HANDLE button)
 	                  [&] { return qel::element<gui::IGUIButton>(button)->isPressed() ? 1 : 0; });
 }
 
-QEL_API QEL_HANDLE QEL_CALL QelAddGUICheckBox(int checked, int left, int top, int right,
-                                              int bottom, QEL_HANDLE parent, int id,
-                                              const QEL_WCHAR* text)
+QEL_API QEL_HANDLE QEL_CALL QelAddGUICheckBox(int checked, int left, int top, int right, int bottom,
+                                              QEL_HANDLE parent, int id, const QEL_WCHAR* text)
 {
 	return qel::guard(__func__, [&] {
 		const core::rect<s32> r = qel::rectangle(left, top, right, bottom);
@@ -202,7 +202,14 @@ QEL_API int QEL_CALL QelInsertGUIItem(QEL_HANDLE list, int index, const QEL_WCHA
 		const u32 at = qel::index(index, s.count() + 1, "item");
 		const qel::Wide t(qel::need(text, "text"));
 		if (s.List)
-			return static_cast<int>(s.List->insertItem(at, t.c_str(), -1));
+		{
+			// The engine's list keeps the selected index, which then names another item.
+			const s32 selected = s.List->getSelected();
+			const u32 made = s.List->insertItem(at, t.c_str(), -1);
+			if (selected >= static_cast<s32>(at))
+				s.List->setSelected(selected + 1);
+			return static_cast<int>(made);
+		}
 		// The combo box has no insertion of its own: rebuilt in order, the selection kept.
 		std::vector<core::stringw> texts;
 		for (u32 i = 0; i < s.Combo->getItemCount(); ++i)
@@ -318,8 +325,8 @@ QEL_API void QEL_CALL QelSetGUIScrollBarSteps(QEL_HANDLE bar, int smallStep, int
 	});
 }
 
-QEL_API QEL_HANDLE QEL_CALL QelAddGUISpinBox(float value, int left, int top, int right,
-                                             int bottom, int border, QEL_HANDLE parent, int id)
+QEL_API QEL_HANDLE QEL_CALL QelAddGUISpinBox(float value, int left, int top, int right, int bottom,
+                                             int border, QEL_HANDLE parent, int id)
 {
 	return qel::guard(__func__, [&] {
 		const core::rect<s32> r = qel::rectangle(left, top, right, bottom);
@@ -395,9 +402,8 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGUIMessageBox(const QEL_WCHAR* caption, const 
 		const int all = gui::EMBF_OK | gui::EMBF_CANCEL | gui::EMBF_YES | gui::EMBF_NO;
 		if (flags <= 0 || (flags & ~all) != 0)
 			qel::refuse("flags %#x are not a set of message box buttons", flags);
-		return qel::handle(env()->addMessageBox(qel::wide(caption).c_str(),
-		                                        qel::wide(text).c_str(), qel::flag(modal), flags,
-		                                        qel::parent(parent), id));
+		return qel::handle(env()->addMessageBox(qel::wide(caption).c_str(), qel::wide(text).c_str(),
+		                                        qel::flag(modal), flags, qel::parent(parent), id));
 	});
 }
 
@@ -412,8 +418,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGUIFileOpenDialog(const QEL_WCHAR* title, int 
 			qel::refuse("start folder \"%s\" does not exist", startFolder);
 		// The caller's working directory stays: a relative file name means what it meant.
 		return qel::handle(env()->addFileOpenDialog(qel::wide(title).c_str(), qel::flag(modal), p,
-		                                            id, true,
-		                                            startFolder ? &folder[0] : nullptr));
+		                                            id, true, startFolder ? &folder[0] : nullptr));
 	});
 }
 
@@ -428,7 +433,8 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGUIContextMenu(int left, int top, int right, i
 
 QEL_API QEL_HANDLE QEL_CALL QelAddGUIMenuBar(QEL_HANDLE parent, int id)
 {
-	return qel::guard(__func__, [&] { return qel::handle(env()->addMenu(qel::parent(parent), id)); });
+	return qel::guard(__func__,
+	                  [&] { return qel::handle(env()->addMenu(qel::parent(parent), id)); });
 }
 
 QEL_API int QEL_CALL QelAddGUIMenuItem(QEL_HANDLE menu, const QEL_WCHAR* text, int commandId,
@@ -509,8 +515,8 @@ QEL_API void QEL_CALL QelSetGUIActiveTab(QEL_HANDLE tabControl, int index)
 {
 	qel::guard(__func__, [&] {
 		gui::IGUITabControl* t = qel::element<gui::IGUITabControl>(tabControl);
-		t->setActiveTab(static_cast<s32>(
-		    qel::index(index, static_cast<u32>(t->getTabCount()), "tab")));
+		t->setActiveTab(
+		    static_cast<s32>(qel::index(index, static_cast<u32>(t->getTabCount()), "tab")));
 	});
 }
 
@@ -547,10 +553,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGUIToolBar(QEL_HANDLE parent, int id)
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddGUIToolBarButton(QEL_HANDLE toolBar, int id,
-                                                   const QEL_WCHAR* text,
-                                                   const QEL_WCHAR* toolTip, QEL_HANDLE texture,
-                                                   QEL_HANDLE pressedTexture, int push,
-                                                   int useAlpha)
+                                                   const QEL_WCHAR* text, const QEL_WCHAR* toolTip,
+                                                   QEL_HANDLE texture, QEL_HANDLE pressedTexture,
+                                                   int push, int useAlpha)
 {
 	return qel::guard(__func__, [&] {
 		gui::IGUIToolBar* bar = qel::element<gui::IGUIToolBar>(toolBar);
@@ -614,8 +619,7 @@ QEL_API const QEL_WCHAR* QEL_CALL QelGetGUITableCell(QEL_HANDLE table, int row, 
 
 QEL_API int QEL_CALL QelGetGUITableRowCount(QEL_HANDLE table)
 {
-	return qel::guard(__func__,
-	                  [&] { return qel::element<gui::IGUITable>(table)->getRowCount(); });
+	return qel::guard(__func__, [&] { return qel::element<gui::IGUITable>(table)->getRowCount(); });
 }
 
 QEL_API void QEL_CALL QelClearGUITableRows(QEL_HANDLE table)

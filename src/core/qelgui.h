@@ -9,7 +9,7 @@ namespace qel
 {
 	//! Which engine element types a widget interface stands for, and its name in refusals.
 	template <typename T> struct SGUIType;
-#define QEL_GUI_TYPE(Class, First, Second, Text)                                                  \
+#define QEL_GUI_TYPE(Class, First, Second, Text)                                                   \
 	template <> struct SGUIType<irr::gui::Class>                                                   \
 	{                                                                                              \
 		static constexpr irr::gui::EGUI_ELEMENT_TYPE A = irr::gui::First;                          \
