@@ -2,6 +2,7 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 #include "core/CGUIEventRing.h"
+#include "core/qeltypedchar.h"
 
 QEL_MOUSE_EVENT archivemouse[QEL_EVENT_RING_SIZE];
 irr::u32 uiWriteMouseEvent = 0;
@@ -50,7 +51,7 @@ bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 	// The widgets come first, as they do without capture; the caller sees what they leave.
 	if ((event.EventType == irr::EET_MOUSE_INPUT_EVENT ||
 	     event.EventType == irr::EET_KEY_INPUT_EVENT) &&
-	    qel::engine.guienv && qel::engine.guienv->postEventFromUser(event))
+	    qel::engine.guienv && qel::engine.guienv->postEventFromUser(qel::withTypedCharacter(event)))
 		return true;
 	if (event.EventType == irr::EET_MOUSE_INPUT_EVENT)
 	{

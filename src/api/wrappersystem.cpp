@@ -2,6 +2,7 @@
 #include "files/qelfileguard.h"
 #include "core/qelglue.h"
 #include "core/CGUIEventRing.h"
+#include "core/CUncapturedEventReceiver.h"
 
 #include "core/qelplatform.h"
 
@@ -76,10 +77,10 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 		qel::engine.driver = qel::engine.device->getVideoDriver();
 		qel::engine.smgr = qel::engine.device->getSceneManager();
 		qel::engine.guienv = qel::engine.device->getGUIEnvironment();
-		// Without capture the device has no receiver, yet the GUI's events are queued all the same.
+		// Without capture the GUI's events are queued all the same, and typed characters fixed.
 		qel::guiEvents().clear();
 		if (!qel::flag(captureEvents))
-			qel::engine.guienv->setUserEventReceiver(&qel::engine.receiver);
+			qel::engine.device->setEventReceiver(&qel::uncapturedReceiver());
 		qel::installFileChecks(qel::engine.device);
 		const char* check = std::getenv("QEL_CHECK_HANDLES");
 		qel::checkHandles = check && std::strcmp(check, "1") == 0;

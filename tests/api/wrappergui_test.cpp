@@ -21,8 +21,7 @@ namespace
 	}
 
 	//! A GUI event the way an element sends it.
-	irr::SEvent guiEvent(irr::gui::EGUI_EVENT_TYPE type, QEL_HANDLE caller,
-	                     QEL_HANDLE element = 0)
+	irr::SEvent guiEvent(irr::gui::EGUI_EVENT_TYPE type, QEL_HANDLE caller, QEL_HANDLE element = 0)
 	{
 		irr::SEvent e;
 		e.EventType = irr::EET_GUI_EVENT;
@@ -47,8 +46,8 @@ namespace
 
 	std::ostream& operator<<(std::ostream& out, const Read& r)
 	{
-		return out << "{type " << r.type << " id " << r.id << " caller " << r.caller
-		           << " element " << r.element << " command " << r.menuCommand << "}";
+		return out << "{type " << r.type << " id " << r.id << " caller " << r.caller << " element "
+		           << r.element << " command " << r.menuCommand << "}";
 	}
 
 	std::vector<Read> readAll()
@@ -101,14 +100,15 @@ namespace
 		EXPECT_EQ(0u, QelGetGUIParent(win));
 
 		// Inverted or beyond 16 bits: refused with a line, the element unchanged.
-		for (const auto& bad : {std::vector<int>{40, 30, 20, 60}, {20, 60, 40, 30},
-		                        {0, 0, 40000, 10}, {-40000, 0, 10, 10}})
+		for (const auto& bad : {std::vector<int>{40, 30, 20, 60},
+		                        {20, 60, 40, 30},
+		                        {0, 0, 40000, 10},
+		                        {-40000, 0, 10, 10}})
 		{
 			const std::string out = qeltest::captureOutput(
 			    [&] { QelSetGUIRectangle(box, bad[0], bad[1], bad[2], bad[3]); });
 			EXPECT_NE(std::string::npos, out.find("QelSetGUIRectangle: rectangle")) << out;
-			EXPECT_EQ(0u, QelAddGUIButton(bad[0], bad[1], bad[2], bad[3], 0, -1, nullptr,
-			                              nullptr));
+			EXPECT_EQ(0u, QelAddGUIButton(bad[0], bad[1], bad[2], bad[3], 0, -1, nullptr, nullptr));
 		}
 		ASSERT_EQ(1, QelGetGUIRectangle(box, &l, &t, &r, &b));
 		EXPECT_EQ(70, l);
@@ -230,11 +230,12 @@ namespace
 			    qeltest::captureOutput([&] { EXPECT_EQ(0u, QelGetGUISkinColor(bad.first)); });
 			EXPECT_NE(std::string::npos, out.find(bad.second)) << out;
 		}
-		EXPECT_NE(std::string::npos, qeltest::captureOutput([] { QelSetGUISkin(3); })
-		                                  .find("QelSetGUISkin: skin type 3 is outside 0 to 2"));
-		EXPECT_NE(std::string::npos,
-		          qeltest::captureOutput([] { QelSetGUISkinSize(EGDS_COUNT, 1); })
-		              .find("skin size 21"));
+		EXPECT_NE(std::string::npos, qeltest::captureOutput([] {
+			                             QelSetGUISkin(3);
+		                             }).find("QelSetGUISkin: skin type 3 is outside 0 to 2"));
+		EXPECT_NE(std::string::npos, qeltest::captureOutput([] {
+			                             QelSetGUISkinSize(EGDS_COUNT, 1);
+		                             }).find("skin size 21"));
 		EXPECT_NE(std::string::npos,
 		          qeltest::captureOutput([] { QelSetGUISkinSize(0, 5000); }).find("5000"));
 
@@ -246,12 +247,11 @@ namespace
 		EXPECT_EQ(qel::engine.guienv->getBuiltInFont(), qel::engine.guienv->getSkin()->getFont());
 		const QEL_HANDLE st = QelAddStaticText(w(u"s"), 0, 0, 50, 20, 0, 0);
 		QelSetGUIOverrideColor(st, 255, 255, 0, 0);
-		EXPECT_EQ(0xFFFF0000u,
-		          qel::object<irr::gui::IGUIStaticText>(st)->getOverrideColor().color);
+		EXPECT_EQ(0xFFFF0000u, qel::object<irr::gui::IGUIStaticText>(st)->getOverrideColor().color);
 		const QEL_HANDLE list = QelAddGUIListBox(0, 0, 50, 50, 0, -1, 0);
-		EXPECT_NE(std::string::npos,
-		          qeltest::captureOutput([&] { QelSetGUIOverrideColor(list, 1, 2, 3, 4); })
-		              .find("is not a static text or edit box"));
+		EXPECT_NE(std::string::npos, qeltest::captureOutput([&] {
+			                             QelSetGUIOverrideColor(list, 1, 2, 3, 4);
+		                             }).find("is not a static text or edit box"));
 	}
 
 	TEST_F(Elements, WidgetCallsRefuseOtherKindsAndBadIndices)
@@ -288,13 +288,13 @@ namespace
 		const std::string out2 =
 		    qeltest::captureOutput([&] { QelSetGUICheckBoxChecked(button, 1); });
 		EXPECT_NE(std::string::npos, out2.find("is not a check box")) << out2;
-		EXPECT_NE(std::string::npos,
-		          qeltest::captureOutput([&] { QelAddGUIMessageBox(nullptr, nullptr, 1, 16, 0, 1); })
-		              .find("are not a set of message box buttons"));
-		EXPECT_NE(std::string::npos,
-		          qeltest::captureOutput(
-		              [&] { QelAddGUIFileOpenDialog(nullptr, 1, 0, 1, "/no/such/folder"); })
-		              .find("does not exist"));
+		EXPECT_NE(std::string::npos, qeltest::captureOutput([&] {
+			                             QelAddGUIMessageBox(nullptr, nullptr, 1, 16, 0, 1);
+		                             }).find("are not a set of message box buttons"));
+		EXPECT_NE(std::string::npos, qeltest::captureOutput([&] {
+			                             QelAddGUIFileOpenDialog(nullptr, 1, 0, 1,
+			                                                     "/no/such/folder");
+		                             }).find("does not exist"));
 	}
 
 	TEST_F(Elements, ScrollSpinTabsTablesAndTrees)
@@ -318,8 +318,8 @@ namespace
 		EXPECT_FLOAT_EQ(10.0f, QelGetGUISpinBoxValue(spin));
 		QelSetGUISpinBoxDecimalPlaces(spin, 1);
 		QelSetGUISpinBoxValue(spin, 3.25f);
-		EXPECT_EQ(u"3.2", text(QelGetGUIText(qel::handle(
-		                      qel::object<irr::gui::IGUISpinBox>(spin)->getEditBox()))))
+		EXPECT_EQ(u"3.2", text(QelGetGUIText(
+		                      qel::handle(qel::object<irr::gui::IGUISpinBox>(spin)->getEditBox()))))
 		    << "one decimal place shown";
 
 		const QEL_HANDLE tabs = QelAddGUITabControl(0, 60, 200, 160, 0, 1, 1, 3);

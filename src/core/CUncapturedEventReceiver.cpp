@@ -1,0 +1,39 @@
+#include "core/CUncapturedEventReceiver.h"
+#include "core/CGUIEventRing.h"
+#include "core/qelglobals.h"
+#include "core/qeltypedchar.h"
+
+namespace irr
+{
+	namespace gui
+	{
+		bool CUncapturedEventReceiver::OnEvent(const SEvent& event)
+		{
+			if (event.EventType == EET_GUI_EVENT)
+			{
+				qel::guiEvents().push(event);
+				return false;
+			}
+			if (event.EventType != EET_KEY_INPUT_EVENT)
+				return false;
+			const SEvent fixed = qel::withTypedCharacter(event);
+			if (fixed.KeyInput.Char == event.KeyInput.Char)
+				return false;
+			// The device's own order: the GUI, then the scene's input (cameras).
+			if (qel::engine.guienv && qel::engine.guienv->postEventFromUser(fixed))
+				return true;
+			if (qel::engine.smgr)
+				qel::engine.smgr->postEventFromUser(fixed);
+			return true;
+		}
+	} // namespace gui
+} // namespace irr
+
+namespace qel
+{
+	irr::gui::CUncapturedEventReceiver& uncapturedReceiver()
+	{
+		static irr::gui::CUncapturedEventReceiver receiver;
+		return receiver;
+	}
+} // namespace qel
