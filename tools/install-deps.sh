@@ -9,6 +9,8 @@ packages=(
   python3-xlib zip x11-utils
   # the installed headers' link test reads them with libclang
   python3-clang-14
+  # typed-character tests compile a Latin-1 locale (localedef and its sources)
+  locales
   # gates: formatting, sanitizers' and fuzzers' compiler
   clang-format clang libclang-rt-14-dev
   # Debian packages (dpkg-shlibdeps)

@@ -44,7 +44,8 @@ namespace
 	{
 		for (int i = 0; i < rounds; ++i)
 		{
-			qeltest::frames(1, [] { QelDrawGUI(); }, 40, 60, 90);
+			qeltest::frames(
+			    1, [] { QelDrawGUI(); }, 40, 60, 90);
 			std::this_thread::sleep_for(std::chrono::milliseconds(5));
 		}
 	}
@@ -94,8 +95,8 @@ namespace
 		}
 		void click(int x, int y, int button = 1)
 		{
-			xdo("mousemove --window " + Window + " " + std::to_string(x) + " " +
-			    std::to_string(y) + " click " + std::to_string(button));
+			xdo("mousemove --window " + Window + " " + std::to_string(x) + " " + std::to_string(y) +
+			    " click " + std::to_string(button));
 			settle();
 		}
 		void type(const std::string& keys)
@@ -164,10 +165,11 @@ namespace
 		events();
 		int l, t, r, b;
 		QelGetGUIRectangle(list, &l, &t, &r, &b);
-		const int itemHeight = qel::engine.guienv->getSkin()->getFont()->getDimension(L"A").Height + 4;
+		const int itemHeight =
+		    qel::engine.guienv->getSkin()->getFont()->getDimension(L"A").Height + 4;
 		click(50, t + itemHeight + itemHeight / 2); // the second item
 		EXPECT_EQ(1, QelGetGUISelected(list));
-		click(300, 20); // opens the combo's list below it
+		click(300, 20);                                   // opens the combo's list below it
 		click(250, 30 + itemHeight * 2 + itemHeight / 2); // its third item
 		EXPECT_EQ(2, QelGetGUISelected(combo));
 		const std::vector<Event> all = events();
@@ -252,7 +254,8 @@ namespace
 		settle();
 		qeltest::grabWindow("widgets_file_dialog.png");
 		// The list shows "..", then the file: double-click it.
-		irr::gui::IGUIElement* d = qel::engine.guienv->getRootGUIElement()->getElementFromId(701, true);
+		irr::gui::IGUIElement* d =
+		    qel::engine.guienv->getRootGUIElement()->getElementFromId(701, true);
 		ASSERT_NE(nullptr, d);
 		irr::gui::IGUIListBox* files = nullptr;
 		for (irr::gui::IGUIElement* child : d->getChildren())
@@ -268,8 +271,8 @@ namespace
 		// A list's rows are the font's height and 4 pixels apart.
 		const int itemHeight =
 		    qel::engine.guienv->getSkin()->getFont()->getDimension(L"A").Height + 4;
-		xdo("mousemove --window " + Window + " " + std::to_string(at.UpperLeftCorner.X + 30) +
-		    " " + std::to_string(at.UpperLeftCorner.Y + row * itemHeight + itemHeight / 2) +
+		xdo("mousemove --window " + Window + " " + std::to_string(at.UpperLeftCorner.X + 30) + " " +
+		    std::to_string(at.UpperLeftCorner.Y + row * itemHeight + itemHeight / 2) +
 		    " click --repeat 2 --delay 80 1");
 		settle(20);
 		const std::vector<Event> all = events();
