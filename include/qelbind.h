@@ -289,6 +289,8 @@ QEL_API void QEL_CALL QelRemoveGUIElement(QEL_HANDLE element);
 /** The topmost visible element under the window point (x, y) in pixels; 0 for none. */
 QEL_API QEL_HANDLE QEL_CALL QelGetGUIElementAt(int x, int y);
 QEL_API QEL_HANDLE QEL_CALL QelGetGUIParent(QEL_HANDLE element); /**< The element's parent; 0 for the GUI root or on failure. */
+/** Move an element under another parent (0: the GUI root), its rectangle kept relative; a parent inside the element is refused. */
+QEL_API void QEL_CALL QelSetGUIParent(QEL_HANDLE element, QEL_HANDLE parent);
 
 QEL_API int QEL_CALL QelGUIEventAvailable(void); /**< Returns 1 while a GUI event is waiting, else 0. */
 /** The oldest unread GUI event (copy it before the next QelRunning); all zero when none waits or without a device. */

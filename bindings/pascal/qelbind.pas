@@ -639,6 +639,8 @@ procedure QelRemoveGUIElement(element: QEL_HANDLE); cdecl; external QelLibrary;
 function QelGetGUIElementAt(x: cint; y: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { The element's parent; 0 for the GUI root or on failure. }
 function QelGetGUIParent(element: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Move an element under another parent (0: the GUI root), its rectangle kept relative; a parent inside the element is refused. }
+procedure QelSetGUIParent(element: QEL_HANDLE; parent: QEL_HANDLE); cdecl; external QelLibrary;
 { Returns 1 while a GUI event is waiting, else 0. }
 function QelGUIEventAvailable: cint; cdecl; external QelLibrary;
 { The oldest unread GUI event (copy it before the next QelRunning); all zero when none waits or without a device. }

@@ -8,7 +8,8 @@
  * the clock stopped the window keeps the picture it shows: later swaps are not passed on, since
  * a few things still change from frame to frame at a standing clock (a particle affector that
  * pulls by a step per frame). The file QEL_CLOCK_DONE (if set) is then written, so a caller
- * knows the picture is final. */
+ * knows the picture is final. With QEL_CLOCK_KEEP_SWAPPING=1 swaps go on being passed after it,
+ * for programs a test then drives by clicks at the standing clock (the GUI lessons). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -42,7 +43,7 @@ void glXSwapBuffers(void* display, unsigned long drawable)
 	if (!next)
 		next = (void (*)(void*, unsigned long))dlsym(RTLD_NEXT, "glXSwapBuffers");
 	const long last = env_long("QEL_CLOCK_FRAMES", 50) + 2;
-	if (next && frames_shown < last)
+	if (next && (frames_shown < last || env_long("QEL_CLOCK_KEEP_SWAPPING", 0)))
 		next(display, drawable);
 	++frames_shown;
 	if (frames_shown == last)

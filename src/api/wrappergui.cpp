@@ -186,6 +186,22 @@ QEL_API QEL_HANDLE QEL_CALL QelGetGUIParent(QEL_HANDLE element)
 	});
 }
 
+QEL_API void QEL_CALL QelSetGUIParent(QEL_HANDLE element, QEL_HANDLE parent)
+{
+	qel::guard(__func__, [&] {
+		gui::IGUIElement* e = qel::element(element);
+		gui::IGUIElement* p = qel::parent(parent);
+		if (!p)
+			p = qel::engine.guienv->getRootGUIElement();
+		// Under itself or a child the element would leave the tree and never be drawn again.
+		if (p == e || e->isMyChild(p))
+			qel::refuse("parent %#llx is inside element %#llx",
+			            static_cast<unsigned long long>(parent),
+			            static_cast<unsigned long long>(element));
+		p->addChild(e);
+	});
+}
+
 QEL_API int QEL_CALL QelGUIEventAvailable(void)
 {
 	return qel::guard(__func__, [&] { return qel::guiEvents().available() ? 1 : 0; });

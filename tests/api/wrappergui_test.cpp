@@ -112,6 +112,18 @@ namespace
 		}
 		ASSERT_EQ(1, QelGetGUIRectangle(box, &l, &t, &r, &b));
 		EXPECT_EQ(70, l);
+
+		// Static text moves into the window, at the same place relative to it.
+		const QEL_HANDLE label = QelAddStaticText(w(u"in"), 5, 25, 60, 40, 0, 0);
+		QelSetGUIParent(label, win);
+		EXPECT_EQ(win, QelGetGUIParent(label));
+		ASSERT_EQ(1, QelGetGUIRectangle(label, &l, &t, &r, &b));
+		EXPECT_EQ((std::vector<int>{55, 65, 110, 80}), (std::vector<int>{l, t, r, b}));
+		const std::string out = qeltest::captureOutput([&] { QelSetGUIParent(win, label); });
+		EXPECT_NE(std::string::npos, out.find("QelSetGUIParent: parent")) << out;
+		EXPECT_EQ(0u, QelGetGUIParent(win));
+		QelSetGUIParent(label, 0);
+		EXPECT_EQ(0u, QelGetGUIParent(label));
 	}
 
 	TEST_F(Elements, FoundByIdAndByPointWithFocusAndFront)

@@ -38,8 +38,8 @@ namespace
 		ASSERT_NE(nullptr, display);
 		int low = 0, high = 0, perCode = 0;
 		XDisplayKeycodes(display, &low, &high);
-		KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1,
-		                                  &perCode);
+		KeySym* map =
+		    XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1, &perCode);
 		auto next = wanted.begin();
 		for (int code = high; code >= low && next != wanted.end(); --code)
 		{

@@ -29,7 +29,8 @@ namespace
 	//! the clock has stopped and the last frames are shown, captures the window (saved as
 	//! <program>.png), closes it as a window manager would and waits for the exit.
 	ProgramRun runUnderFixedClock(const std::string& program, const std::string& caption,
-	                              int frames = 50)
+	                              int frames = 50,
+	                              const std::function<void(unsigned long window)>& script = {})
 	{
 		ProgramRun run;
 		if (!qeltest::ensureDisplay())
@@ -56,6 +57,8 @@ namespace
 			setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
 			setenv("QEL_CLOCK_FRAMES", std::to_string(frames).c_str(), 1);
 			setenv("QEL_CLOCK_DONE", done.c_str(), 1);
+			if (script)
+				setenv("QEL_CLOCK_KEEP_SWAPPING", "1", 1);
 			const std::string path = std::string(QEL_EXAMPLES_BIN) + "/" + program;
 			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
 			_exit(127);
@@ -67,6 +70,9 @@ namespace
 			const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
 			while (!(run.settled = fs::exists(done)) && std::chrono::steady_clock::now() < limit)
 				std::this_thread::sleep_for(std::chrono::milliseconds(50));
+			// What a user does once the program stands at its final engine time.
+			if (script && run.settled)
+				script(window);
 			run.shot = xwin::capture(window);
 			xwin::writePng(run.shot, qeltest::outputPath(program + ".png"));
 			run.closedByUs = xwin::requestClose(window);
@@ -168,6 +174,63 @@ namespace
 	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9},
 	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 800, 600},
 	};
+
+	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
+	          const std::function<bool(int r, int g, int b)>& test);
+
+	//! Runs xdotool against the private X server, then lets the program draw what followed.
+	void xdo(const std::string& args)
+	{
+		const std::string command = "xdotool " + args;
+		EXPECT_EQ(0, std::system(command.c_str())) << command;
+		std::this_thread::sleep_for(std::chrono::milliseconds(400));
+	}
+
+	//! The user-interface lesson's script: the transparency slider dragged, a window opened, the
+	//! file dialog opened and cancelled, the pointer parked where it shows no tool-tip.
+	void userInterfaceScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("mousemove" + w + "327 52 mousedown 1"); // the thumb, at the right end
+
+		xdo("mousemove" + w + "250 52");
+		xdo("mouseup 1");
+		xdo("mousemove" + w + "60 296 click 1");
+		xdo("mousemove" + w + "60 336 click 1");
+		// The dialog is 350 by 250, centred; Cancel is 80 to 10 pixels from its right edge.
+		xdo("mousemove" + w + "450 180 click 1");
+		xdo("mousemove" + w + "630 470");
+	}
+
+	TEST(UserInterface, LessonMatchesItsTwinAfterTheSameClicks)
+	{
+		const std::string caption = "Lesson 25";
+		const ProgramRun example =
+		    runUnderFixedClock("25_user_interface", caption, 30, userInterfaceScript);
+		ASSERT_TRUE(example.windowSeen) << example.output;
+		const ProgramRun twin =
+		    runUnderFixedClock("twin_25_user_interface", caption, 30, userInterfaceScript);
+		ASSERT_TRUE(twin.windowSeen) << twin.output;
+		ASSERT_TRUE(example.settled);
+		ASSERT_TRUE(twin.settled);
+		ASSERT_EQ(640, example.shot.width);
+		const xwin::Image& s = example.shot;
+		// The window the script opened stands at (130, 130) to (330, 230), its title bar darker
+		// than the grey behind; the dialog is gone again, its middle the background once more.
+		EXPECT_GT(count(s, 135, 133, 200, 147, [](int r, int g, int b) { return r + g + b < 540; }),
+		          400)
+		    << "no window opened";
+		EXPECT_GT(count(s, 360, 250, 500, 400,
+		                [](int r, int g, int b) { return r == 200 && g == 200 && b == 200; }),
+		          140 * 150 * 95 / 100)
+		    << "the file dialog is still open";
+		const double differ = differingShare(example.shot, twin.shot);
+		if (differ > 0.005)
+			writeDifference(example.shot, twin.shot, "25_user_interface-diff.png");
+		EXPECT_LE(differ, 0.005) << "pixels differing from the twin: " << differ * 100 << " %";
+		EXPECT_EQ(0, example.exitCode) << example.output;
+		EXPECT_EQ(0, twin.exitCode) << twin.output;
+	}
 
 	//! Pixels of the rectangle [x0, x1) x [y0, y1) for which the test holds.
 	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
