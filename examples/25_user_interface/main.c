@@ -58,7 +58,8 @@ int main(void)
 
 	/* A scroll bar from 0 to 255 for the skin's alpha; the skin starts opaque. */
 	QelAddStaticText(u"Transparent Control:", 150, 20, 350, 40, 1, 1);
-	QEL_HANDLE scrollbar = QelAddGUIScrollBar(1, 150, 45, 350, 60, 0, GUI_ID_TRANSPARENCY_SCROLL_BAR);
+	QEL_HANDLE scrollbar =
+	    QelAddGUIScrollBar(1, 150, 45, 350, 60, 0, GUI_ID_TRANSPARENCY_SCROLL_BAR);
 	QelSetGUIScrollBarRange(scrollbar, 0, 255);
 	QelSetGUIScrollBarPosition(scrollbar, 255);
 	QelSetGUITransparency(255);
@@ -94,9 +95,8 @@ int main(void)
 					counter += 30;
 					if (counter > 200)
 						counter = 0;
-					QEL_HANDLE window =
-					    QelAddGUIWindow(100 + counter, 100 + counter, 300 + counter,
-					                    200 + counter, 0, u"Test window", 0, -1);
+					QEL_HANDLE window = QelAddGUIWindow(100 + counter, 100 + counter, 300 + counter,
+					                                    200 + counter, 0, u"Test window", 0, -1);
 					/* Static text is made on the root; the window takes it as its child. */
 					QEL_HANDLE text = QelAddStaticText(u"Please close me", 35, 35, 140, 50, 1, 0);
 					QelSetGUIParent(text, window);

@@ -232,6 +232,45 @@ namespace
 		EXPECT_EQ(0, twin.exitCode) << twin.output;
 	}
 
+	//! The mesh viewer's script: the welcome box closed, the wireframe ticked in the View menu,
+	//! a model chosen in the file dialog the tool bar opens (typed into its list, then OK).
+	void meshViewerScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("mousemove" + w + "320 240");
+		xdo("key Return");
+		xdo("mousemove" + w + "52 7 click 1");
+		xdo("mousemove" + w + "65 22 click 1");
+		xdo("mousemove" + w + "19 27 click 1");
+		xdo("mousemove" + w + "200 220 click 1");
+		// Typing moves the list's selection; Enter makes it the dialog's file.
+		xdo("type --delay 30 faerie.md2");
+		xdo("key Return");
+		// OK, above Cancel at the dialog's right edge.
+		xdo("mousemove" + w + "450 155 click 1");
+		xdo("mousemove" + w + "630 20");
+	}
+
+	TEST(MeshViewer, MenuToolBarDialogAndMessageBoxLoadAModel)
+	{
+		const ProgramRun run =
+		    runUnderFixedClock("26_mesh_viewer", "Lesson 26", 30, meshViewerScript);
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled);
+		EXPECT_NE(std::string::npos, run.output.find("loaded ../media/sydney.md2")) << run.output;
+		EXPECT_NE(std::string::npos, run.output.find("loaded /")) << "the chosen file, absolute";
+		EXPECT_NE(std::string::npos, run.output.find("media/faerie.md2")) << run.output;
+		// The faerie in white wireframe (untextured) on the blue clear colour, the dialog gone.
+		ASSERT_EQ(640, run.shot.width);
+		EXPECT_GT(count(run.shot, 150, 100, 450, 420,
+		                [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }),
+		          1500);
+		EXPECT_GT(count(run.shot, 150, 100, 450, 420,
+		                [](int r, int g, int b) { return r == 50 && g == 50 && b == 80; }),
+		          300 * 320 * 8 / 10);
+		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
+
 	//! Pixels of the rectangle [x0, x1) x [y0, y1) for which the test holds.
 	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
 	          const std::function<bool(int r, int g, int b)>& test)
