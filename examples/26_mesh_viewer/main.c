@@ -73,10 +73,13 @@ int main(void)
 
 	/* The tool bar sits below the menu bar; its buttons show the engine's icons. */
 	QEL_HANDLE bar = QelAddGUIToolBar(0, -1);
-	QelAddGUIToolBarButton(bar, BUTTON_OPEN, NULL, u"Open a model", QelGetTexture("../media/open.png"), 0, 0, 1);
-	QelAddGUIToolBarButton(bar, BUTTON_HELP, NULL, u"About", QelGetTexture("../media/help.png"), 0, 0, 1);
+	QelAddGUIToolBarButton(bar, BUTTON_OPEN, NULL, u"Open a model",
+	                       QelGetTexture("../media/open.png"), 0, 0, 1);
+	QelAddGUIToolBarButton(bar, BUTTON_HELP, NULL, u"About", QelGetTexture("../media/help.png"), 0,
+	                       0, 1);
 
-	QEL_HANDLE status = QelAddStaticText(u"Open a model from the File menu or the tool bar.", 10, 455, 630, 475, 0, 0);
+	QEL_HANDLE status = QelAddStaticText(u"Open a model from the File menu or the tool bar.", 10,
+	                                     455, 630, 475, 0, 0);
 	QelSetGUIOverrideColor(status, 255, 255, 255, 255);
 
 	loadModel("../media/sydney.md2");
@@ -117,7 +120,8 @@ int main(void)
 				QelSetNodeMaterialFlag(model, QEL_EMF_WIREFRAME, wireframe);
 				break;
 			case CMD_ABOUT:
-				QelAddGUIMessageBox(u"About", u"A mesh viewer made of plain calls.", 1, EMBF_OK, 0, -1);
+				QelAddGUIMessageBox(u"About", u"A mesh viewer made of plain calls.", 1, EMBF_OK, 0,
+				                    -1);
 				break;
 			default:
 				break;

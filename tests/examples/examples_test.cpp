@@ -271,6 +271,43 @@ namespace
 		EXPECT_EQ(0, run.exitCode) << run.output;
 	}
 
+	//! The game menu's script: options opened, the frame counter ticked on, the opacity slider
+	//! dragged to its middle, the metallic look chosen, then Quit asked for and left standing.
+	void gameMenuScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("mousemove" + w + "150 240 click 1");     // Options
+		xdo("mousemove" + w + "360 160 click 1");     // frames per second
+		xdo("mousemove" + w + "580 252 mousedown 1"); // the opacity thumb, at its right end
+		xdo("mousemove" + w + "470 252");
+		xdo("mouseup 1");
+		xdo("mousemove" + w + "580 282 click 1"); // the look's combo box
+		xdo("mousemove" + w + "500 320 click 1"); // its second item, Metallic
+		xdo("mousemove" + w + "150 300 click 1"); // Quit
+		xdo("mousemove" + w + "630 470");
+	}
+
+	TEST(Showcase, GameMenuOverItsSceneWithOptionsAndAConfirmation)
+	{
+		const ProgramRun run =
+		    runUnderFixedClock("27_game_menu", "Showcase 27", 40, gameMenuScript);
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled);
+		ASSERT_EQ(640, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// The frame counter the options ticked on, yellow in the top right corner.
+		EXPECT_GT(count(s, 530, 8, 636, 28,
+		                [](int r, int g, int b) { return r > 180 && g > 160 && b < 90; }),
+		          20)
+		    << "no frame counter";
+		// The confirmation box in the metallic look the combo box chose: a blue title bar.
+		EXPECT_GT(count(s, 222, 188, 400, 202,
+		                [](int r, int g, int b) { return b > r + 60 && b > g + 40; }),
+		          1000)
+		    << "no confirmation box, or not in the metallic look";
+		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
+
 	//! Pixels of the rectangle [x0, x1) x [y0, y1) for which the test holds.
 	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
 	          const std::function<bool(int r, int g, int b)>& test)
