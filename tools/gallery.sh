@@ -38,6 +38,9 @@ demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors
 23_billboard_forest|examples/bin|examples/23_billboard_forest/main.c|Showcase 23|20|a forest of billboard groups
 24_wind_grass|examples/bin|examples/24_wind_grass/main.c|Showcase 24|50|wind-blown grass on a terrain
+25_user_interface|examples/bin|examples/25_user_interface/main.c|Lesson 25|30|buttons, a slider, a list box and an edit box
+26_mesh_viewer|examples/bin|examples/26_mesh_viewer/main.c|Lesson 26|30|a mesh viewer with menu bar, tool bar and message box
+27_game_menu|examples/bin|examples/27_game_menu/main.c|Showcase 27|40|a game menu over its turning scene
 LIST
 )
 
