@@ -34,6 +34,8 @@ namespace
 	const Port PushAffector{"demo_push_affector",
 	                        "Example 74: Mushroom cloud with the Push Affector", Look::Cloud};
 
+	const Port GuiWidgets{"demo_gui_widgets", "Example 25: GUI Widgets", Look::Still};
+
 	void PrintTo(const Port& port, std::ostream* out)
 	{
 		*out << port.demo;
@@ -189,9 +191,10 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(Demos, PythonPort,
 	                         ::testing::Values(HelloGui, Images2D, BitmapFonts, MeshesNodes, Skybox,
-	                                           PushAffector),
+	                                           PushAffector, GuiWidgets),
 	                         portName);
-	INSTANTIATE_TEST_SUITE_P(Demos, PascalPort, ::testing::Values(HelloGui, Images2D, MeshesNodes),
+	INSTANTIATE_TEST_SUITE_P(Demos, PascalPort,
+	                         ::testing::Values(HelloGui, Images2D, MeshesNodes, GuiWidgets),
 	                         portName);
 	// The README's Python example, copied as a reader copies it, shows its text and a lit cube
 	// on the background it clears to.

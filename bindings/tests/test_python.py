@@ -82,6 +82,18 @@ def test_text_outside_the_basic_plane_reaches_gui_text_intact(device):
         assert "".join(map(chr, out[:n])) == text
 
 
+def test_gui_strings_and_events_come_back_as_python_values(device):
+    edit = q.QelAddGUIEditBox("", 0, 0, 100, 20, 1, 0, 7)
+    for text in ["Gr\u00fc\u00dfe", "a\U0001F600b", ""]:
+        q.QelSetGUIText(edit, text)
+        assert q.QelGetGUIText(edit) == text
+    assert q.QelGetGUIText(0) == ""  # refused: the empty text, not None
+    q.QelSetGUIFocus(edit)
+    assert q.QelGUIEventAvailable() == 1
+    event = q.QelReadGUIEvent()
+    assert (event.type, event.id, event.caller) == (q.QEL_EGET_ELEMENT_FOCUSED, 7, edit)
+
+
 def test_records_are_laid_out_as_the_compiler_does(c_layout):
     assert set(c_layout) == {r["name"] for r in description()["records"]}
     for name, (size, offsets) in c_layout.items():

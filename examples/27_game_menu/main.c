@@ -30,7 +30,8 @@ static QEL_HANDLE startWindow;
 static QEL_HANDLE optionsWindow;
 static QEL_HANDLE fps;
 
-static QEL_HANDLE label(const QEL_WCHAR* text, int left, int top, int right, int bottom, QEL_HANDLE parent)
+static QEL_HANDLE label(const QEL_WCHAR* text, int left, int top, int right, int bottom,
+                        QEL_HANDLE parent)
 {
 	QEL_HANDLE t = QelAddStaticText(text, left, top, right, bottom, 0, 0);
 	QelSetGUIParent(t, parent);
@@ -43,7 +44,8 @@ static void openOptions(int speed, int alpha, int skin, int showModel, int showF
 		return;
 	optionsWindow = QelAddGUIWindow(330, 90, 610, 330, 0, u"Options", 0, ID_OPTIONS_WINDOW);
 	QelAddGUICheckBox(showModel, 20, 35, 260, 55, optionsWindow, ID_SHOW_MODEL, u"Show the model");
-	QelAddGUICheckBox(showFps, 20, 60, 260, 80, optionsWindow, ID_SHOW_FPS, u"Show frames per second");
+	QelAddGUICheckBox(showFps, 20, 60, 260, 80, optionsWindow, ID_SHOW_FPS,
+	                  u"Show frames per second");
 	label(u"Turning speed", 20, 92, 260, 108, optionsWindow);
 	QEL_HANDLE s = QelAddGUIScrollBar(1, 20, 110, 260, 126, optionsWindow, ID_SPEED);
 	QelSetGUIScrollBarRange(s, 0, 100);
@@ -70,9 +72,10 @@ int main(void)
 	QelSetWindowCaption(u"Game Menu - Qelbind Showcase 27");
 
 	/* The scene behind the menu: a sky box and a turning model. */
-	QelAddSkyBoxToScene(QelGetTexture("../media/irrlicht2_up.jpg"), QelGetTexture("../media/irrlicht2_dn.jpg"),
-	                    QelGetTexture("../media/irrlicht2_lf.jpg"), QelGetTexture("../media/irrlicht2_rt.jpg"),
-	                    QelGetTexture("../media/irrlicht2_ft.jpg"), QelGetTexture("../media/irrlicht2_bk.jpg"));
+	QelAddSkyBoxToScene(
+	    QelGetTexture("../media/irrlicht2_up.jpg"), QelGetTexture("../media/irrlicht2_dn.jpg"),
+	    QelGetTexture("../media/irrlicht2_lf.jpg"), QelGetTexture("../media/irrlicht2_rt.jpg"),
+	    QelGetTexture("../media/irrlicht2_ft.jpg"), QelGetTexture("../media/irrlicht2_bk.jpg"));
 	QEL_HANDLE model = QelAddMeshToScene(QelGetMesh("../media/sydney.md2"));
 	QelSetNodeMaterialFlag(model, QEL_EMF_LIGHTING, 0);
 	QelSetNodeMaterialTexture(model, QelGetTexture("../media/sydney.bmp"), 0);
@@ -114,7 +117,8 @@ int main(void)
 				else if (e->id == ID_OPTIONS)
 					openOptions(speed, alpha, skin, showModel, QelGetGUIVisible(fps));
 				else if (e->id == ID_QUIT)
-					QelAddGUIMessageBox(u"Quit", u"Leave the game?", 1, EMBF_YES | EMBF_NO, 0, ID_CONFIRM);
+					QelAddGUIMessageBox(u"Quit", u"Leave the game?", 1, EMBF_YES | EMBF_NO, 0,
+					                    ID_CONFIRM);
 				break;
 			case QEL_EGET_MESSAGEBOX_YES:
 				if (e->id == ID_CONFIRM)

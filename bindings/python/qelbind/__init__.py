@@ -14,7 +14,8 @@ Arguments: wide strings (``const QEL_WCHAR*``) take a ``str``; 8-bit strings (fi
 names, shader sources) take ``str``, ``bytes`` or ``os.PathLike``; records by address take a
 record or a tuple of its fields; arrays of numbers or records take a list. Results returned
 through pointers: leave those arguments out and the call returns them (see the package README
-for the rule).
+for the rule). Returned strings come back as ``str`` (wide ones decoded from UTF-16), returned
+records as copies.
 
 The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` next to this file, else
 whatever the system's loader finds under that name. ``QEL_CHECK_HANDLES=1`` in the environment
@@ -217,6 +218,10 @@ def _decode_text(result, func, args):
     return None if result is None else _os.fsdecode(result)
 
 
+def _decode_wide(result, func, args):
+    return wide_string(result)
+
+
 def _copy_record(result, func, args):
     return type(result.contents).from_buffer_copy(result.contents) if result else None
 
@@ -309,6 +314,8 @@ for _fn in API["functions"]:
     _ret = _bare(_fn["returns"])
     if _ret == "char*":
         _cfunc.errcheck = _decode_text
+    elif _ret == "QEL_WCHAR*":
+        _cfunc.errcheck = _decode_wide  # a GUI string, copied before the next call reuses it
     elif _fn["returns"].startswith("const ") and _ret[:-1].strip() in records:
         _cfunc.errcheck = _copy_record
     _callable = _wrap(_fn, _cfunc)
