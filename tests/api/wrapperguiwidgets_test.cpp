@@ -2,6 +2,7 @@
 // X server, on the software and OpenGL drivers, with event capture on and off; what the user did
 // is read back from the GUI event queue.
 #include "core/qelglobals.h"
+#include "core/qelglue.h"
 #include "qeltest.h"
 
 #include <chrono>
@@ -294,6 +295,77 @@ namespace
 		EXPECT_EQ(701, chosen[0].id);
 		EXPECT_EQ(folder + "/model.obj", std::string(QelGetGUIChosenFile()));
 		EXPECT_EQ(folder, std::string(QelGetGUIChosenFolder()));
+	}
+
+	TEST_P(Widgets, SpinTabsTableTreeToolBarAndContextMenuAnswerClicks)
+	{
+		const QEL_HANDLE spin = QelAddGUISpinBox(1.0f, 10, 10, 110, 30, 1, 0, 801);
+		QelSetGUISpinBoxStep(spin, 0.5f);
+		const QEL_HANDLE tabs = QelAddGUITabControl(130, 10, 390, 90, 0, 1, 1, 802);
+		QelAddGUITab(tabs, w(u"First"), 811);
+		QelAddGUITab(tabs, w(u"Second"), 812);
+		const QEL_HANDLE table = QelAddGUITable(10, 100, 190, 200, 0, 803, 1);
+		QelAddGUITableColumn(table, w(u"Name"), 100);
+		for (const char16_t* row : {u"one", u"two", u"three"})
+			QelSetGUITableCell(table, QelAddGUITableRow(table), 0, w(row));
+		const QEL_HANDLE tree = QelAddGUITreeView(200, 100, 390, 200, 0, 804, 1);
+		const QEL_HANDLE first = QelAddGUITreeNode(tree, 0, w(u"first"));
+		const QEL_HANDLE second = QelAddGUITreeNode(tree, 0, w(u"second"));
+		QelAddGUITreeNode(tree, first, w(u"inner"));
+		const QEL_HANDLE bar = QelAddGUIToolBar(0, 805);
+		QelSetGUIRectangle(bar, 0, 260, 400, 290);
+		const QEL_HANDLE tool = QelAddGUIToolBarButton(bar, 806, w(u"Tool"), nullptr, 0, 0, 1, 0);
+		settle();
+		events();
+
+		int l, t, r, b;
+		QelGetGUIRectangle(spin, &l, &t, &r, &b);
+		click(r - 4, t + 4); // the up arrow
+		EXPECT_FLOAT_EQ(1.5f, QelGetGUISpinBoxValue(spin));
+
+		irr::gui::IGUITabControl* control = qel::object<irr::gui::IGUITabControl>(tabs);
+		int tabX = 131;
+		while (tabX < 390 && control->getTabAt(tabX, 20) != 1)
+			++tabX;
+		click(tabX + 10, 20);
+		EXPECT_EQ(1, QelGetGUIActiveTab(tabs));
+
+		// Rows, and the table's header, are the font's height and 4 pixels.
+		const int row = qel::engine.guienv->getSkin()->getFont()->getDimension(L"A").Height + 4;
+		click(50, 100 + row + row + row / 2); // the second row, below the header
+		EXPECT_EQ(1, QelGetGUITableSelected(table));
+
+		click(260, 100 + row + row / 2); // the second node (the first is collapsed)
+		EXPECT_EQ(second, QelGetGUITreeSelected(tree));
+
+		QelGetGUIRectangle(tool, &l, &t, &r, &b);
+		click((l + r) / 2, (t + b) / 2);
+		EXPECT_EQ(1, QelGetGUIButtonPressed(tool)) << "a push button stays down";
+
+		const QEL_HANDLE menu = QelAddGUIContextMenu(250, 150, 350, 200, 0, 807);
+		QelAddGUIMenuItem(menu, w(u"Copy"), 51, 1, 0, 0);
+		QelAddGUIMenuItem(menu, w(u"Paste"), 52, 1, 0, 0);
+		settle();
+		QelGetGUIRectangle(menu, &l, &t, &r, &b);
+		click(l + 20, t + (b - t) * 3 / 4);
+
+		const std::vector<Event> all = events();
+		const std::vector<Event> spun = only(all, QEL_EGET_SPINBOX_CHANGED);
+		ASSERT_EQ(1u, spun.size());
+		EXPECT_EQ(spin, spun[0].caller);
+		ASSERT_EQ(1u, only(all, QEL_EGET_TAB_CHANGED).size());
+		EXPECT_EQ(802, only(all, QEL_EGET_TAB_CHANGED)[0].id);
+		ASSERT_EQ(1u, only(all, QEL_EGET_TABLE_CHANGED).size());
+		EXPECT_EQ(803, only(all, QEL_EGET_TABLE_CHANGED)[0].id);
+		ASSERT_FALSE(only(all, QEL_EGET_TREEVIEW_NODE_SELECT).empty());
+		EXPECT_EQ(804, only(all, QEL_EGET_TREEVIEW_NODE_SELECT).back().id);
+		const std::vector<Event> pressed = only(all, QEL_EGET_BUTTON_CLICKED);
+		ASSERT_EQ(1u, pressed.size());
+		EXPECT_EQ(806, pressed[0].id);
+		const std::vector<Event> chosen = only(all, QEL_EGET_MENU_ITEM_SELECTED);
+		ASSERT_EQ(1u, chosen.size());
+		EXPECT_EQ(52, chosen[0].menuCommand);
+		qeltest::grabWindow("widgets_more.png");
 	}
 
 	std::string modeName(const ::testing::TestParamInfo<Mode>& info)
