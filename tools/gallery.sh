@@ -21,6 +21,7 @@ demo_bitmap_fonts|.|demos/demo_bitmap_fonts/main.c|Example 03: Bitmap Fonts|50|a
 demo_meshes_nodes|.|demos/demo_meshes_nodes/main.c|Example 04: 3D Models|50|an animated MD2 model
 demo_skybox|.|demos/demo_skybox/main.c|Example 09: Skybox|50|a skybox around a first-person camera
 demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|750|a mushroom cloud of particles
+demo_gui_widgets|.|demos/demo_gui_widgets/main.c|Example 25: GUI Widgets|50|a settings window of GUI widgets
 01_hello_world|examples/bin|examples/01_hello_world/main.c|Lesson 01|50|a model, a camera and GUI text
 02_quake3_map|examples/bin|examples/02_quake3_map/main.c|Lesson 02|50|a Quake 3 level from its archive
 03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue
