@@ -3,6 +3,7 @@
 #include "core/qelglue.h"
 #include "core/qelgui.h"
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -416,9 +417,15 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGUIFileOpenDialog(const QEL_WCHAR* title, int 
 		std::string folder = startFolder ? startFolder : "";
 		if (startFolder && !qel::engine.device->getFileSystem()->existFile(startFolder))
 			qel::refuse("start folder \"%s\" does not exist", startFolder);
+		// The engine's dialog sets the process's locale from the environment while it lists
+		// the folder; the caller's locale (number formats, text encoding) is put back.
+		const std::string locale = std::setlocale(LC_ALL, nullptr);
 		// The caller's working directory stays: a relative file name means what it meant.
-		return qel::handle(env()->addFileOpenDialog(qel::wide(title).c_str(), qel::flag(modal), p,
-		                                            id, true, startFolder ? &folder[0] : nullptr));
+		gui::IGUIFileOpenDialog* dialog =
+		    env()->addFileOpenDialog(qel::wide(title).c_str(), qel::flag(modal), p, id, true,
+		                             startFolder ? &folder[0] : nullptr);
+		std::setlocale(LC_ALL, locale.c_str());
+		return qel::handle(dialog);
 	});
 }
 

@@ -4,6 +4,7 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -307,6 +308,16 @@ namespace
 			                             QelAddGUIFileOpenDialog(nullptr, 1, 0, 1,
 			                                                     "/no/such/folder");
 		                             }).find("does not exist"));
+	}
+
+	TEST_F(Elements, AFileDialogLeavesTheCallersLocale)
+	{
+		// The engine's dialog sets the locale from the environment while it lists a folder.
+		setenv("LC_ALL", "C.UTF-8", 1);
+		ASSERT_NE(nullptr, std::setlocale(LC_ALL, "C"));
+		EXPECT_NE(0u, QelAddGUIFileOpenDialog(nullptr, 1, 0, 1, nullptr));
+		EXPECT_STREQ("C", std::setlocale(LC_ALL, nullptr));
+		unsetenv("LC_ALL");
 	}
 
 	TEST_F(Elements, ScrollSpinTabsTablesAndTrees)
