@@ -7,7 +7,7 @@ int main(void)
 	QelSetGUISkin(QEL_GUI_SKIN_METALLIC);
 	QelSetGUISkinColor(EGDC_WINDOW, 255, 225, 230, 240);
 	QEL_HANDLE window = QelAddGUIWindow(20, 20, 620, 460, 0, u"Settings", 0, 1);
-	QEL_HANDLE name = QelAddGUIEditBox(u"Grüße, мир", 20, 40, 300, 64, 1, window, 2);
+	QEL_HANDLE name = QelAddGUIEditBox(u"Grüße, Zoë", 20, 40, 300, 64, 1, window, 2);
 	QelAddGUICheckBox(1, 20, 80, 300, 100, window, 3, u"Full screen");
 	QEL_HANDLE volume = QelAddGUIScrollBar(1, 20, 115, 300, 131, window, 4);
 	QelSetGUIScrollBarRange(volume, 0, 10);

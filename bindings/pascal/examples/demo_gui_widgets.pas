@@ -17,7 +17,7 @@ begin
   QelSetGUISkin(Ord(QEL_GUI_SKIN_METALLIC));
   QelSetGUISkinColor(Ord(EGDC_WINDOW), 255, 225, 230, 240);
   window := QelAddGUIWindow(20, 20, 620, 460, 0, W('Settings'), 0, 1);
-  name := QelAddGUIEditBox(W('Grüße, мир'), 20, 40, 300, 64, 1, window, 2);
+  name := QelAddGUIEditBox(W('Grüße, Zoë'), 20, 40, 300, 64, 1, window, 2);
   QelAddGUICheckBox(1, 20, 80, 300, 100, window, 3, W('Full screen'));
   volume := QelAddGUIScrollBar(1, 20, 115, 300, 131, window, 4);
   QelSetGUIScrollBarRange(volume, 0, 10);
