@@ -51,7 +51,7 @@ bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 	// The widgets come first, as they do without capture; the caller sees what they leave.
 	if ((event.EventType == irr::EET_MOUSE_INPUT_EVENT ||
 	     event.EventType == irr::EET_KEY_INPUT_EVENT) &&
-	    qel::engine.guienv && qel::engine.guienv->postEventFromUser(qel::withTypedCharacter(event)))
+	    qel::postToGUI(event))
 		return true;
 	if (event.EventType == irr::EET_MOUSE_INPUT_EVENT)
 	{

@@ -14,16 +14,13 @@ namespace irr
 				qel::guiEvents().push(event);
 				return false;
 			}
-			if (event.EventType != EET_KEY_INPUT_EVENT)
-				return false;
-			const SEvent fixed = qel::withTypedCharacter(event);
-			if (fixed.KeyInput.Char == event.KeyInput.Char)
+			if (event.EventType != EET_KEY_INPUT_EVENT && event.EventType != EET_MOUSE_INPUT_EVENT)
 				return false;
 			// The device's own order: the GUI, then the scene's input (cameras).
-			if (qel::engine.guienv && qel::engine.guienv->postEventFromUser(fixed))
+			if (qel::postToGUI(event))
 				return true;
 			if (qel::engine.smgr)
-				qel::engine.smgr->postEventFromUser(fixed);
+				qel::engine.smgr->postEventFromUser(qel::withTypedCharacter(event));
 			return true;
 		}
 	} // namespace gui

@@ -8,14 +8,15 @@ namespace irr
 {
 	namespace gui
 	{
-		//! Without capture the engine routes input as it does for its own programs; this
-		//! receiver only queues what the GUI reports and hands a typed key on with its
-		//! character decoded (the engine's X11 input spells it wrongly outside ASCII).
+		//! Without capture input goes where the engine sends it in its own programs, the GUI
+		//! first, then the scene; this receiver does that routing itself so that a typed key's
+		//! character is decoded (the engine's X11 input spells it wrongly outside ASCII) and
+		//! the caller's locale survives the GUI, and it queues what the GUI reports.
 		class CUncapturedEventReceiver : public IEventReceiver
 		{
 		public:
-			//! Queues GUI events (never absorbing them); a key whose character needed decoding
-			//! is routed again, decoded, to the GUI and then the scene. Everything else goes on.
+			//! Queues GUI events (never absorbing them); routes keys and the mouse to the GUI and
+			//! then the scene. Everything else goes on to the engine.
 			bool OnEvent(const SEvent& event) override;
 		};
 	} // namespace gui

@@ -1,4 +1,9 @@
 #include "core/qeltypedchar.h"
+#include "core/qelglobals.h"
+
+#include <clocale>
+#include <cstring>
+#include <string>
 
 #include <cwchar>
 
@@ -37,5 +42,16 @@ namespace qel
 		if (event.EventType == irr::EET_KEY_INPUT_EVENT)
 			fixed.KeyInput.Char = typedCharacter(event.KeyInput.Char);
 		return fixed;
+	}
+
+	bool postToGUI(const irr::SEvent& event)
+	{
+		if (!engine.guienv)
+			return false;
+		const std::string before = std::setlocale(LC_ALL, nullptr);
+		const bool used = engine.guienv->postEventFromUser(withTypedCharacter(event));
+		if (std::strcmp(std::setlocale(LC_ALL, nullptr), before.c_str()) != 0)
+			std::setlocale(LC_ALL, before.c_str());
+		return used;
 	}
 } // namespace qel

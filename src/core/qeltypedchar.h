@@ -14,6 +14,12 @@ namespace qel
 
 	//! The key event with its character decoded; other events unchanged.
 	irr::SEvent withTypedCharacter(const irr::SEvent& event);
+
+	//! Input for the GUI, the way the device hands it on: the character decoded, and the
+	//! caller's locale kept (the engine's file dialog sets the process's locale from the
+	//! environment each time it lists a folder).
+	//! \return True when the GUI used the event.
+	bool postToGUI(const irr::SEvent& event);
 } // namespace qel
 
 #endif

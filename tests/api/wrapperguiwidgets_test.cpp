@@ -8,6 +8,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -366,6 +367,37 @@ namespace
 		ASSERT_EQ(1u, chosen.size());
 		EXPECT_EQ(52, chosen[0].menuCommand);
 		qeltest::grabWindow("widgets_more.png");
+	}
+
+	TEST_P(Widgets, FileDialogFolderChangesKeepTheCallersLocale)
+	{
+		// The engine's dialog sets the locale from the environment whenever it lists a folder.
+		setenv("LC_ALL", "C.UTF-8", 1);
+		ASSERT_NE(nullptr, std::setlocale(LC_ALL, "C"));
+		const std::string folder = qeltest::scratchPath("walk");
+		std::system(("mkdir -p " + folder).c_str());
+		ASSERT_NE(0u, QelAddGUIFileOpenDialog(w(u"Walk"), 1, 0, 702, folder.c_str()));
+		settle();
+		irr::gui::IGUIElement* d =
+		    qel::engine.guienv->getRootGUIElement()->getElementFromId(702, true);
+		ASSERT_NE(nullptr, d);
+		irr::gui::IGUIListBox* files = nullptr;
+		for (irr::gui::IGUIElement* child : d->getChildren())
+			if (child->getType() == irr::gui::EGUIET_LIST_BOX)
+				files = static_cast<irr::gui::IGUIListBox*>(child);
+		ASSERT_NE(nullptr, files);
+		ASSERT_STREQ(L"..", files->getListItem(0));
+		const irr::core::rect<irr::s32> at = files->getAbsolutePosition();
+		// ".." selected, then Enter: the dialog enters it.
+		click(at.UpperLeftCorner.X + 30, at.UpperLeftCorner.Y + 8);
+		key("Return");
+		bool up = false; // the parent lists the folder the dialog came from
+		for (irr::u32 i = 0; i < files->getItemCount(); ++i)
+			up = up || std::wstring(files->getListItem(i)) ==
+			               std::filesystem::path(folder).filename().wstring();
+		EXPECT_TRUE(up) << "the dialog did not go up a folder";
+		EXPECT_STREQ("C", std::setlocale(LC_ALL, nullptr));
+		unsetenv("LC_ALL");
 	}
 
 	std::string modeName(const ::testing::TestParamInfo<Mode>& info)
