@@ -273,25 +273,15 @@ namespace
 		// A list's rows are the font's height and 4 pixels apart.
 		const int itemHeight =
 		    qel::engine.guienv->getSkin()->getFont()->getDimension(L"A").Height + 4;
-		xdo("mousemove --window " + Window + " " + std::to_string(at.UpperLeftCorner.X + 30) + " " +
-		    std::to_string(at.UpperLeftCorner.Y + row * itemHeight + itemHeight / 2) +
-		    " click --repeat 2 --delay 80 1");
-		settle(20);
-		const std::vector<Event> all = events();
-		if (only(all, QEL_EGET_FILE_SELECTED).empty())
-		{
-			// One click selects; OK chooses.
-			for (irr::gui::IGUIElement* child : d->getChildren())
-				if (child->getType() == irr::gui::EGUIET_BUTTON &&
-				    std::wstring(child->getText()) == L"OK")
-				{
-					const irr::core::rect<irr::s32> ok = child->getAbsolutePosition();
-					click(ok.getCenter().X, ok.getCenter().Y);
-				}
-		}
-		std::vector<Event> chosen = only(all, QEL_EGET_FILE_SELECTED);
-		if (chosen.empty())
-			chosen = only(events(), QEL_EGET_FILE_SELECTED);
+		// A click selects the file (the dialog takes it as its choice), OK chooses it.
+		click(at.UpperLeftCorner.X + 30, at.UpperLeftCorner.Y + row * itemHeight + itemHeight / 2);
+		EXPECT_TRUE(only(events(), QEL_EGET_FILE_SELECTED).empty()) << "not chosen yet";
+		for (irr::gui::IGUIElement* child : d->getChildren())
+			if (child->getType() == irr::gui::EGUIET_BUTTON &&
+			    std::wstring(child->getText()) == L"OK")
+				click(child->getAbsolutePosition().getCenter().X,
+				      child->getAbsolutePosition().getCenter().Y);
+		const std::vector<Event> chosen = only(events(), QEL_EGET_FILE_SELECTED);
 		ASSERT_EQ(1u, chosen.size());
 		EXPECT_EQ(701, chosen[0].id);
 		EXPECT_EQ(folder + "/model.obj", std::string(QelGetGUIChosenFile()));
