@@ -249,7 +249,7 @@ namespace
 	TEST_P(Widgets, FileDialogReturnsARealFile)
 	{
 		const std::string folder = qeltest::scratchPath("dialog");
-		std::system(("mkdir -p " + folder).c_str());
+		std::filesystem::create_directories(folder);
 		std::ofstream(folder + "/model.obj") << "v 0 0 0\n";
 		const QEL_HANDLE dialog = QelAddGUIFileOpenDialog(w(u"Open"), 1, 0, 701, folder.c_str());
 		ASSERT_NE(0u, dialog);
@@ -365,7 +365,7 @@ namespace
 		setenv("LC_ALL", "C.UTF-8", 1);
 		ASSERT_NE(nullptr, std::setlocale(LC_ALL, "C"));
 		const std::string folder = qeltest::scratchPath("walk");
-		std::system(("mkdir -p " + folder).c_str());
+		std::filesystem::create_directories(folder);
 		ASSERT_NE(0u, QelAddGUIFileOpenDialog(w(u"Walk"), 1, 0, 702, folder.c_str()));
 		settle();
 		irr::gui::IGUIElement* d =
