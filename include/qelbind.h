@@ -1172,6 +1172,35 @@ QEL_API void QEL_CALL QelSetBillboardGroupFarDistance(QEL_HANDLE group, float di
 /* clang-format on */
 /** \} */
 
+/** \defgroup errors Errors and log lines
+ * Every refusal is one line "Function: reason": the calling thread's last one is kept for
+ * QelGetLastError, and all of them are counted, so a binding can tell that one call was refused by
+ * comparing QelGetErrorCount before and after it. Every line the library and the engine log passes
+ * through one sink: the callback QelSetLogCallback installs, else standard output while a device
+ * runs (as the engine's logger prints) and standard error without one. These work without a device.
+ * \{ */
+/* clang-format off */
+
+/** Level of a log line, as the engine's ELOG_LEVEL numbers them (QelSetLogCallback, QelSetLogLevel). */
+typedef enum QEL_LOG_LEVEL
+{
+	QEL_LOG_INFORMATION = 0, /**< progress and hardware information */
+	QEL_LOG_WARNING = 1,     /**< something is not as expected */
+	QEL_LOG_ERROR = 2,       /**< something failed: every refusal */
+	QEL_LOG_NONE = 3         /**< as a filter: only lines of this level, which the engine never filters */
+} QEL_LOG_LEVEL;
+
+/** Receives one log line: its level (QEL_LOG_LEVEL), the UTF-8 text without a line break (valid during the call only), and the user value given to QelSetLogCallback. */
+typedef void (QEL_CALL *QEL_LOG_CALLBACK)(int level, const char* message, void* user);
+
+QEL_API const char* QEL_CALL QelGetLastError(void); /**< The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal. */
+QEL_API void QEL_CALL QelClearError(void); /**< Forget the calling thread's last refusal: QelGetLastError returns "" until the next one. */
+QEL_API unsigned int QEL_CALL QelGetErrorCount(void); /**< The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1). */
+QEL_API void QEL_CALL QelSetLogCallback(QEL_LOG_CALLBACK callback, void* user); /**< Send every log line to callback (with user), in every event mode; NULL restores the default output. */
+QEL_API void QEL_CALL QelSetLogLevel(int level); /**< Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -93,7 +93,7 @@ def parse_declarations(header):
             return ops[expr.op]
         raise ValueError("enumerator value not understood: %r" % expr)
 
-    functions, records, enums, known = [], [], [], {}
+    functions, records, enums, callbacks, known = [], [], [], [], {}
 
     def add_function(decl, inline):
         fdecl = decl.type
@@ -118,6 +118,15 @@ def parse_declarations(header):
         if isinstance(ext, c_ast.Decl) and isinstance(node, c_ast.FuncDecl):
             add_function(ext, False)
             continue
+        if (isinstance(ext, c_ast.Typedef) and isinstance(node, c_ast.PtrDecl)
+                and isinstance(node.type, c_ast.FuncDecl)):
+            # A function type a caller passes in (a log callback): its signature, for bindings.
+            params = [{"name": p.name, "type": type_name(p.type)}
+                      for p in (node.type.args.params if node.type.args else [])
+                      if not (type_name(p.type) == "void" and p.name is None)]
+            callbacks.append({"name": ext.name, "returns": type_name(node.type.type),
+                              "params": params})
+            continue
         if isinstance(node, c_ast.TypeDecl):
             node = node.type
         if isinstance(node, c_ast.Struct) and node.decls:
@@ -138,7 +147,7 @@ def parse_declarations(header):
                 nxt = v + 1
             enums.append({"name": ext.name if isinstance(ext, c_ast.Typedef) else node.name,
                           "values": values})
-    return functions, records, enums
+    return functions, records, enums, callbacks
 
 
 # ---------------------------------------------------------------------------------------------
@@ -252,7 +261,7 @@ def describe(header=HEADER):
     with open(header) as f:
         text = f.read()
     lines = text.split("\n")
-    functions, records, enums = parse_declarations(header)
+    functions, records, enums, callbacks = parse_declarations(header)
     families, line_family, constants = scan_text(text)
     constants = evaluate_constants(constants, os.path.dirname(header))
 
@@ -285,6 +294,7 @@ def describe(header=HEADER):
         "functions": functions,
         "records": records,
         "enums": enums,
+        "callbacks": callbacks,
         "constants": constants,
         "families": families,
     }
@@ -399,7 +409,7 @@ def pascal_type(ctype, desc):
         if inner.endswith("*"):
             return "PPointer"
         raise SystemExit("apigen: no Pascal type for %r" % ctype)
-    if base in enum_names:
+    if base in enum_names or base in {c["name"] for c in desc.get("callbacks", [])}:
         return base
     if base in record_names:
         return base
@@ -452,6 +462,16 @@ def pascal_unit(desc):
         w("  P%s = ^%s;" % (r["name"], r["name"]))
     for e in desc["enums"]:
         w("  %s = cint;" % e["name"])
+    for c in desc.get("callbacks", []):
+        taken = set()
+        params = "; ".join("%s: %s" % (pascal_name(p["name"] or "arg%d" % i, taken),
+                                       pascal_type(p["type"], desc))
+                           for i, p in enumerate(c["params"]))
+        if c["returns"] == "void":
+            w("  %s = procedure(%s); cdecl;" % (c["name"], params))
+        else:
+            w("  %s = function(%s): %s; cdecl;" % (c["name"], params,
+                                                   pascal_type(c["returns"], desc)))
     w("")
     for r in desc["records"]:
         w("  %s = record" % r["name"])

@@ -47,6 +47,8 @@ type
   QEL_VERTEX_SHADER_VERSION = cint;
   QEL_PIXEL_SHADER_VERSION = cint;
   QEL_TERRAIN_PATCH_SIZE = cint;
+  QEL_LOG_LEVEL = cint;
+  QEL_LOG_CALLBACK = procedure(level: cint; message: PAnsiChar; user: Pointer); cdecl;
 
   QEL_VECTOR = record
     x: cfloat;
@@ -451,6 +453,11 @@ const
   ETPS_33 = 33;
   ETPS_65 = 65;
   ETPS_129 = 129;
+  { QEL_LOG_LEVEL }
+  QEL_LOG_INFORMATION = 0;
+  QEL_LOG_WARNING = 1;
+  QEL_LOG_ERROR = 2;
+  QEL_LOG_NONE = 3;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -980,6 +987,17 @@ procedure QelSetBillboardGroupShadows(group: QEL_HANDLE; lightX: cfloat; lightY:
 procedure QelResetBillboardGroupShadows(group: QEL_HANDLE); cdecl; external QelLibrary;
 { Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. }
 procedure QelSetBillboardGroupFarDistance(group: QEL_HANDLE; distance: cfloat); cdecl; external QelLibrary;
+{ Errors and log lines }
+{ The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal. }
+function QelGetLastError: PAnsiChar; cdecl; external QelLibrary;
+{ Forget the calling thread's last refusal: QelGetLastError returns "" until the next one. }
+procedure QelClearError; cdecl; external QelLibrary;
+{ The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1). }
+function QelGetErrorCount: cuint; cdecl; external QelLibrary;
+{ Send every log line to callback (with user), in every event mode; NULL restores the default output. }
+procedure QelSetLogCallback(callback: QEL_LOG_CALLBACK; user: Pointer); cdecl; external QelLibrary;
+{ Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. }
+procedure QelSetLogLevel(level: cint); cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

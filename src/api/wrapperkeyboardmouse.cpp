@@ -1,6 +1,7 @@
 // Polled input: the receiver fills two rings inside QelRunning, the caller reads them.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/qelerror.h"
 
 QEL_MOUSE_EVENT archivemouse[QEL_EVENT_RING_SIZE];
 irr::u32 uiWriteMouseEvent = 0;
@@ -40,6 +41,9 @@ namespace
 
 bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 {
+	// Handled like every other event, log lines would be lost: they go to the one sink.
+	if (qel::logEvent(event))
+		return true;
 	if (event.EventType == irr::EET_MOUSE_INPUT_EVENT)
 	{
 		const irr::SEvent::SMouseInput& mouse = event.MouseInput;

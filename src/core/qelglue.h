@@ -9,6 +9,7 @@
 #include "core/qelglobals.h"
 #include <irrlicht.h>
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -113,8 +114,20 @@ namespace qel
 	//! Throws an SRefusal with the printf-style text.
 	[[noreturn]] void refuse(const char* format, ...) QEL_PRINTF_FORMAT;
 
-	//! One line "function: text" through the engine's logger, or stderr without a device.
+	//! One refusal line "function: text": kept as the thread's last error (QelGetLastError),
+	//! counted, and passed to the log callback or the default output. Every refusal ends here.
 	void log(const char* function, const char* text);
+
+	//! The one bounds check of enumeration and index arguments: value itself when it is one of
+	//! 0 to count - 1, else refused naming what it indexes.
+	int index(int value, int count, const char* what);
+
+	//! The table's entry for an enumeration or index argument, refused past the table.
+	template <typename T, std::size_t N>
+	inline const T& entry(const T (&table)[N], int value, const char* what)
+	{
+		return table[index(value, static_cast<int>(N), what)];
+	}
 
 	//! Logs the exception in flight (an SRefusal, bad_alloc or any other) for the function.
 	void logException(const char* function) noexcept;

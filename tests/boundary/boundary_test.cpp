@@ -86,6 +86,7 @@ namespace
 	    "QelGetRayFromScreenCoordinates",
 	    "QelGetScreenCoordinatesFrom3DPosition",
 	    "QelSetActiveCamera",
+	    "QelSetLogCallback",
 	};
 
 	//! The sky dome's painters keep their own message for a missing dome.
@@ -176,6 +177,12 @@ namespace
 			return;
 		}
 		Outcome o;
+		// The error channel is read and set without a device, and says nothing itself.
+		if (std::string(c.Family) == "errors")
+		{
+			EXPECT_EQ("", qeltest::captureOutput([&] { o = c.Call(); }));
+			return;
+		}
 		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		EXPECT_EQ(1, linesStartingWith(printed, std::string(c.Name) + ": ")) << printed;
 		expectFailure(c, o);

@@ -170,10 +170,20 @@ def ctype_of(ctype):
         return _ct.c_int
     if base in records:
         return records[base]
+    if base in callbacks:
+        return callbacks[base]
     if base == "void":
         return None
     raise TypeError("no ctypes type for " + ctype)
 
+
+# Function types a caller passes in: ctypes.CFUNCTYPE(...)(python_function), kept alive by the
+# caller for as long as the library may call it.
+callbacks = {}
+for _c in API.get("callbacks", []):
+    callbacks[_c["name"]] = _ct.CFUNCTYPE(ctype_of(_c["returns"]),
+                                          *[ctype_of(p["type"]) for p in _c["params"]])
+    _export(_c["name"], callbacks[_c["name"]])
 
 for _r in API["records"]:
     _cls = records[_r["name"]]
