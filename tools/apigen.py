@@ -27,6 +27,7 @@ HEADER = os.path.join(ROOT, "include", "qelbind.h")
 JSON_OUT = os.path.join(ROOT, "api", "qelbind.json")
 PY_COPY = os.path.join(ROOT, "bindings", "python", "qelbind", "qelbind.json")
 PASCAL_OUT = os.path.join(ROOT, "bindings", "pascal", "qelbind.pas")
+PY_STUBS = os.path.join(ROOT, "bindings", "python", "qelbind", "__init__.pyi")
 
 # Only what the header itself uses; the real headers carry GNU extensions pycparser cannot read.
 FAKE_STDINT = """
@@ -545,10 +546,104 @@ def pascal_unit(desc):
 # ---------------------------------------------------------------------------------------------
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Python type stubs
+
+
+def python_stubs(desc):
+    """The package's __init__.pyi: every function with its Python call form, every enumeration
+    as an IntEnum, every constant and record, for editors and type checkers."""
+    # The package's own rules, so stubs and runtime agree; no bytecode left in the tree.
+    sys.path.insert(0, os.path.dirname(PY_STUBS))
+    writes, sys.dont_write_bytecode = sys.dont_write_bytecode, True
+    try:
+        import _pysig
+    finally:
+        sys.path.pop(0)
+        sys.dont_write_bytecode = writes
+    enums = {e["name"] for e in desc["enums"]}
+    out = []
+    w = out.append
+    w("# Type stubs of the qelbind package, written by tools/apigen.py from include/qelbind.h.")
+    w("# Do not edit: change the header and run python3 tools/apigen.py.")
+    w("import ctypes")
+    w("import enum")
+    w("import os")
+    w("from typing import Any, Callable, Dict, Iterator, Optional, Tuple, Union")
+    w("")
+    w("_Text = Union[str, bytes, \"os.PathLike[str]\", None]")
+    w("_Vector = Union[\"QEL_VECTOR\", Tuple[float, float, float]]")
+    w("_Numbers = Any  # a list or tuple of numbers, or a buffer of them")
+    w("_Records = Any  # a list of records (or of tuples of their fields), or a ctypes array")
+    w("")
+    w("__version__: str")
+    w("backend: str")
+    w("library_path: str")
+    w("API: Dict[str, Any]")
+    w("functions: Dict[str, Callable[..., Any]]")
+    w("lib: ctypes.CDLL")
+    w("")
+    w("class QelError(RuntimeError):")
+    w("    function: str")
+    w("    message: str")
+    w("    def __init__(self, function: str, message: str) -> None: ...")
+    w("")
+    w("class QelWarning(RuntimeWarning): ...")
+    w("")
+    w("def set_errors(mode: str) -> str: ...")
+    w("def get_errors() -> str: ...")
+    w("")
+    w("class Record(ctypes.Structure):")
+    w("    def __iter__(self) -> Iterator[Any]: ...")
+    w("")
+    scalars = {"float": "float", "double": "float"}
+    for r in desc["records"]:
+        w("class %s(Record):" % r["name"])
+        fields = []
+        for f in r["fields"]:
+            t = f["type"]
+            if f["count"] != 1 or t.endswith("*"):
+                py = "Any"
+            elif t in enums:
+                py = "int"
+            else:
+                py = scalars.get(t, "int")
+            fields.append((f["name"], py))
+            w("    %s: %s" % (f["name"], py))
+        w("    def __init__(self, %s) -> None: ..." % ", ".join(
+            "%s: %s = ..." % (n, t) for n, t in fields))
+        w("")
+    for e in desc["enums"]:
+        w("class %s(enum.IntEnum):" % e["name"])
+        for v in e["values"]:
+            w("    %s = %d" % (v["name"], v["value"]))
+        w("")
+    for e in desc["enums"]:
+        for v in e["values"]:
+            w("%s: %s" % (v["name"], e["name"]))
+    for c in desc["constants"]:
+        w("%s: %s" % (c["name"], type(c["value"]).__name__))
+    w("")
+    for c in desc.get("callbacks", []):
+        w("%s: Any  # ctypes.CFUNCTYPE(...): wrap a Python function in it" % c["name"])
+    w("")
+    for fn in desc["functions"]:
+        doc = _pysig.docstring(fn, enums).replace("\\", "\\\\").replace('"""', "'''")
+        params = ", ".join("%s: %s" % (_pysig.python_name(p["name"]),
+                                       _pysig.param_type(p["type"], enums))
+                           for p in _pysig.inputs(fn))
+        w("def %s(%s) -> %s:" % (fn["name"], params, _pysig.return_type(fn, enums)))
+        w('    """%s"""' % doc.rstrip())
+        w("")
+    return "\n".join(out).rstrip() + "\n"
+
+
 def outputs():
     desc = describe()
     text = json.dumps(desc, indent=1) + "\n"
-    return {JSON_OUT: text, PY_COPY: text, PASCAL_OUT: pascal_unit(desc)}
+    return {JSON_OUT: text, PY_COPY: text, PASCAL_OUT: pascal_unit(desc),
+            PY_STUBS: python_stubs(desc)}
 
 
 def main():

@@ -55,8 +55,8 @@ namespace
 		missing = qeltest::scratchPath("no-such-folder") + "/shot.png";
 		unknown = qeltest::scratchPath("shot.xyz");
 		return {
-		    {"handle 0", [] { QelSetNodePosition(0, 1, 2, 3); }, "QelSetNodePosition: node handle 0",
-		     false},
+		    {"handle 0", [] { QelSetNodePosition(0, 1, 2, 3); },
+		     "QelSetNodePosition: node handle 0", false},
 		    {"mesh format", [] { QelWriteMesh(0, 7, "x.irrmesh"); },
 		     "QelWriteMesh: mesh file format (QEL_MESH_FILE_FORMAT) 7 is out of range (0 to 2)",
 		     false},
@@ -72,9 +72,7 @@ namespace
 		     "QelQueryFeature: feature (QEL_VIDEO_FEATURE_QUERY) 999 is out of range (0 to 21)",
 		     false},
 		    {"MD2 sequence",
-		     [] {
-			     QelPlayNodeMD2Animation(QelAddMeshToScene(QelGetMesh(md2Path().c_str())), 99);
-		     },
+		     [] { QelPlayNodeMD2Animation(QelAddMeshToScene(QelGetMesh(md2Path().c_str())), 99); },
 		     "QelPlayNodeMD2Animation: MD2 sequence (QEL_MD2_ANIM_SEQUENCES) 99 is out of range "
 		     "(0 to 20)",
 		     false},
