@@ -1193,9 +1193,10 @@ typedef enum QEL_LOG_LEVEL
 /** Receives one log line: its level (QEL_LOG_LEVEL), the UTF-8 text without a line break (valid during the call only), and the user value given to QelSetLogCallback. */
 typedef void (QEL_CALL *QEL_LOG_CALLBACK)(int level, const char* message, void* user);
 
-QEL_API const char* QEL_CALL QelGetLastError(void); /**< The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal. */
-QEL_API void QEL_CALL QelClearError(void); /**< Forget the calling thread's last refusal: QelGetLastError returns "" until the next one. */
-QEL_API unsigned int QEL_CALL QelGetErrorCount(void); /**< The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1). */
+QEL_API const char* QEL_CALL QelGetLastError(void); /**< The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal; never fails. */
+QEL_API void QEL_CALL QelClearError(void); /**< Forget the calling thread's last refusal: QelGetLastError returns "" until the next one; never fails. */
+QEL_API unsigned int QEL_CALL QelGetErrorCount(void); /**< The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1); never fails. */
+QEL_API const unsigned int* QEL_CALL QelGetErrorCountAddress(void); /**< Where the count QelGetErrorCount returns lives, for bindings that read it without a call; valid while the library is loaded; never fails. */
 QEL_API void QEL_CALL QelSetLogCallback(QEL_LOG_CALLBACK callback, void* user); /**< Send every log line to callback (with user), in every event mode; NULL restores the default output. */
 QEL_API void QEL_CALL QelSetLogLevel(int level); /**< Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. */
 /* clang-format on */

@@ -988,12 +988,14 @@ procedure QelResetBillboardGroupShadows(group: QEL_HANDLE); cdecl; external QelL
 { Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. }
 procedure QelSetBillboardGroupFarDistance(group: QEL_HANDLE; distance: cfloat); cdecl; external QelLibrary;
 { Errors and log lines }
-{ The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal. }
+{ The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal; never fails. }
 function QelGetLastError: PAnsiChar; cdecl; external QelLibrary;
-{ Forget the calling thread's last refusal: QelGetLastError returns "" until the next one. }
+{ Forget the calling thread's last refusal: QelGetLastError returns "" until the next one; never fails. }
 procedure QelClearError; cdecl; external QelLibrary;
-{ The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1). }
+{ The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1); never fails. }
 function QelGetErrorCount: cuint; cdecl; external QelLibrary;
+{ Where the count QelGetErrorCount returns lives, for bindings that read it without a call; valid while the library is loaded; never fails. }
+function QelGetErrorCountAddress: pcuint; cdecl; external QelLibrary;
 { Send every log line to callback (with user), in every event mode; NULL restores the default output. }
 procedure QelSetLogCallback(callback: QEL_LOG_CALLBACK; user: Pointer); cdecl; external QelLibrary;
 { Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. }

@@ -18,6 +18,11 @@ QEL_API unsigned int QEL_CALL QelGetErrorCount(void)
 	return qel::errorCount();
 }
 
+QEL_API const unsigned int* QEL_CALL QelGetErrorCountAddress(void)
+{
+	return qel::errorCountAddress();
+}
+
 QEL_API void QEL_CALL QelSetLogCallback(QEL_LOG_CALLBACK callback, void* user)
 {
 	qel::setLogCallback(callback, user);

@@ -128,6 +128,15 @@ namespace qel
 		return refusals.load(std::memory_order_relaxed);
 	}
 
+	const unsigned int* errorCountAddress()
+	{
+		// Read as a plain unsigned int from outside: the atomic must be one, without a lock.
+		static_assert(sizeof(std::atomic<unsigned int>) == sizeof(unsigned int) &&
+		                  std::atomic<unsigned int>::is_always_lock_free,
+		              "the count is a plain unsigned int in memory");
+		return reinterpret_cast<const unsigned int*>(&refusals);
+	}
+
 	void setLogCallback(QEL_LOG_CALLBACK target, void* user)
 	{
 		std::lock_guard<std::mutex> hold(sinkLock);

@@ -41,6 +41,10 @@ namespace qel
 	//! Refusals of every thread since the library was loaded.
 	unsigned int errorCount();
 
+	//! The count itself, for bindings that read it without a call (an interpreter saves a
+	//! foreign call per call that way).
+	const unsigned int* errorCountAddress();
+
 	//! Null restores the default output.
 	void setLogCallback(QEL_LOG_CALLBACK callback, void* user);
 

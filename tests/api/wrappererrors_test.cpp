@@ -200,6 +200,13 @@ namespace
 				           line.Text.find("Irrlicht Engine version") != std::string::npos;
 			EXPECT_TRUE(version) << "captureEvents " << capture;
 		}
+		// The count read in place is the one QelGetErrorCount returns.
+		const volatile unsigned int* count = QelGetErrorCountAddress();
+		ASSERT_NE(nullptr, count);
+		EXPECT_EQ(QelGetErrorCount(), *count);
+		const unsigned int before = *count;
+		QelQueryFeature(1);
+		EXPECT_EQ(before + 1, *count);
 		QelSetLogLevel(7);
 		EXPECT_EQ("QelSetLogLevel: log level 7 is out of range (0 to 3)",
 		          std::string(QelGetLastError()));

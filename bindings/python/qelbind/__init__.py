@@ -418,18 +418,26 @@ def get_errors():
     return _mode[0]
 
 
-_ct_count = lib["QelGetErrorCount"]
-_ct_count.argtypes = []
-_ct_count.restype = _ct.c_uint
 _ct_last = lib["QelGetLastError"]
 _ct_last.argtypes = []
 _ct_last.restype = _ct.c_char_p
+# The refusal count read in place: one memory read per call instead of a foreign call.
+_ct_address = lib["QelGetErrorCountAddress"]
+_ct_address.argtypes = []
+_ct_address.restype = _ct.c_void_p
+_ct_counter = _ct.c_uint.from_address(_ct_address())
+
+
+def _ct_count():
+    return _ct_counter.value
+
+
 _seen = [_ct_count()]
 
 
 def _refused(name):
     """After a call whose count of refusals moved: raise, warn or let it pass."""
-    _seen[0] = _count()
+    _seen[0] = _scope["_seen"] = _count()
     mode = _mode[0]
     if mode == "ignore":
         return
@@ -599,24 +607,28 @@ def _ctypes_type(ctype):
 
 
 if _ffi is not None:
-    _decls = ["typedef struct { float x, y, z; } QEL_VECTOR;",
-              "unsigned int QelGetErrorCount(void);", "const char* QelGetLastError(void);"]
+    _decls = ["typedef struct { float x, y, z; } QEL_VECTOR;"]
     for _fn in _simple:
-        if _fn["name"] in ("QelGetErrorCount", "QelGetLastError"):
-            continue
         _ret = _fn["returns"]
         _decls.append("%s %s(%s);" % ("uintptr_t" if _ret == "QEL_HANDLE" else _ret, _fn["name"],
                                        ", ".join(_cffi_type(p["type"]) for p in _fn["params"])
                                        or "void"))
     _ffi.cdef("\n".join(_decls))
     _clib = _ffi.dlopen(library_path)
-    _count = _clib.QelGetErrorCount
+    _counter = _ffi.cast("unsigned int*", _ct_address())
+    _COUNT = "_counter[0]"
+
+    def _count():
+        return _counter[0]
+
     _NULL = _ffi.NULL
     _string = _ffi.string
     _new = _ffi.new
     _CALL_ERRORS = (TypeError, OverflowError)
 else:
     _count = _ct_count
+    _counter = _ct_counter
+    _COUNT = "_counter.value"
     _CALL_ERRORS = (TypeError, OverflowError, _ct.ArgumentError)
 
 
@@ -650,7 +662,7 @@ def {name}({params}*_extra):
     except _CALL_ERRORS:
         _diagnose(_spec_{i}, ({args}))
         raise
-    if _count() != _seen[0]:
+    if {count} != _seen:
         _refused({name!r})
     return {result}
 """
@@ -706,8 +718,11 @@ def _generate(fn, i, scope):
             checks.append("if %s.__class__ is not int: %s = _handle(_spec_%d, %d, %s)"
                           % (v, v, i, j, v))
             if _ffi is None:
-                checks.append("if not 0 <= %s <= %d: _diagnose(_spec_%d, (%s))"
-                              % (v, _HANDLE_MAX, i, ", ".join(pnames) + ","))
+                # ctypes would wrap a number past the pointer's width silently.
+                # (A shift is the cheapest test for both a negative and a too-wide number.)
+                checks[-1] = ("if %s.__class__ is not int or %s >> %d: "
+                              "%s = _handle(_spec_%d, %d, %s)"
+                              % (v, v, 8 * _ct.sizeof(_ct.c_void_p), v, i, j, v))
         elif k == "text":
             checks.append("if %s.__class__ is not bytes: %s = _text(_spec_%d, %d, %s)"
                           % (v, v, i, j, v))
@@ -728,7 +743,8 @@ def _generate(fn, i, scope):
     source = _TEMPLATE.format(
         name=name, i=i, n=len(ins), params="".join(v + ", " for v in pnames),
         args="".join(v + ", " for v in pnames).rstrip(", ") + ("," if pnames else ""),
-        checks="".join("        %s\n" % c for c in checks), call=", ".join(call), result=result)
+        checks="".join("        %s\n" % c for c in checks), call=", ".join(call), result=result,
+        count=_COUNT)
     if not pnames:
         source = source.replace("_diagnose(_spec_%d, ())" % i, "pass")
     if _ffi is not None:
@@ -773,7 +789,9 @@ def _generic(fn):
 
 
 functions = {}
-_scope = {"_count": _count, "_seen": _seen, "_refused": _refused, "_diagnose": _diagnose,
+# The generated functions compare the count with _seen, a plain number in their own globals.
+_scope = {"_count": _count, "_counter": _counter, "_seen": _seen[0], "_refused": _refused,
+          "_diagnose": _diagnose,
           "_handle": _handle, "_text": _text, "_wide": _wide, "_arity": _arity,
           "_legacy_call": _legacy_call, "_CALL_ERRORS": _CALL_ERRORS, "_cstring": _cstring,
           "_bytes_text": _bytes_text, "_VEC": records["QEL_VECTOR"], "_byref": _ct.byref}
@@ -786,13 +804,31 @@ for _i, _fn in enumerate(API["functions"]):
         _sources.append(_generate(_fn, _i, _scope))
 exec(compile("".join(_sources), "<qelbind generated>", "exec"), _scope)
 
+def _direct(fn):
+    """A function that never refuses and takes and gives plain numbers only (QelGetVersion):
+    the foreign function itself, as fast as a hand-written one."""
+    if "never fails" not in fn.get("comment", "") or fn["name"] not in _simple_names:
+        return None
+    kinds = {_pysig.kind(p["type"], _enum_set) for p in fn["params"]}
+    if not kinds <= {"int", "float"} or fn["returns"] not in ("void", "int", "unsigned int",
+                                                               "float", "double"):
+        return None
+    cfunc = lib[fn["name"]]
+    cfunc.argtypes = [_ctypes_type(p["type"]) for p in fn["params"]]
+    cfunc.restype = None if fn["returns"] == "void" else _CT_SCALAR[fn["returns"]]
+    return cfunc
+
+
 for _fn in API["functions"]:
     if _fn["inline"]:
         continue
-    _f = _scope[_fn["name"]] if _fn["name"] in _simple_names else _generic(_fn)
+    _f = _direct(_fn)
+    if _f is None:
+        _f = _scope[_fn["name"]] if _fn["name"] in _simple_names else _generic(_fn)
     _f.__doc__ = _pysig.docstring(_fn, _enum_set)
     _f.__signature__ = _signature_of(_fn, _enum_set)
-    _f.__module__ = __name__
+    if not isinstance(_f, _ct._CFuncPtr):
+        _f.__module__ = __name__
     _f.raw = _legacy[_fn["name"]]
     functions[_fn["name"]] = _f
     _export(_fn["name"], _f)
@@ -813,4 +849,4 @@ for _fn in API["functions"]:
     functions[_fn["name"]] = _inline
     _export(_fn["name"], _inline)
 
-del _f, _fn, _i, _sources, _scope
+del _f, _fn, _i, _sources

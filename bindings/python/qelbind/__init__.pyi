@@ -2526,21 +2526,28 @@ def QelGetLastError() -> Optional[str]:
 
 C: const char* QelGetLastError(void)
 
-The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal."""
+The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal; never fails."""
 
 def QelClearError() -> None:
     """QelClearError() -> None
 
 C: void QelClearError(void)
 
-Forget the calling thread's last refusal: QelGetLastError returns "" until the next one."""
+Forget the calling thread's last refusal: QelGetLastError returns "" until the next one; never fails."""
 
 def QelGetErrorCount() -> int:
     """QelGetErrorCount() -> int
 
 C: unsigned int QelGetErrorCount(void)
 
-The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1)."""
+The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1); never fails."""
+
+def QelGetErrorCountAddress() -> Any:
+    """QelGetErrorCountAddress() -> Any
+
+C: const unsigned int* QelGetErrorCountAddress(void)
+
+Where the count QelGetErrorCount returns lives, for bindings that read it without a call; valid while the library is loaded; never fails."""
 
 def QelSetLogCallback(callback: Any, user: Any) -> None:
     """QelSetLogCallback(callback: Any, user: Any) -> None
