@@ -1202,6 +1202,24 @@ QEL_API void QEL_CALL QelSetLogLevel(int level); /**< Drop log lines below the l
 /* clang-format on */
 /** \} */
 
+/** \defgroup arrays Array calls
+ * Place, read and show many nodes in one call, for interpreted callers whose per-call cost is
+ * far above the library's: element i of nodes takes the three floats at xyz[3 i], xyz[3 i + 1],
+ * xyz[3 i + 2] (or visible[i]). A 0 handle, or one the checked mode refuses, is skipped; the
+ * call then logs one line for all it skipped. Each returns the number of nodes it handled, 0 when
+ * it was refused as a whole (a negative count, a NULL array).
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelSetNodePositions(const QEL_HANDLE* nodes, const float* xyz, int count); /**< Set count positions relative to each parent. Returns the nodes placed, 0 on failure. */
+QEL_API int QEL_CALL QelSetNodeRotations(const QEL_HANDLE* nodes, const float* xyz, int count); /**< Set count rotations in degrees relative to each parent. Returns the nodes turned, 0 on failure. */
+QEL_API int QEL_CALL QelSetNodeScales(const QEL_HANDLE* nodes, const float* xyz, int count); /**< Set count scales. Returns the nodes scaled, 0 on failure. */
+QEL_API int QEL_CALL QelGetNodePositions(const QEL_HANDLE* nodes, float* xyz, int count); /**< Read count positions relative to each parent (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. */
+QEL_API int QEL_CALL QelGetNodeRotations(const QEL_HANDLE* nodes, float* xyz, int count); /**< Read count rotations in degrees (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. */
+QEL_API int QEL_CALL QelGetNodeScales(const QEL_HANDLE* nodes, float* xyz, int count); /**< Read count scales (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. */
+QEL_API int QEL_CALL QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible, int count); /**< Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

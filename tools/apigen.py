@@ -393,7 +393,7 @@ PASCAL_SCALARS = {
 PASCAL_POINTERS = {
     "char": "PAnsiChar", "QEL_WCHAR": "PWideChar", "void": "Pointer", "float": "pcfloat",
     "int": "pcint", "unsigned int": "pcuint", "double": "pcdouble", "uint16_t": "pcuint16",
-    "uint32_t": "pcuint32", "int32_t": "pcint32",
+    "uint32_t": "pcuint32", "int32_t": "pcint32", "QEL_HANDLE": "PQEL_HANDLE",
 }
 
 

@@ -1000,6 +1000,21 @@ function QelGetErrorCountAddress: pcuint; cdecl; external QelLibrary;
 procedure QelSetLogCallback(callback: QEL_LOG_CALLBACK; user: Pointer); cdecl; external QelLibrary;
 { Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. }
 procedure QelSetLogLevel(level: cint); cdecl; external QelLibrary;
+{ Array calls }
+{ Set count positions relative to each parent. Returns the nodes placed, 0 on failure. }
+function QelSetNodePositions(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Set count rotations in degrees relative to each parent. Returns the nodes turned, 0 on failure. }
+function QelSetNodeRotations(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Set count scales. Returns the nodes scaled, 0 on failure. }
+function QelSetNodeScales(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Read count positions relative to each parent (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. }
+function QelGetNodePositions(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Read count rotations in degrees (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. }
+function QelGetNodeRotations(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Read count scales (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. }
+function QelGetNodeScales(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure. }
+function QelSetNodeVisibilities(nodes: PQEL_HANDLE; visible: pcint; count: cint): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -283,6 +283,29 @@ namespace qel
 		return m->getMeshBuffer(0);
 	}
 
+	scene::ISceneNode* elementNode(QEL_HANDLE h, SRefusal& why)
+	{
+		if (!h)
+		{
+			if (!why.Text[0])
+				std::snprintf(why.Text, sizeof(why.Text), "node handle 0");
+			return nullptr;
+		}
+		if (!checkHandles)
+			return reinterpret_cast<scene::ISceneNode*>(h);
+		try
+		{
+			verify(h, EHK_NODE);
+		}
+		catch (const SRefusal& refusal)
+		{
+			if (!why.Text[0])
+				why = refusal;
+			return nullptr;
+		}
+		return reinterpret_cast<scene::ISceneNode*>(h);
+	}
+
 	// ---- lifetimes -----------------------------------------------------------------------
 
 	namespace

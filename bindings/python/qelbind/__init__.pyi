@@ -2563,6 +2563,55 @@ C: void QelSetLogLevel(int level)
 
 Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted."""
 
+def QelSetNodePositions(nodes: Any, xyz: _Numbers, count: int) -> int:
+    """QelSetNodePositions(nodes: Any, xyz: _Numbers, count: int) -> int
+
+C: int QelSetNodePositions(const QEL_HANDLE* nodes, const float* xyz, int count)
+
+Set count positions relative to each parent. Returns the nodes placed, 0 on failure."""
+
+def QelSetNodeRotations(nodes: Any, xyz: _Numbers, count: int) -> int:
+    """QelSetNodeRotations(nodes: Any, xyz: _Numbers, count: int) -> int
+
+C: int QelSetNodeRotations(const QEL_HANDLE* nodes, const float* xyz, int count)
+
+Set count rotations in degrees relative to each parent. Returns the nodes turned, 0 on failure."""
+
+def QelSetNodeScales(nodes: Any, xyz: _Numbers, count: int) -> int:
+    """QelSetNodeScales(nodes: Any, xyz: _Numbers, count: int) -> int
+
+C: int QelSetNodeScales(const QEL_HANDLE* nodes, const float* xyz, int count)
+
+Set count scales. Returns the nodes scaled, 0 on failure."""
+
+def QelGetNodePositions(nodes: Any, count: int) -> Tuple[int, float]:
+    """QelGetNodePositions(nodes: Any, count: int) -> Tuple[int, float]
+
+C: int QelGetNodePositions(const QEL_HANDLE* nodes, float* xyz, int count)
+
+Read count positions relative to each parent (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure."""
+
+def QelGetNodeRotations(nodes: Any, count: int) -> Tuple[int, float]:
+    """QelGetNodeRotations(nodes: Any, count: int) -> Tuple[int, float]
+
+C: int QelGetNodeRotations(const QEL_HANDLE* nodes, float* xyz, int count)
+
+Read count rotations in degrees (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure."""
+
+def QelGetNodeScales(nodes: Any, count: int) -> Tuple[int, float]:
+    """QelGetNodeScales(nodes: Any, count: int) -> Tuple[int, float]
+
+C: int QelGetNodeScales(const QEL_HANDLE* nodes, float* xyz, int count)
+
+Read count scales (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure."""
+
+def QelSetNodeVisibilities(nodes: Any, visible: _Numbers, count: int) -> int:
+    """QelSetNodeVisibilities(nodes: Any, visible: _Numbers, count: int) -> int
+
+C: int QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible, int count)
+
+Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure."""
+
 def QelGetVersion() -> int:
     """QelGetVersion() -> int
 
