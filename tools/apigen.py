@@ -576,6 +576,7 @@ def python_stubs(desc):
     w("_Vector = Union[\"QEL_VECTOR\", Tuple[float, float, float]]")
     w("_Numbers = Any  # a list or tuple of numbers, or a buffer of them")
     w("_Records = Any  # a list of records (or of tuples of their fields), or a ctypes array")
+    w("_Buffer = Any  # a list, or a buffer of the C element type (array.array, numpy): not copied")
     w("")
     w("__version__: str")
     w("backend: str")
@@ -631,7 +632,7 @@ def python_stubs(desc):
     for fn in desc["functions"]:
         doc = _pysig.docstring(fn, enums).replace("\\", "\\\\").replace('"""', "'''")
         params = ", ".join("%s: %s" % (_pysig.python_name(p["name"]),
-                                       _pysig.param_type(p["type"], enums))
+                                       _pysig.param_type(p["type"], enums, fn))
                            for p in _pysig.inputs(fn))
         w("def %s(%s) -> %s:" % (fn["name"], params, _pysig.return_type(fn, enums)))
         w('    """%s"""' % doc.rstrip())

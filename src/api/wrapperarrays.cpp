@@ -28,18 +28,16 @@ extern "C" {
 QEL_API int QEL_CALL QelSetNodePositions(const QEL_HANDLE* nodes, const float* xyz, int count)
 {
 	return qel::guard(__func__, [&, self = __func__] {
-		return qel::eachNode(self, nodes, xyz, count, [&](int i, scene::ISceneNode* n) {
-			n->setPosition(at(xyz, i));
-		});
+		return qel::eachNode(self, nodes, xyz, count,
+		                     [&](int i, scene::ISceneNode* n) { n->setPosition(at(xyz, i)); });
 	});
 }
 
 QEL_API int QEL_CALL QelSetNodeRotations(const QEL_HANDLE* nodes, const float* xyz, int count)
 {
 	return qel::guard(__func__, [&, self = __func__] {
-		return qel::eachNode(self, nodes, xyz, count, [&](int i, scene::ISceneNode* n) {
-			n->setRotation(at(xyz, i));
-		});
+		return qel::eachNode(self, nodes, xyz, count,
+		                     [&](int i, scene::ISceneNode* n) { n->setRotation(at(xyz, i)); });
 	});
 }
 
@@ -56,9 +54,8 @@ QEL_API int QEL_CALL QelGetNodePositions(const QEL_HANDLE* nodes, float* xyz, in
 	return qel::guard(__func__, [&, self = __func__] {
 		if (xyz && count > 0)
 			clear(xyz, count);
-		return qel::eachNode(self, nodes, xyz, count, [&](int i, scene::ISceneNode* n) {
-			put(xyz, i, n->getPosition());
-		});
+		return qel::eachNode(self, nodes, xyz, count,
+		                     [&](int i, scene::ISceneNode* n) { put(xyz, i, n->getPosition()); });
 	});
 }
 
@@ -67,9 +64,8 @@ QEL_API int QEL_CALL QelGetNodeRotations(const QEL_HANDLE* nodes, float* xyz, in
 	return qel::guard(__func__, [&, self = __func__] {
 		if (xyz && count > 0)
 			clear(xyz, count);
-		return qel::eachNode(self, nodes, xyz, count, [&](int i, scene::ISceneNode* n) {
-			put(xyz, i, n->getRotation());
-		});
+		return qel::eachNode(self, nodes, xyz, count,
+		                     [&](int i, scene::ISceneNode* n) { put(xyz, i, n->getRotation()); });
 	});
 }
 
@@ -83,8 +79,7 @@ QEL_API int QEL_CALL QelGetNodeScales(const QEL_HANDLE* nodes, float* xyz, int c
 	});
 }
 
-QEL_API int QEL_CALL QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible,
-                                            int count)
+QEL_API int QEL_CALL QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible, int count)
 {
 	return qel::guard(__func__, [&, self = __func__] {
 		return qel::eachNode(self, nodes, visible, count, [&](int i, scene::ISceneNode* n) {

@@ -71,8 +71,9 @@ namespace
 		const std::string out = qeltest::captureOutput(
 		    [&] { done = QelSetNodePositions(nodes.data(), xyz.data(), 4); });
 		EXPECT_EQ(2, done);
-		EXPECT_EQ("QelSetNodePositions: 2 of 4 nodes skipped, the first at index 1: node handle 0\n",
-		          out);
+		EXPECT_EQ(
+		    "QelSetNodePositions: 2 of 4 nodes skipped, the first at index 1: node handle 0\n",
+		    out);
 		EXPECT_STREQ("QelSetNodePositions: 2 of 4 nodes skipped, the first at index 1: node handle "
 		             "0",
 		             QelGetLastError());
@@ -130,9 +131,9 @@ namespace
 			EXPECT_EQ(c.Line, printed) << c.Name;
 		}
 		EXPECT_EQ(7.0f, out[0]) << "a refused read leaves the array as it was";
-		EXPECT_EQ("", qeltest::captureOutput([&] {
-			          EXPECT_EQ(0, QelSetNodePositions(nullptr, nullptr, 0));
-		          })) << "nothing to do is no error";
+		EXPECT_EQ("", qeltest::captureOutput(
+		                  [&] { EXPECT_EQ(0, QelSetNodePositions(nullptr, nullptr, 0)); }))
+		    << "nothing to do is no error";
 	}
 
 	TEST(ArraysChecked, RemovedNodesAreSkippedNotRead)

@@ -543,7 +543,7 @@ def _arity(fn, given):
 def _signature_of(fn, enums):
     params = [_inspect.Parameter(_pysig.python_name(p["name"]),
                                  _inspect.Parameter.POSITIONAL_OR_KEYWORD,
-                                 annotation=_pysig.param_type(p["type"], enums))
+                                 annotation=_pysig.param_type(p["type"], enums, fn))
               for p in _pysig.inputs(fn)]
     return _inspect.Signature(params, return_annotation=_pysig.return_type(fn, enums))
 
@@ -572,7 +572,9 @@ _CFFI_TYPES = {"int": None, "float": None, "handle": "uintptr_t", "text": "const
                "wide": "const char*"}
 
 
-def _cffi_type(ctype):
+def _cffi_type(ctype, fn=None):
+    if fn is not None and _pysig.param_kind(fn, {"type": ctype}) == "buffer":
+        return ctype.replace("QEL_HANDLE", "uintptr_t")
     k = _pysig.kind(ctype, _enum_set)
     if k == "int":
         base = _pysig.bare(ctype)
@@ -589,7 +591,9 @@ def _cffi_type(ctype):
 _CT_SCALAR = dict(_SCALARS)
 
 
-def _ctypes_type(ctype):
+def _ctypes_type(ctype, fn=None):
+    if fn is not None and _pysig.param_kind(fn, {"type": ctype}) == "buffer":
+        return _ct.POINTER(_buffer_element(ctype)[0])
     k = _pysig.kind(ctype, _enum_set)
     if k == "int":
         base = _pysig.bare(ctype)
@@ -611,7 +615,8 @@ if _ffi is not None:
     for _fn in _simple:
         _ret = _fn["returns"]
         _decls.append("%s %s(%s);" % ("uintptr_t" if _ret == "QEL_HANDLE" else _ret, _fn["name"],
-                                       ", ".join(_cffi_type(p["type"]) for p in _fn["params"])
+                                       ", ".join(_cffi_type(p["type"], _fn)
+                                                 for p in _fn["params"])
                                        or "void"))
     _ffi.cdef("\n".join(_decls))
     _clib = _ffi.dlopen(library_path)
@@ -642,6 +647,80 @@ def _bytes_text(value):
     return None if value is None else _os.fsdecode(value)
 
 
+_INTEGER_FORMATS = "bBhHiIlLqQnNP"
+
+
+def _buffer_element(ctype):
+    """(ctypes element type, cffi element name, item size, accepted buffer formats)."""
+    inner = _pysig.bare(ctype)[:-1].strip()
+    if inner == "QEL_HANDLE":
+        ct, name = _ct.c_size_t, "uintptr_t"
+    else:
+        ct, name = _CT_SCALAR[inner], inner
+    size = _ct.sizeof(ct)
+    if inner in ("float", "double"):
+        formats = {"f"} if size == 4 else {"d"}
+    else:
+        formats = {f for f in _INTEGER_FORMATS if _ct.sizeof(getattr(
+            _ct, {"b": "c_byte", "B": "c_ubyte", "h": "c_short", "H": "c_ushort", "i": "c_int",
+                  "I": "c_uint", "l": "c_long", "L": "c_ulong", "q": "c_longlong",
+                  "Q": "c_ulonglong", "n": "c_ssize_t", "N": "c_size_t",
+                  "P": "c_void_p"}[f])) == size}
+    return ct, name, size, formats
+
+
+def _array(spec, index, value, count, element, width, writable):
+    """A list or buffer argument of an array call as the foreign layer takes it: a buffer of the
+    element type is passed as it is (no copy), a list or tuple is copied into a new array. The
+    length is checked against count, so the library never reads past what was given."""
+    name, params = spec
+    pname = params[index][0]
+    ct, cname, size, formats = element
+    needed = count * width if isinstance(count, int) and count > 0 else 0
+    if value is None:
+        return None
+    if isinstance(value, (list, tuple)):
+        if len(value) < needed:
+            raise ValueError("%s() argument '%s' holds %d items, %d needed for count %d"
+                             % (name, pname, len(value), needed, count))
+        items = value if not writable else list(value) + [0] * (needed - len(value))
+        try:
+            if _ffi is not None:
+                return _ffi.new(cname + "[]", items)
+            return (ct * len(items))(*items)
+        except (TypeError, OverflowError) as error:
+            raise type(error)("%s() argument '%s': %s" % (name, pname, error)) from None
+    try:
+        view = memoryview(value)
+    except TypeError:
+        raise TypeError("%s() argument '%s' must be a list or a buffer of %s, not %s"
+                        % (name, pname, cname, _what(value))) from None
+    fmt = view.format.lstrip("@=<")
+    if view.itemsize != size or fmt not in formats:
+        raise TypeError("%s() argument '%s' holds items of format %r (%d bytes); it needs %s "
+                        "(format %s)" % (name, pname, view.format, view.itemsize, cname,
+                                         " or ".join(sorted(formats))))
+    if not view.c_contiguous:
+        raise ValueError("%s() argument '%s' is not contiguous" % (name, pname))
+    if view.nbytes // size < needed:
+        raise ValueError("%s() argument '%s' holds %d items, %d needed for count %d"
+                         % (name, pname, view.nbytes // size, needed, count))
+    if writable and view.readonly:
+        raise TypeError("%s() argument '%s' is read-only; the call writes into it"
+                        % (name, pname))
+    if _ffi is not None:
+        return _ffi.from_buffer(cname + "[]", value, require_writable=writable)
+    if view.readonly:
+        return (ct * (view.nbytes // size)).from_buffer_copy(view)
+    return (ct * (view.nbytes // size)).from_buffer(view)
+
+
+def _fill(target, source, count, width):
+    """A list given for an array the call wrote: it receives what was written."""
+    if target.__class__ is list:
+        target[:count * width] = list(source[0:count * width])
+
+
 def _legacy_call(name, args):
     """The general layer, for calls the generated function does not take (the C form with the
     result pointers given), with the same refusal check."""
@@ -662,7 +741,7 @@ def {name}({params}*_extra):
     except _CALL_ERRORS:
         _diagnose(_spec_{i}, ({args}))
         raise
-    if {count} != _seen:
+{fills}    if {count} != _seen:
         _refused({name!r})
     return {result}
 """
@@ -676,7 +755,7 @@ def _generate(fn, i, scope):
     pnames = [_pysig.python_name(p["name"]) for p in ins]
     spec = []
     for p in ins:
-        k = _pysig.kind(p["type"], _enum_set)
+        k = _pysig.param_kind(fn, p, _enum_set)
         lo, hi = _pysig.int_range(p["type"], _enum_set) if k == "int" else (0, 0)
         spec.append((_pysig.python_name(p["name"]), k, lo, hi))
     scope["_spec_%d" % i] = (name, spec)
@@ -686,8 +765,23 @@ def _generate(fn, i, scope):
     call = []
     outs = []
     index = {id(p): j for j, p in enumerate(ins)}
+    fills = []
+    count_name = next((_pysig.python_name(p["name"]) for p in ins if p["name"] == "count"), "0")
     for p in fn["params"]:
-        k = _pysig.kind(p["type"], _enum_set)
+        k = _pysig.param_kind(fn, p, _enum_set)
+        if k == "buffer":
+            j = index[id(p)]
+            v = pnames[j]
+            width = _pysig.ARRAY_WIDTH.get(p["name"], 1)
+            writable = not p["type"].startswith("const ")
+            scope["_el_%d_%d" % (i, j)] = _buffer_element(p["type"])
+            if writable:
+                checks.append("_in_%d = %s" % (j, v))
+                fills.append("_fill(_in_%d, %s, %s, %d)" % (j, v, count_name, width))
+            checks.append("%s = _array(_spec_%d, %d, %s, %s, _el_%d_%d, %d, %s)"
+                          % (v, i, j, v, count_name, i, j, width, writable))
+            call.append(v)
+            continue
         if k == "result":
             inner = _pysig.bare(p["type"])[:-1].strip()
             o = "_o_%d_%d" % (i, len(outs))
@@ -744,14 +838,14 @@ def _generate(fn, i, scope):
         name=name, i=i, n=len(ins), params="".join(v + ", " for v in pnames),
         args="".join(v + ", " for v in pnames).rstrip(", ") + ("," if pnames else ""),
         checks="".join("        %s\n" % c for c in checks), call=", ".join(call), result=result,
-        count=_COUNT)
+        count=_COUNT, fills="".join("    %s\n" % f for f in fills))
     if not pnames:
         source = source.replace("_diagnose(_spec_%d, ())" % i, "pass")
     if _ffi is not None:
         scope["_c_%d" % i] = getattr(_clib, name)
     else:
         cfunc = lib[name]
-        cfunc.argtypes = [_ctypes_type(p["type"]) for p in fn["params"]]
+        cfunc.argtypes = [_ctypes_type(p["type"], fn) for p in fn["params"]]
         r = fn["returns"]
         cfunc.restype = None if r == "void" else _ct.c_char_p if r == "const char*" else \
             _ct.c_size_t if r == "QEL_HANDLE" else _CT_SCALAR[r]
@@ -794,7 +888,8 @@ _scope = {"_count": _count, "_counter": _counter, "_seen": _seen[0], "_refused":
           "_diagnose": _diagnose,
           "_handle": _handle, "_text": _text, "_wide": _wide, "_arity": _arity,
           "_legacy_call": _legacy_call, "_CALL_ERRORS": _CALL_ERRORS, "_cstring": _cstring,
-          "_bytes_text": _bytes_text, "_VEC": records["QEL_VECTOR"], "_byref": _ct.byref}
+          "_bytes_text": _bytes_text, "_array": _array, "_fill": _fill,
+          "_VEC": records["QEL_VECTOR"], "_byref": _ct.byref}
 if _ffi is not None:
     _scope["_new"] = _ffi.new
 _sources = []

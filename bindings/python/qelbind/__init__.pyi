@@ -9,6 +9,7 @@ _Text = Union[str, bytes, "os.PathLike[str]", None]
 _Vector = Union["QEL_VECTOR", Tuple[float, float, float]]
 _Numbers = Any  # a list or tuple of numbers, or a buffer of them
 _Records = Any  # a list of records (or of tuples of their fields), or a ctypes array
+_Buffer = Any  # a list, or a buffer of the C element type (array.array, numpy): not copied
 
 __version__: str
 backend: str
@@ -2563,50 +2564,50 @@ C: void QelSetLogLevel(int level)
 
 Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted."""
 
-def QelSetNodePositions(nodes: Any, xyz: _Numbers, count: int) -> int:
-    """QelSetNodePositions(nodes: Any, xyz: _Numbers, count: int) -> int
+def QelSetNodePositions(nodes: _Buffer, xyz: _Buffer, count: int) -> int:
+    """QelSetNodePositions(nodes: _Buffer, xyz: _Buffer, count: int) -> int
 
 C: int QelSetNodePositions(const QEL_HANDLE* nodes, const float* xyz, int count)
 
 Set count positions relative to each parent. Returns the nodes placed, 0 on failure."""
 
-def QelSetNodeRotations(nodes: Any, xyz: _Numbers, count: int) -> int:
-    """QelSetNodeRotations(nodes: Any, xyz: _Numbers, count: int) -> int
+def QelSetNodeRotations(nodes: _Buffer, xyz: _Buffer, count: int) -> int:
+    """QelSetNodeRotations(nodes: _Buffer, xyz: _Buffer, count: int) -> int
 
 C: int QelSetNodeRotations(const QEL_HANDLE* nodes, const float* xyz, int count)
 
 Set count rotations in degrees relative to each parent. Returns the nodes turned, 0 on failure."""
 
-def QelSetNodeScales(nodes: Any, xyz: _Numbers, count: int) -> int:
-    """QelSetNodeScales(nodes: Any, xyz: _Numbers, count: int) -> int
+def QelSetNodeScales(nodes: _Buffer, xyz: _Buffer, count: int) -> int:
+    """QelSetNodeScales(nodes: _Buffer, xyz: _Buffer, count: int) -> int
 
 C: int QelSetNodeScales(const QEL_HANDLE* nodes, const float* xyz, int count)
 
 Set count scales. Returns the nodes scaled, 0 on failure."""
 
-def QelGetNodePositions(nodes: Any, count: int) -> Tuple[int, float]:
-    """QelGetNodePositions(nodes: Any, count: int) -> Tuple[int, float]
+def QelGetNodePositions(nodes: _Buffer, xyz: _Buffer, count: int) -> int:
+    """QelGetNodePositions(nodes: _Buffer, xyz: _Buffer, count: int) -> int
 
 C: int QelGetNodePositions(const QEL_HANDLE* nodes, float* xyz, int count)
 
 Read count positions relative to each parent (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure."""
 
-def QelGetNodeRotations(nodes: Any, count: int) -> Tuple[int, float]:
-    """QelGetNodeRotations(nodes: Any, count: int) -> Tuple[int, float]
+def QelGetNodeRotations(nodes: _Buffer, xyz: _Buffer, count: int) -> int:
+    """QelGetNodeRotations(nodes: _Buffer, xyz: _Buffer, count: int) -> int
 
 C: int QelGetNodeRotations(const QEL_HANDLE* nodes, float* xyz, int count)
 
 Read count rotations in degrees (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure."""
 
-def QelGetNodeScales(nodes: Any, count: int) -> Tuple[int, float]:
-    """QelGetNodeScales(nodes: Any, count: int) -> Tuple[int, float]
+def QelGetNodeScales(nodes: _Buffer, xyz: _Buffer, count: int) -> int:
+    """QelGetNodeScales(nodes: _Buffer, xyz: _Buffer, count: int) -> int
 
 C: int QelGetNodeScales(const QEL_HANDLE* nodes, float* xyz, int count)
 
 Read count scales (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure."""
 
-def QelSetNodeVisibilities(nodes: Any, visible: _Numbers, count: int) -> int:
-    """QelSetNodeVisibilities(nodes: Any, visible: _Numbers, count: int) -> int
+def QelSetNodeVisibilities(nodes: _Buffer, visible: _Buffer, count: int) -> int:
+    """QelSetNodeVisibilities(nodes: _Buffer, visible: _Buffer, count: int) -> int
 
 C: int QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible, int count)
 

@@ -36,6 +36,17 @@ def kind(ctype, enums=()):
     return "other"
 
 
+def param_kind(fn, p, enums=()):
+    """kind() of one parameter of the function: the array calls' pointers are buffers."""
+    if fn.get("family") == "arrays" and p["type"].endswith("*"):
+        return "buffer"
+    return kind(p["type"], enums)
+
+
+#: Elements per node of an array call's value arrays, by parameter name (xyz: three floats).
+ARRAY_WIDTH = {"xyz": 3}
+
+
 def int_range(ctype, enums=()):
     base = bare(ctype)
     return INT_RANGES.get(base, INT_RANGES["int"])
@@ -43,11 +54,11 @@ def int_range(ctype, enums=()):
 
 def inputs(fn):
     """The parameters a Python caller passes: every one but the results."""
-    return [p for p in fn["params"] if kind(p["type"]) != "result"]
+    return [p for p in fn["params"] if param_kind(fn, p) != "result"]
 
 
 def results(fn):
-    return [p for p in fn["params"] if kind(p["type"]) == "result"]
+    return [p for p in fn["params"] if param_kind(fn, p) == "result"]
 
 
 SIMPLE_RETURNS = {"void", "QEL_HANDLE", "int", "unsigned int", "float", "double", "const char*"}
@@ -56,12 +67,12 @@ SIMPLE_RETURNS = {"void", "QEL_HANDLE", "int", "unsigned int", "float", "double"
 def is_simple(fn, enums=()):
     """Whether every parameter and the result convert without a record, array or callback."""
     return fn["returns"] in SIMPLE_RETURNS and all(
-        kind(p["type"], enums) != "other" for p in fn["params"])
+        param_kind(fn, p, enums) != "other" for p in fn["params"])
 
 
 PARAM_TYPES = {
     "int": "int", "float": "float", "handle": "Optional[int]", "text": "_Text",
-    "wide": "Optional[str]",
+    "wide": "Optional[str]", "buffer": "_Buffer",
 }
 OTHER_PARAM_TYPES = {
     "const QEL_VECTOR*": "_Vector", "QEL_VECTOR*": "_Vector", "const float*": "_Numbers",
@@ -79,8 +90,8 @@ RETURN_TYPES = {
 }
 
 
-def param_type(ctype, enums=()):
-    k = kind(ctype, enums)
+def param_type(ctype, enums=(), fn=None):
+    k = param_kind(fn, {"type": ctype}, enums) if fn else kind(ctype, enums)
     if k in PARAM_TYPES:
         return PARAM_TYPES[k]
     return OTHER_PARAM_TYPES.get(ctype, "Any")
@@ -112,7 +123,7 @@ def python_name(name):
 
 def call_form(fn, enums=()):
     """The Python call line: QelGetNodePosition(node: Optional[int]) -> Tuple[float, ...]."""
-    params = ", ".join("%s: %s" % (python_name(p["name"]), param_type(p["type"], enums))
+    params = ", ".join("%s: %s" % (python_name(p["name"]), param_type(p["type"], enums, fn))
                        for p in inputs(fn))
     return "%s(%s) -> %s" % (fn["name"], params, return_type(fn, enums))
 
