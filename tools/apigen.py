@@ -397,6 +397,12 @@ PASCAL_POINTERS = {
 }
 
 
+# Every ctypes name pascal_type can give, declared again in the unit's interface.
+PASCAL_REEXPORTED = ["cint", "cuint", "cfloat", "cdouble", "cchar", "cint8", "cuint8", "cint16",
+                     "cuint16", "cint32", "cuint32", "cint64", "cuint64", "csize_t", "pcint",
+                     "pcuint", "pcfloat", "pcdouble", "pcuint16", "pcuint32", "pcint32"]
+
+
 def pascal_type(ctype, desc):
     base = ctype.replace("const ", "").replace("struct ", "").strip()
     enum_names = {e["name"] for e in desc["enums"]}
@@ -442,7 +448,10 @@ def pascal_unit(desc):
     w("  Wide strings (captions, GUI text, bitmap-font text) are PWideChar: zero-terminated")
     w("  UTF-16, which is what a UnicodeString holds; pass PWideChar(UnicodeString(s)) or a")
     w("  string literal. File and node names are PAnsiChar (8-bit). Handles are QEL_HANDLE, an")
-    w("  unsigned integer as wide as a pointer. }")
+    w("  unsigned integer as wide as a pointer. The C types (cint, cfloat, ...) are declared here")
+    w("  too. Compile with -FU<folder> (fpc -Fubindings/pascal -FUbuild/units ...) so that the")
+    w("  compiled unit goes there and nothing is written beside this file. A refused call logs one")
+    w("  line and returns its failure value; QelGetLastError tells the calling thread's last. }")
     w("unit qelbind;")
     w("")
     w("{$mode objfpc}{$H+}")
@@ -456,6 +465,9 @@ def pascal_unit(desc):
     w("  QelLibrary = 'qelbind';")
     w("")
     w("type")
+    w("  { The C types the declarations use, so that a program needs no uses ctypes of its own. }")
+    for name in PASCAL_REEXPORTED:
+        w("  %s = ctypes.%s;" % (name, name))
     w("  QEL_HANDLE = PtrUInt;")
     w("  PQEL_HANDLE = ^QEL_HANDLE;")
     w("  QEL_WCHAR = WideChar;")

@@ -4,7 +4,10 @@
   Wide strings (captions, GUI text, bitmap-font text) are PWideChar: zero-terminated
   UTF-16, which is what a UnicodeString holds; pass PWideChar(UnicodeString(s)) or a
   string literal. File and node names are PAnsiChar (8-bit). Handles are QEL_HANDLE, an
-  unsigned integer as wide as a pointer. }
+  unsigned integer as wide as a pointer. The C types (cint, cfloat, ...) are declared here
+  too. Compile with -FU<folder> (fpc -Fubindings/pascal -FUbuild/units ...) so that the
+  compiled unit goes there and nothing is written beside this file. A refused call logs one
+  line and returns its failure value; QelGetLastError tells the calling thread's last. }
 unit qelbind;
 
 {$mode objfpc}{$H+}
@@ -18,6 +21,28 @@ const
   QelLibrary = 'qelbind';
 
 type
+  { The C types the declarations use, so that a program needs no uses ctypes of its own. }
+  cint = ctypes.cint;
+  cuint = ctypes.cuint;
+  cfloat = ctypes.cfloat;
+  cdouble = ctypes.cdouble;
+  cchar = ctypes.cchar;
+  cint8 = ctypes.cint8;
+  cuint8 = ctypes.cuint8;
+  cint16 = ctypes.cint16;
+  cuint16 = ctypes.cuint16;
+  cint32 = ctypes.cint32;
+  cuint32 = ctypes.cuint32;
+  cint64 = ctypes.cint64;
+  cuint64 = ctypes.cuint64;
+  csize_t = ctypes.csize_t;
+  pcint = ctypes.pcint;
+  pcuint = ctypes.pcuint;
+  pcfloat = ctypes.pcfloat;
+  pcdouble = ctypes.pcdouble;
+  pcuint16 = ctypes.pcuint16;
+  pcuint32 = ctypes.pcuint32;
+  pcint32 = ctypes.pcint32;
   QEL_HANDLE = PtrUInt;
   PQEL_HANDLE = ^QEL_HANDLE;
   QEL_WCHAR = WideChar;
