@@ -147,7 +147,8 @@ def test_every_function_has_a_signature_and_a_python_docstring():
     for fn in description()["functions"]:
         f = getattr(q, fn["name"])
         sig = inspect.signature(f)
-        results = [p for p in fn["params"] if p["type"] in
+        # Results through pointers are left out; the array calls' arrays are buffers, passed.
+        results = [p for p in fn["params"] if fn["family"] != "arrays" and p["type"] in
                    ("float*", "int*", "unsigned int*", "double*", "QEL_VECTOR*")]
         assert len(sig.parameters) == len(fn["params"]) - len(results), fn["name"]
         first = f.__doc__.split("\n")[0]
