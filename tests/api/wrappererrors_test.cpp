@@ -227,3 +227,27 @@ namespace
 		EXPECT_STREQ("", QelGetLastError());
 	}
 } // namespace
+
+namespace
+{
+	using ScreenshotRefusals = qeltest::SoftwareDeviceTest;
+
+	TEST_F(ScreenshotRefusals, UnwritableFileIsRefusedAndAGoodOneStillWritten)
+	{
+		qeltest::frames(1);
+		// The folder exists, the file cannot be made in it.
+		QelClearError();
+		const std::string out =
+		    qeltest::captureOutput([] { QelSaveScreenShot("/proc/qel-shot.png"); });
+		EXPECT_STREQ("QelSaveScreenShot: \"/proc/qel-shot.png\" could not be written",
+		             QelGetLastError());
+		EXPECT_NE(std::string::npos, out.find("could not be written")) << out;
+		EXPECT_FALSE(std::filesystem::exists("/proc/qel-shot.png"));
+
+		const std::string good = qeltest::scratchPath("shot.png");
+		QelClearError();
+		QelSaveScreenShot(good.c_str());
+		EXPECT_STREQ("", QelGetLastError());
+		EXPECT_GT(std::filesystem::file_size(good), 0u);
+	}
+} // namespace
