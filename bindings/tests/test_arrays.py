@@ -73,8 +73,9 @@ def test_wrong_buffers_raise_before_the_library_reads(nodes, error, call, text):
 
 
 def test_skipped_handles_raise_or_give_the_count(nodes):
-    with pytest.raises(q.QelError, match=r"1 of 3 nodes skipped, the first at index 1"):
+    with pytest.raises(q.QelError, match=r"1 of 3 nodes skipped, the first at index 1") as caught:
         q.QelSetNodePositions([nodes[0], 0, nodes[1]], [1.0] * 9, 3)
+    assert caught.value.result == 2
     q.set_errors("ignore")
     assert q.QelSetNodePositions([nodes[0], 0, nodes[1]], [1.0] * 9, 3) == 2
     assert q.QelSetNodePositions(nodes, [1.0] * 12, -1) == 0

@@ -57,12 +57,14 @@ __version__ = _version()
 
 class QelError(RuntimeError):
     """A call the library refused. ``function`` is the C function's name, ``message`` the
-    library's line ("Function: reason"), ``str(error)`` the same line."""
+    library's line ("Function: reason"), ``str(error)`` the same line, ``result`` what the C
+    function returned (an array call's count of nodes it handled, say)."""
 
-    def __init__(self, function, message):
+    def __init__(self, function, message, result=None):
         RuntimeError.__init__(self, message)
         self.function = function
         self.message = message
+        self.result = result
 
 
 class QelWarning(RuntimeWarning):
@@ -435,7 +437,7 @@ def _ct_count():
 _seen = [_ct_count()]
 
 
-def _refused(name):
+def _refused(name, result=None):
     """After a call whose count of refusals moved: raise, warn or let it pass."""
     _seen[0] = _scope["_seen"] = _count()
     mode = _mode[0]
@@ -447,7 +449,7 @@ def _refused(name):
         # thread's: the line still says which function refused.
         message = message or name + ": refused"
     if mode == "raise":
-        raise QelError(name, message)
+        raise QelError(name, message, result)
     _warnings.warn(QelWarning(message), stacklevel=3)
 
 
@@ -726,7 +728,7 @@ def _legacy_call(name, args):
     result pointers given), with the same refusal check."""
     result = _legacy[name](*args)
     if _count() != _seen[0]:
-        _refused(name)
+        _refused(name, result)
     return result
 
 
@@ -742,7 +744,7 @@ def {name}({params}*_extra):
         _diagnose(_spec_{i}, ({args}))
         raise
 {fills}    if {count} != _seen:
-        _refused({name!r})
+        _refused({name!r}, _r)
     return {result}
 """
 
@@ -875,7 +877,7 @@ def _generic(fn):
                 name, p["name"], _pysig.param_type(p["type"], _enum_set), p["type"],
                 m.group(3))) from None
         if _count() != _seen[0]:
-            _refused(name)
+            _refused(name, result)
         return result
 
     generic.__name__ = generic.__qualname__ = name

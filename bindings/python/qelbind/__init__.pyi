@@ -21,7 +21,8 @@ lib: ctypes.CDLL
 class QelError(RuntimeError):
     function: str
     message: str
-    def __init__(self, function: str, message: str) -> None: ...
+    result: Any
+    def __init__(self, function: str, message: str, result: Any = ...) -> None: ...
 
 class QelWarning(RuntimeWarning): ...
 
