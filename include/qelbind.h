@@ -1489,6 +1489,54 @@ QEL_API const QEL_WCHAR* QEL_CALL QelGetGUITreeNodeText(QEL_HANDLE node);
 /* clang-format on */
 /** \} */
 
+/** \defgroup errors Errors and log lines
+ * Every refusal is one line "Function: reason": the calling thread's last one is kept for
+ * QelGetLastError, and all of them are counted, so a binding can tell that one call was refused by
+ * comparing QelGetErrorCount before and after it. Every line the library and the engine log passes
+ * through one sink: the callback QelSetLogCallback installs, else standard output while a device
+ * runs (as the engine's logger prints) and standard error without one. These work without a device.
+ * \{ */
+/* clang-format off */
+
+/** Level of a log line, as the engine's ELOG_LEVEL numbers them (QelSetLogCallback, QelSetLogLevel). */
+typedef enum QEL_LOG_LEVEL
+{
+	QEL_LOG_INFORMATION = 0, /**< progress and hardware information */
+	QEL_LOG_WARNING = 1,     /**< something is not as expected */
+	QEL_LOG_ERROR = 2,       /**< something failed: every refusal */
+	QEL_LOG_NONE = 3         /**< as a filter: only lines of this level, which the engine never filters */
+} QEL_LOG_LEVEL;
+
+/** Receives one log line: its level (QEL_LOG_LEVEL), the UTF-8 text without a line break (valid during the call only), and the user value given to QelSetLogCallback. */
+typedef void (QEL_CALL *QEL_LOG_CALLBACK)(int level, const char* message, void* user);
+
+QEL_API const char* QEL_CALL QelGetLastError(void); /**< The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal; never fails. */
+QEL_API void QEL_CALL QelClearError(void); /**< Forget the calling thread's last refusal: QelGetLastError returns "" until the next one; never fails. */
+QEL_API unsigned int QEL_CALL QelGetErrorCount(void); /**< The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1); never fails. */
+QEL_API const unsigned int* QEL_CALL QelGetErrorCountAddress(void); /**< Where the count QelGetErrorCount returns lives, for bindings that read it without a call; valid while the library is loaded; never fails. */
+QEL_API void QEL_CALL QelSetLogCallback(QEL_LOG_CALLBACK callback, void* user); /**< Send every log line to callback (with user), in every event mode; NULL restores the default output. */
+QEL_API void QEL_CALL QelSetLogLevel(int level); /**< Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup arrays Array calls
+ * Place, read and show many nodes in one call, for interpreted callers whose per-call cost is
+ * far above the library's: element i of nodes takes the three floats at xyz[3 i], xyz[3 i + 1],
+ * xyz[3 i + 2] (or visible[i]). A 0 handle, or one the checked mode refuses, is skipped; the
+ * call then logs one line for all it skipped. Each returns the number of nodes it handled, 0 when
+ * it was refused as a whole (a negative count, a NULL array).
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelSetNodePositions(const QEL_HANDLE* nodes, const float* xyz, int count); /**< Set count positions relative to each parent. Returns the nodes placed, 0 on failure. */
+QEL_API int QEL_CALL QelSetNodeRotations(const QEL_HANDLE* nodes, const float* xyz, int count); /**< Set count rotations in degrees relative to each parent. Returns the nodes turned, 0 on failure. */
+QEL_API int QEL_CALL QelSetNodeScales(const QEL_HANDLE* nodes, const float* xyz, int count); /**< Set count scales. Returns the nodes scaled, 0 on failure. */
+QEL_API int QEL_CALL QelGetNodePositions(const QEL_HANDLE* nodes, float* xyz, int count); /**< Read count positions relative to each parent (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. */
+QEL_API int QEL_CALL QelGetNodeRotations(const QEL_HANDLE* nodes, float* xyz, int count); /**< Read count rotations in degrees (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. */
+QEL_API int QEL_CALL QelGetNodeScales(const QEL_HANDLE* nodes, float* xyz, int count); /**< Read count scales (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. */
+QEL_API int QEL_CALL QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible, int count); /**< Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

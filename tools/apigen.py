@@ -27,6 +27,7 @@ HEADER = os.path.join(ROOT, "include", "qelbind.h")
 JSON_OUT = os.path.join(ROOT, "api", "qelbind.json")
 PY_COPY = os.path.join(ROOT, "bindings", "python", "qelbind", "qelbind.json")
 PASCAL_OUT = os.path.join(ROOT, "bindings", "pascal", "qelbind.pas")
+PY_STUBS = os.path.join(ROOT, "bindings", "python", "qelbind", "__init__.pyi")
 
 # Only what the header itself uses; the real headers carry GNU extensions pycparser cannot read.
 FAKE_STDINT = """
@@ -93,7 +94,7 @@ def parse_declarations(header):
             return ops[expr.op]
         raise ValueError("enumerator value not understood: %r" % expr)
 
-    functions, records, enums, known = [], [], [], {}
+    functions, records, enums, callbacks, known = [], [], [], [], {}
 
     def add_function(decl, inline):
         fdecl = decl.type
@@ -118,6 +119,15 @@ def parse_declarations(header):
         if isinstance(ext, c_ast.Decl) and isinstance(node, c_ast.FuncDecl):
             add_function(ext, False)
             continue
+        if (isinstance(ext, c_ast.Typedef) and isinstance(node, c_ast.PtrDecl)
+                and isinstance(node.type, c_ast.FuncDecl)):
+            # A function type a caller passes in (a log callback): its signature, for bindings.
+            params = [{"name": p.name, "type": type_name(p.type)}
+                      for p in (node.type.args.params if node.type.args else [])
+                      if not (type_name(p.type) == "void" and p.name is None)]
+            callbacks.append({"name": ext.name, "returns": type_name(node.type.type),
+                              "params": params})
+            continue
         if isinstance(node, c_ast.TypeDecl):
             node = node.type
         if isinstance(node, c_ast.Struct) and node.decls:
@@ -138,7 +148,7 @@ def parse_declarations(header):
                 nxt = v + 1
             enums.append({"name": ext.name if isinstance(ext, c_ast.Typedef) else node.name,
                           "values": values})
-    return functions, records, enums
+    return functions, records, enums, callbacks
 
 
 # ---------------------------------------------------------------------------------------------
@@ -252,7 +262,7 @@ def describe(header=HEADER):
     with open(header) as f:
         text = f.read()
     lines = text.split("\n")
-    functions, records, enums = parse_declarations(header)
+    functions, records, enums, callbacks = parse_declarations(header)
     families, line_family, constants = scan_text(text)
     constants = evaluate_constants(constants, os.path.dirname(header))
 
@@ -285,6 +295,7 @@ def describe(header=HEADER):
         "functions": functions,
         "records": records,
         "enums": enums,
+        "callbacks": callbacks,
         "constants": constants,
         "families": families,
     }
@@ -382,8 +393,14 @@ PASCAL_SCALARS = {
 PASCAL_POINTERS = {
     "char": "PAnsiChar", "QEL_WCHAR": "PWideChar", "void": "Pointer", "float": "pcfloat",
     "int": "pcint", "unsigned int": "pcuint", "double": "pcdouble", "uint16_t": "pcuint16",
-    "uint32_t": "pcuint32", "int32_t": "pcint32",
+    "uint32_t": "pcuint32", "int32_t": "pcint32", "QEL_HANDLE": "PQEL_HANDLE",
 }
+
+
+# Every ctypes name pascal_type can give, declared again in the unit's interface.
+PASCAL_REEXPORTED = ["cint", "cuint", "cfloat", "cdouble", "cchar", "cint8", "cuint8", "cint16",
+                     "cuint16", "cint32", "cuint32", "cint64", "cuint64", "csize_t", "pcint",
+                     "pcuint", "pcfloat", "pcdouble", "pcuint16", "pcuint32", "pcint32"]
 
 
 def pascal_type(ctype, desc):
@@ -399,7 +416,7 @@ def pascal_type(ctype, desc):
         if inner.endswith("*"):
             return "PPointer"
         raise SystemExit("apigen: no Pascal type for %r" % ctype)
-    if base in enum_names:
+    if base in enum_names or base in {c["name"] for c in desc.get("callbacks", [])}:
         return base
     if base in record_names:
         return base
@@ -431,7 +448,10 @@ def pascal_unit(desc):
     w("  Wide strings (captions, GUI text, bitmap-font text) are PWideChar: zero-terminated")
     w("  UTF-16, which is what a UnicodeString holds; pass PWideChar(UnicodeString(s)) or a")
     w("  string literal. File and node names are PAnsiChar (8-bit). Handles are QEL_HANDLE, an")
-    w("  unsigned integer as wide as a pointer. }")
+    w("  unsigned integer as wide as a pointer. The C types (cint, cfloat, ...) are declared here")
+    w("  too. Compile with -FU<folder> (fpc -Fubindings/pascal -FUbuild/units ...) so that the")
+    w("  compiled unit goes there and nothing is written beside this file. A refused call logs one")
+    w("  line and returns its failure value; QelGetLastError tells the calling thread's last. }")
     w("unit qelbind;")
     w("")
     w("{$mode objfpc}{$H+}")
@@ -445,6 +465,9 @@ def pascal_unit(desc):
     w("  QelLibrary = 'qelbind';")
     w("")
     w("type")
+    w("  { The C types the declarations use, so that a program needs no uses ctypes of its own. }")
+    for name in PASCAL_REEXPORTED:
+        w("  %s = ctypes.%s;" % (name, name))
     w("  QEL_HANDLE = PtrUInt;")
     w("  PQEL_HANDLE = ^QEL_HANDLE;")
     w("  QEL_WCHAR = WideChar;")
@@ -452,6 +475,16 @@ def pascal_unit(desc):
         w("  P%s = ^%s;" % (r["name"], r["name"]))
     for e in desc["enums"]:
         w("  %s = cint;" % e["name"])
+    for c in desc.get("callbacks", []):
+        taken = set()
+        params = "; ".join("%s: %s" % (pascal_name(p["name"] or "arg%d" % i, taken),
+                                       pascal_type(p["type"], desc))
+                           for i, p in enumerate(c["params"]))
+        if c["returns"] == "void":
+            w("  %s = procedure(%s); cdecl;" % (c["name"], params))
+        else:
+            w("  %s = function(%s): %s; cdecl;" % (c["name"], params,
+                                                   pascal_type(c["returns"], desc)))
     w("")
     for r in desc["records"]:
         w("  %s = record" % r["name"])
@@ -525,10 +558,106 @@ def pascal_unit(desc):
 # ---------------------------------------------------------------------------------------------
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Python type stubs
+
+
+def python_stubs(desc):
+    """The package's __init__.pyi: every function with its Python call form, every enumeration
+    as an IntEnum, every constant and record, for editors and type checkers."""
+    # The package's own rules, so stubs and runtime agree; no bytecode left in the tree.
+    sys.path.insert(0, os.path.dirname(PY_STUBS))
+    writes, sys.dont_write_bytecode = sys.dont_write_bytecode, True
+    try:
+        import _pysig
+    finally:
+        sys.path.pop(0)
+        sys.dont_write_bytecode = writes
+    enums = {e["name"] for e in desc["enums"]}
+    out = []
+    w = out.append
+    w("# Type stubs of the qelbind package, written by tools/apigen.py from include/qelbind.h.")
+    w("# Do not edit: change the header and run python3 tools/apigen.py.")
+    w("import ctypes")
+    w("import enum")
+    w("import os")
+    w("from typing import Any, Callable, Dict, Iterator, Optional, Tuple, Union")
+    w("")
+    w("_Text = Union[str, bytes, \"os.PathLike[str]\", None]")
+    w("_Vector = Union[\"QEL_VECTOR\", Tuple[float, float, float]]")
+    w("_Numbers = Any  # a list or tuple of numbers, or a buffer of them")
+    w("_Records = Any  # a list of records (or of tuples of their fields), or a ctypes array")
+    w("_Buffer = Any  # a list, or a buffer of the C element type (array.array, numpy): not copied")
+    w("")
+    w("__version__: str")
+    w("backend: str")
+    w("library_path: str")
+    w("API: Dict[str, Any]")
+    w("functions: Dict[str, Callable[..., Any]]")
+    w("lib: ctypes.CDLL")
+    w("")
+    w("class QelError(RuntimeError):")
+    w("    function: str")
+    w("    message: str")
+    w("    result: Any")
+    w("    def __init__(self, function: str, message: str, result: Any = ...) -> None: ...")
+    w("")
+    w("class QelWarning(RuntimeWarning): ...")
+    w("")
+    w("def set_errors(mode: str) -> str: ...")
+    w("def get_errors() -> str: ...")
+    w("")
+    w("class Record(ctypes.Structure):")
+    w("    def __iter__(self) -> Iterator[Any]: ...")
+    w("")
+    scalars = {"float": "float", "double": "float"}
+    for r in desc["records"]:
+        w("class %s(Record):" % r["name"])
+        fields = []
+        for f in r["fields"]:
+            t = f["type"]
+            if f["count"] != 1 or t.endswith("*"):
+                py = "Any"
+            elif t in enums:
+                py = "int"
+            else:
+                py = scalars.get(t, "int")
+            fields.append((f["name"], py))
+            w("    %s: %s" % (f["name"], py))
+        w("    def __init__(self, %s) -> None: ..." % ", ".join(
+            "%s: %s = ..." % (n, t) for n, t in fields))
+        w("")
+    for e in desc["enums"]:
+        w("class %s(enum.IntEnum):" % e["name"])
+        for v in e["values"]:
+            w("    %s = %d" % (v["name"], v["value"]))
+        w("")
+    for e in desc["enums"]:
+        for v in e["values"]:
+            w("%s: %s" % (v["name"], e["name"]))
+    for c in desc["constants"]:
+        w("%s: %s" % (c["name"], type(c["value"]).__name__))
+    w("")
+    for c in desc.get("callbacks", []):
+        w("%s: Any  # ctypes.CFUNCTYPE(...): wrap a Python function in it" % c["name"])
+    w("")
+    for fn in desc["functions"]:
+        doc = _pysig.docstring(fn, enums).replace("\\", "\\\\").replace('"""', "'''")
+        params = ", ".join("%s: %s" % (_pysig.python_name(p["name"]),
+                                       _pysig.param_type(p["type"], enums, fn))
+                           for p in _pysig.inputs(fn))
+        w("def %s(%s) -> %s:" % (fn["name"], params, _pysig.return_type(fn, enums)))
+        w('    """%s"""' % doc.rstrip())
+        w("")
+    return "\n".join(out).rstrip() + "\n"
+
+
 def outputs():
     desc = describe()
     text = json.dumps(desc, indent=1) + "\n"
-    return {JSON_OUT: text, PY_COPY: text, PASCAL_OUT: pascal_unit(desc)}
+    return {JSON_OUT: text, PY_COPY: text, PASCAL_OUT: pascal_unit(desc),
+            PY_STUBS: python_stubs(desc)}
 
 
 def main():

@@ -17,6 +17,8 @@ packages=(
   dpkg-dev fakeroot lintian
   # bindings: Pascal, Python
   fp-compiler python3-pycparser python3-pytest python3-venv python3-setuptools python3-pip
+  # the Python package's cffi layer, its stubs' checks (jedi, mypy), buffers from numpy
+  python3-cffi python3-jedi mypy python3-numpy
   # reference and its rendering check
   doxygen chromium
 )

@@ -4,7 +4,10 @@
   Wide strings (captions, GUI text, bitmap-font text) are PWideChar: zero-terminated
   UTF-16, which is what a UnicodeString holds; pass PWideChar(UnicodeString(s)) or a
   string literal. File and node names are PAnsiChar (8-bit). Handles are QEL_HANDLE, an
-  unsigned integer as wide as a pointer. }
+  unsigned integer as wide as a pointer. The C types (cint, cfloat, ...) are declared here
+  too. Compile with -FU<folder> (fpc -Fubindings/pascal -FUbuild/units ...) so that the
+  compiled unit goes there and nothing is written beside this file. A refused call logs one
+  line and returns its failure value; QelGetLastError tells the calling thread's last. }
 unit qelbind;
 
 {$mode objfpc}{$H+}
@@ -18,6 +21,28 @@ const
   QelLibrary = 'qelbind';
 
 type
+  { The C types the declarations use, so that a program needs no uses ctypes of its own. }
+  cint = ctypes.cint;
+  cuint = ctypes.cuint;
+  cfloat = ctypes.cfloat;
+  cdouble = ctypes.cdouble;
+  cchar = ctypes.cchar;
+  cint8 = ctypes.cint8;
+  cuint8 = ctypes.cuint8;
+  cint16 = ctypes.cint16;
+  cuint16 = ctypes.cuint16;
+  cint32 = ctypes.cint32;
+  cuint32 = ctypes.cuint32;
+  cint64 = ctypes.cint64;
+  cuint64 = ctypes.cuint64;
+  csize_t = ctypes.csize_t;
+  pcint = ctypes.pcint;
+  pcuint = ctypes.pcuint;
+  pcfloat = ctypes.pcfloat;
+  pcdouble = ctypes.pcdouble;
+  pcuint16 = ctypes.pcuint16;
+  pcuint32 = ctypes.pcuint32;
+  pcint32 = ctypes.pcint32;
   QEL_HANDLE = PtrUInt;
   PQEL_HANDLE = ^QEL_HANDLE;
   QEL_WCHAR = WideChar;
@@ -54,6 +79,8 @@ type
   QEL_TERRAIN_PATCH_SIZE = cint;
   EGUI_ALIGNMENT = cint;
   EMESSAGE_BOX_FLAG = cint;
+  QEL_LOG_LEVEL = cint;
+  QEL_LOG_CALLBACK = procedure(level: cint; message: PAnsiChar; user: Pointer); cdecl;
 
   QEL_VECTOR = record
     x: cfloat;
@@ -564,6 +591,11 @@ const
   EMBF_CANCEL = 2;
   EMBF_YES = 4;
   EMBF_NO = 8;
+  { QEL_LOG_LEVEL }
+  QEL_LOG_INFORMATION = 0;
+  QEL_LOG_WARNING = 1;
+  QEL_LOG_ERROR = 2;
+  QEL_LOG_NONE = 3;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -1302,6 +1334,34 @@ procedure QelSetGUITreeNodeSelected(node: QEL_HANDLE); cdecl; external QelLibrar
 function QelGetGUITreeSelected(tree: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { A tree node's UTF-16 text, valid until the next call that returns a GUI string; empty on failure. }
 function QelGetGUITreeNodeText(node: QEL_HANDLE): PWideChar; cdecl; external QelLibrary;
+{ Errors and log lines }
+{ The calling thread's last refusal as UTF-8 "Function: reason", "" when none since QelClearError; valid until its next refusal; never fails. }
+function QelGetLastError: PAnsiChar; cdecl; external QelLibrary;
+{ Forget the calling thread's last refusal: QelGetLastError returns "" until the next one; never fails. }
+procedure QelClearError; cdecl; external QelLibrary;
+{ The number of refusals of all threads since the library was loaded (wraps past 2^32 - 1); never fails. }
+function QelGetErrorCount: cuint; cdecl; external QelLibrary;
+{ Where the count QelGetErrorCount returns lives, for bindings that read it without a call; valid while the library is loaded; never fails. }
+function QelGetErrorCountAddress: pcuint; cdecl; external QelLibrary;
+{ Send every log line to callback (with user), in every event mode; NULL restores the default output. }
+procedure QelSetLogCallback(callback: QEL_LOG_CALLBACK; user: Pointer); cdecl; external QelLibrary;
+{ Drop log lines below the level (QEL_LOG_LEVEL, default QEL_LOG_INFORMATION); refusals are still kept and counted. }
+procedure QelSetLogLevel(level: cint); cdecl; external QelLibrary;
+{ Array calls }
+{ Set count positions relative to each parent. Returns the nodes placed, 0 on failure. }
+function QelSetNodePositions(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Set count rotations in degrees relative to each parent. Returns the nodes turned, 0 on failure. }
+function QelSetNodeRotations(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Set count scales. Returns the nodes scaled, 0 on failure. }
+function QelSetNodeScales(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Read count positions relative to each parent (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. }
+function QelGetNodePositions(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Read count rotations in degrees (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. }
+function QelGetNodeRotations(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Read count scales (0, 0, 0 for a skipped node). Returns the nodes read, 0 on failure. }
+function QelGetNodeScales(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
+{ Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure. }
+function QelSetNodeVisibilities(nodes: PQEL_HANDLE; visible: pcint; count: cint): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -68,3 +68,24 @@ end.
 """
     out = pascal_run(program, tmp_path).split()
     assert out[0] == "TRUE" and out[-1] == "TRUE"
+
+
+def test_units_go_where_fu_says_and_nothing_beside_the_unit(tmp_path):
+    # The example needs no "uses ctypes" for cfloat and cuint: the unit declares them.
+    unit_dir = os.path.join(SOURCE, "bindings", "pascal")
+    before = sorted(os.listdir(unit_dir))
+    example = os.path.join(unit_dir, "examples", "error_channel.pas")
+    units = tmp_path / "units"
+    units.mkdir()
+    subprocess.run([FPC, "-v0", "-Fu" + unit_dir, "-FU" + str(units), "-Fl" + BUILD,
+                    "-k-rpath=" + BUILD, "-o" + str(tmp_path / "error_channel"), example],
+                   check=True, capture_output=True)
+    assert sorted(os.listdir(unit_dir)) == before
+    assert not [f for f in os.listdir(os.path.join(unit_dir, "examples"))
+                if f.endswith((".o", ".ppu"))]
+    assert any(f.startswith("qelbind.") for f in os.listdir(str(units)))
+    out = subprocess.run([str(tmp_path / "error_channel")], check=True, capture_output=True,
+                         text=True).stdout
+    assert ("refused: QelSetNodeMaterialFlag: material flag (QEL_MATERIAL_FLAGS) 99 is out of "
+            "range (0 to 11)") in out
+    assert "callback lines: 1" in out

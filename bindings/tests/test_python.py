@@ -24,12 +24,14 @@ def test_the_library_is_the_one_named_by_the_environment():
     assert q.library_path == os.environ["QELBIND_LIBRARY"]
 
 
-def test_development_mode_asks_for_checked_handles():
+def test_checked_handles_are_on_unless_the_environment_says_0():
     env = dict(os.environ, PYTHONPATH=os.path.join(SOURCE, "bindings", "python"))
     env.pop("QEL_CHECK_HANDLES", None)
     show = "import os, qelbind; print(os.environ.get('QEL_CHECK_HANDLES'))"
-    for flags, expected in (([], "None"), (["-X", "dev"], "1")):
-        result = subprocess.run([sys.executable, *flags, "-c", show], env=env,
+    for flags, value, expected in (([], None, "1"), (["-X", "dev"], None, "1"),
+                                   ([], "0", "0")):
+        run_env = dict(env, **({"QEL_CHECK_HANDLES": value} if value else {}))
+        result = subprocess.run([sys.executable, *flags, "-c", show], env=run_env,
                                 capture_output=True, text=True, timeout=60)
         assert result.stdout.split()[-1] == expected, result.stderr
 
@@ -40,7 +42,7 @@ def test_every_function_is_there_with_its_signature():
         if fn["inline"]:
             assert callable(f), fn["name"]
             continue
-        raw = getattr(f, "raw", f)
+        raw = getattr(f.raw, "raw", f.raw)
         assert len(raw.argtypes) == len(fn["params"]), fn["name"]
         if fn["returns"] == "QEL_HANDLE":
             assert ctypes.sizeof(raw.restype) == ctypes.sizeof(ctypes.c_void_p), fn["name"]
@@ -87,7 +89,8 @@ def test_gui_strings_and_events_come_back_as_python_values(device):
     for text in ["Gr\u00fc\u00dfe", "a\U0001F600b", ""]:
         q.QelSetGUIText(edit, text)
         assert q.QelGetGUIText(edit) == text
-    assert q.QelGetGUIText(0) == ""  # refused: the empty text, not None
+    with pytest.raises(q.QelError):  # refused
+        q.QelGetGUIText(0)
     q.QelSetGUIFocus(edit)
     assert q.QelGUIEventAvailable() == 1
     event = q.QelReadGUIEvent()
@@ -134,7 +137,7 @@ WRONG = [
 def test_a_wrong_argument_raises_instead_of_crashing(device, name, args):
     # Each would crash or act on the wrong object if it reached the library.
     node = q.QelAddCubeSceneNode(1.0)
-    with pytest.raises((TypeError, ctypes.ArgumentError)):
+    with pytest.raises((TypeError, OverflowError)):
         getattr(q, name)(*args(node))
     assert q.QelGetNodeID(node) == -1  # still alive
 
@@ -159,7 +162,9 @@ def test_results_through_pointers_come_back_as_a_tuple(device):
     assert tuple(forward) == pytest.approx((0, 0, 1)) and tuple(up) == pytest.approx((0, 1, 0))
 
     # A non-void function gives its own value first; records by address take tuples.
+    previous = q.set_errors("ignore")  # no collision group: refused, and nothing is hit
     hit, point = q.QelGetCollisionPoint((0, 0, 0), (0, 0, 1), 0)
+    q.set_errors(previous)
     assert hit == 0
     vector = q.QEL_VECTOR(1, 0, 0)
     q.rotateVectorAroundAxis(vector, (0, 0, 1), 3.14159265 / 2)

@@ -6,11 +6,22 @@
 #include "core/qelplatform.h"
 
 #include <cstring>
+#include <filesystem>
 
 using namespace irr;
 
 namespace
 {
+	//! The engine's writer for the file name's extension, or null.
+	video::IImageWriter* writerFor(const char* filename)
+	{
+		for (u32 i = 0; i < qel::engine.driver->getImageWriterCount(); ++i)
+			if (video::IImageWriter* writer = qel::engine.driver->getImageWriter(i))
+				if (writer->isAWriteableFileExtension(filename))
+					return writer;
+		return nullptr;
+	}
+
 	// The header numbers the creation flags 0 to 5; the engine's are bits of the same names.
 	const video::E_TEXTURE_CREATION_FLAG creationFlagTable[] = {
 	    video::ETCF_ALWAYS_16_BIT,         video::ETCF_ALWAYS_32_BIT,
@@ -88,10 +99,10 @@ extern "C" {
 QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
 {
 	qel::guard(__func__, [&] {
-		if (flag < 0 ||
-		    flag >= static_cast<int>(sizeof(creationFlagTable) / sizeof(creationFlagTable[0])))
-			return;
-		qel::engine.driver->setTextureCreationFlag(creationFlagTable[flag], qel::flag(value));
+		qel::engine.driver->setTextureCreationFlag(
+		    qel::entry(creationFlagTable, flag,
+		               "texture creation flag (QEL_TEXTURE_CREATION_FLAG)"),
+		    qel::flag(value));
 	});
 }
 
@@ -291,23 +302,38 @@ QEL_API void QEL_CALL Qel2DFontDraw(QEL_HANDLE font, const QEL_WCHAR* text, int 
 QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
 {
 	qel::guard(__func__, [&] {
-		qel::need(filename, "file name");
+		// Refused before anything is opened, so no empty file is left behind.
+		const std::filesystem::path target(qel::file(filename, "screenshot file"));
+		const std::filesystem::path folder =
+		    target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+		std::error_code error;
+		if (!std::filesystem::is_directory(folder, error))
+			qel::refuse("folder \"%s\" does not exist", folder.string().c_str());
+		if (!writerFor(filename))
+			qel::refuse("no image writer for \"%s\" (bmp, jpg, pcx, png, ppm, psd, tga)", filename);
 		video::IImage* image = qel::engine.driver->getDriverType() == video::EDT_OPENGL
 		                           ? qel::readBackBuffer(qel::engine.driver)
 		                           : qel::engine.driver->createScreenShot();
 		if (!image)
-			return;
+			qel::refuse("the driver gave no screen image");
 		// A file holds what the window shows: opaque pixels, whatever alpha the back buffer
 		// kept.
 		video::IImage* opaque =
 		    qel::engine.driver->createImage(video::ECF_R8G8B8, image->getDimension());
 		if (opaque)
-		{
 			image->copyTo(opaque);
-			qel::engine.driver->writeImageToFile(opaque, filename);
-			opaque->drop();
-		}
 		image->drop();
+		if (!opaque)
+			qel::refuse("out of memory");
+		const bool existed = std::filesystem::exists(target, error);
+		const bool written = qel::engine.driver->writeImageToFile(opaque, filename);
+		opaque->drop();
+		if (!written)
+		{
+			if (!existed)
+				std::filesystem::remove(target, error);
+			qel::refuse("\"%s\" could not be written", filename);
+		}
 	});
 }
 }

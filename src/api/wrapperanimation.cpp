@@ -26,11 +26,9 @@ namespace
 	                                               scene::EMAT_DEATH_FALLFORWARD,
 	                                               scene::EMAT_DEATH_FALLBACKSLOW,
 	                                               scene::EMAT_BOOM};
-	const int md2Count = sizeof(md2Table) / sizeof(md2Table[0]);
 
 	const scene::E_JOINT_UPDATE_ON_RENDER jointTable[] = {scene::EJUOR_NONE, scene::EJUOR_READ,
 	                                                      scene::EJUOR_CONTROL};
-	const int jointCount = sizeof(jointTable) / sizeof(jointTable[0]);
 
 	//! The node keeps the only lasting reference to its animator.
 	QEL_HANDLE attach(scene::ISceneNode* target, scene::ISceneNodeAnimator* animator)
@@ -54,10 +52,8 @@ QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
 {
 	qel::guard(__func__, [&] {
 		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
-		// Only the table's entries: a value past it would read outside the table.
-		if (sequence < 0 || sequence >= md2Count)
-			return;
-		target->setMD2Animation(md2Table[sequence]);
+		target->setMD2Animation(
+		    qel::entry(md2Table, sequence, "MD2 sequence (QEL_MD2_ANIM_SEQUENCES)"));
 	});
 }
 
@@ -99,9 +95,7 @@ QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode)
 {
 	qel::guard(__func__, [&] {
 		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
-		if (mode < 0 || mode >= jointCount)
-			return;
-		target->setJointMode(jointTable[mode]);
+		target->setJointMode(qel::entry(jointTable, mode, "joint mode (QEL_JOINT_MODE)"));
 	});
 }
 

@@ -2,6 +2,7 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 #include "core/CGUIEventRing.h"
+#include "core/qelerror.h"
 #include "core/qeltypedchar.h"
 
 QEL_MOUSE_EVENT archivemouse[QEL_EVENT_RING_SIZE];
@@ -42,6 +43,9 @@ namespace
 
 bool StackedEventReceiver::OnEvent(const irr::SEvent& event)
 {
+	// Handled like every other event, log lines would be lost: they go to the one sink.
+	if (qel::logEvent(event))
+		return true;
 	// Never absorbed: a window closes, a menu hides, the focus moves only when nobody did.
 	if (event.EventType == irr::EET_GUI_EVENT)
 	{

@@ -147,9 +147,9 @@ QEL_API QEL_HANDLE QEL_CALL QelGetMaterial(QEL_HANDLE n, int index)
 	return qel::guard(__func__, [&] {
 		scene::ISceneNode* target = qel::node(n);
 		// The engine answers an index past the end with a shared scratch material.
-		if (index < 0 || static_cast<u32>(index) >= target->getMaterialCount())
-			qel::refuse("material %d of %u", index, target->getMaterialCount());
-		return qel::handle(&target->getMaterial(static_cast<u32>(index)), target);
+		const int material =
+		    qel::index(index, static_cast<int>(target->getMaterialCount()), "material");
+		return qel::handle(&target->getMaterial(static_cast<u32>(material)), target);
 	});
 }
 
@@ -169,9 +169,7 @@ QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE n, int flag, int value)
 {
 	qel::guard(__func__, [&] {
 		scene::ISceneNode* target = qel::node(n);
-		if (static_cast<u32>(flag) >= sizeof(flagTable) / sizeof(flagTable[0]))
-			return;
-		const u32 legacyFlag = flagTable[flag];
+		const u32 legacyFlag = qel::entry(flagTable, flag, "material flag (QEL_MATERIAL_FLAGS)");
 		const bool on = qel::flag(value);
 		for (u32 i = 0; i < target->getMaterialCount(); ++i)
 			setField(target->getMaterial(i), legacyFlag, on);

@@ -73,11 +73,11 @@ QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file)
 QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file)
 {
 	return qel::guard(__func__, [&] {
-		if (format < 0 || format > 2)
-			return 0;
+		const scene::EMESH_WRITER_TYPE type =
+		    qel::entry(writerTable, format, "mesh file format (QEL_MESH_FILE_FORMAT)");
 		scene::IMesh* frame = qel::frame(mesh, 0);
 		qel::need(file, "file name");
-		scene::IMeshWriter* writer = qel::engine.smgr->createMeshWriter(writerTable[format]);
+		scene::IMeshWriter* writer = qel::engine.smgr->createMeshWriter(type);
 		if (!writer)
 			return 0;
 		io::IWriteFile* out = qel::engine.guienv->getFileSystem()->createAndWriteFile(file, false);

@@ -3,6 +3,7 @@
 #include "core/qelglue.h"
 #include "core/CGUIEventRing.h"
 #include "core/CUncapturedEventReceiver.h"
+#include "core/qelerror.h"
 
 #include "core/qelplatform.h"
 
@@ -51,19 +52,24 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 	return qel::shield(__func__, [&] {
 		if (qel::engine.device)
 			qel::refuse("a device is running (QelStop first)");
-		if (driverType < 0 || driverType > 5)
-			qel::refuse("driver %d is not a driver index", driverType);
+		const video::E_DRIVER_TYPE driver =
+		    qel::entry(driverTable, driverType, "driver (QEL_DEVICE_TYPES)");
 		// X sizes are 16-bit; 0 makes the window system end the process.
 		qel::size(width, height, 32767, "window");
 		SIrrlichtCreationParameters parameters;
-		parameters.DriverType = driverTable[driverType];
+		parameters.DriverType = driver;
 		parameters.WindowSize =
 		    core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height));
 		parameters.Bits = static_cast<u8>(bits);
 		parameters.Fullscreen = qel::flag(fullscreen);
 		parameters.Stencilbuffer = qel::flag(stencil);
 		parameters.Vsync = qel::flag(vsync);
-		parameters.EventReceiver = qel::flag(captureEvents) ? &qel::engine.receiver : nullptr;
+		// Without polling, a receiver that takes only the log lines: the engine's lines reach the
+		// one sink in both modes, and every other event keeps the engine's routing.
+		parameters.EventReceiver = qel::flag(captureEvents)
+		                               ? static_cast<IEventReceiver*>(&qel::engine.receiver)
+		                               : qel::logReceiver();
+		parameters.LoggingLevel = qel::engineLevel(qel::logLevel());
 		IrrlichtDevice* created = qel::createDevice(parameters);
 		if (!created)
 			return 0;
@@ -169,10 +175,10 @@ QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption)
 QEL_API int QEL_CALL QelQueryFeature(int feature)
 {
 	return qel::guard(__func__, [&] {
-		if (feature < 0 ||
-		    feature >= static_cast<int>(sizeof(featureTable) / sizeof(featureTable[0])))
-			return 0;
-		return qel::engine.driver->queryFeature(featureTable[feature]) ? 1 : 0;
+		return qel::engine.driver->queryFeature(
+		           qel::entry(featureTable, feature, "feature (QEL_VIDEO_FEATURE_QUERY)"))
+		           ? 1
+		           : 0;
 	});
 }
 

@@ -1,5 +1,6 @@
 #include "core/CUncapturedEventReceiver.h"
 #include "core/CGUIEventRing.h"
+#include "core/qelerror.h"
 #include "core/qelglobals.h"
 #include "core/qeltypedchar.h"
 
@@ -9,6 +10,9 @@ namespace irr
 	{
 		bool CUncapturedEventReceiver::OnEvent(const SEvent& event)
 		{
+			// The engine's log lines go to the one sink in this mode too.
+			if (qel::logEvent(event))
+				return true;
 			if (event.EventType == EET_GUI_EVENT)
 			{
 				qel::guiEvents().push(event);

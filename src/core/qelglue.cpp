@@ -1,4 +1,5 @@
 #include "core/qelglue.h"
+#include "core/qelerror.h"
 #include "nodes/CNodeTriangleSelector.h"
 
 #include <cstdarg>
@@ -79,18 +80,15 @@ namespace qel
 	{
 		char line[320];
 		std::snprintf(line, sizeof(line), "%s: %s", function, text);
-		// The polling receiver marks every event handled, log lines too: with it in place the
-		// line is printed here, as the logger would have.
-		if (qel::engine.device && qel::engine.device->getLogger() &&
-		    qel::engine.device->getEventReceiver() != &qel::engine.receiver)
-			qel::engine.device->getLogger()->log(line, ELL_ERROR);
-		else if (qel::engine.device)
-		{
-			std::printf("%s\n", line);
-			std::fflush(stdout);
-		}
-		else
-			std::fprintf(stderr, "%s\n", line);
+		// The one sink: the thread's last error, the count, and the callback or default output.
+		refusalLine(line);
+	}
+
+	int index(int value, int count, const char* what)
+	{
+		if (value < 0 || value >= count)
+			refuse("%s %d is out of range (0 to %d)", what, value, count - 1);
+		return value;
 	}
 
 	void logException(const char* function) noexcept
@@ -283,6 +281,29 @@ namespace qel
 		if (m->getMeshBufferCount() == 0 || !m->getMeshBuffer(0))
 			refuse("mesh %#llx has no buffer", static_cast<unsigned long long>(h));
 		return m->getMeshBuffer(0);
+	}
+
+	scene::ISceneNode* elementNode(QEL_HANDLE h, SRefusal& why)
+	{
+		if (!h)
+		{
+			if (!why.Text[0])
+				std::snprintf(why.Text, sizeof(why.Text), "node handle 0");
+			return nullptr;
+		}
+		if (!checkHandles)
+			return reinterpret_cast<scene::ISceneNode*>(h);
+		try
+		{
+			verify(h, EHK_NODE);
+		}
+		catch (const SRefusal& refusal)
+		{
+			if (!why.Text[0])
+				why = refusal;
+			return nullptr;
+		}
+		return reinterpret_cast<scene::ISceneNode*>(h);
 	}
 
 	// ---- lifetimes -----------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "core/qelglobals.h"
 #include <irrlicht.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <type_traits>
 #include <utility>
 
@@ -113,8 +115,20 @@ namespace qel
 	//! Throws an SRefusal with the printf-style text.
 	[[noreturn]] void refuse(const char* format, ...) QEL_PRINTF_FORMAT;
 
-	//! One line "function: text" through the engine's logger, or stderr without a device.
+	//! One refusal line "function: text": kept as the thread's last error (QelGetLastError),
+	//! counted, and passed to the log callback or the default output. Every refusal ends here.
 	void log(const char* function, const char* text);
+
+	//! The one bounds check of enumeration and index arguments: value itself when it is one of
+	//! 0 to count - 1, else refused naming what it indexes.
+	int index(int value, int count, const char* what);
+
+	//! The table's entry for an enumeration or index argument, refused past the table.
+	template <typename T, std::size_t N>
+	inline const T& entry(const T (&table)[N], int value, const char* what)
+	{
+		return table[index(value, static_cast<int>(N), what)];
+	}
 
 	//! Logs the exception in flight (an SRefusal, bad_alloc or any other) for the function.
 	void logException(const char* function) noexcept;
@@ -448,6 +462,51 @@ namespace qel
 	{
 		if (out)
 			*out = vector(v);
+	}
+
+	// ---- array calls ------------------------------------------------------------------
+
+	//! The node of one element of a caller's node array, or null when it is 0 or refused by the
+	//! checked mode (the first reason kept in why).
+	irr::scene::ISceneNode* elementNode(QEL_HANDLE h, SRefusal& why);
+
+	//! The shared step of the array calls: checks the count and the two arrays, runs body(i, node)
+	//! for each element whose handle stands for a node, and logs one line for the elements it
+	//! skipped. \return The number of elements body ran for.
+	template <typename F>
+	inline int eachNode(const char* function, const QEL_HANDLE* nodes, const void* values,
+	                    int count, F&& body)
+	{
+		if (count < 0)
+			refuse("count %d is negative", count);
+		if (count == 0)
+			return 0;
+		need(nodes, "node array");
+		need(values, "value array");
+		int done = 0;
+		int skipped = 0;
+		int first = -1;
+		SRefusal why{};
+		for (int i = 0; i < count; ++i)
+		{
+			irr::scene::ISceneNode* n = elementNode(nodes[i], why);
+			if (!n)
+			{
+				if (skipped++ == 0)
+					first = i;
+				continue;
+			}
+			body(i, n);
+			++done;
+		}
+		if (skipped)
+		{
+			char text[320];
+			std::snprintf(text, sizeof(text), "%d of %d nodes skipped, the first at index %d: %s",
+			              skipped, count, first, why.Text);
+			log(function, text);
+		}
+		return done;
 	}
 
 	// ---- lifetimes the caller cannot see ---------------------------------------------

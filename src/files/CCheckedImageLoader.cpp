@@ -1,6 +1,7 @@
 #include "files/CCheckedImageLoader.h"
 
 #include "files/qelfileguard.h"
+#include "core/qelglue.h"
 
 #include <IReadFile.h>
 #include <string>
@@ -31,9 +32,8 @@ namespace irr
 			const char* reason = refusal(file, !isALoadableFileExtension(file->getFileName()));
 			if (!reason)
 				return 0;
-			const std::string line =
-			    std::string("image refused: ") + file->getFileName().c_str() + ": " + reason;
-			Logger->log(line.c_str(), ELL_ERROR);
+			const std::string text = std::string(file->getFileName().c_str()) + ": " + reason;
+			qel::log("image refused", text.c_str());
 			IImage* placeholder = Driver->createImage(ECF_A8R8G8B8, core::dimension2du(1, 1));
 			if (placeholder)
 				placeholder->setPixel(0, 0, SColor(255, 255, 0, 255));

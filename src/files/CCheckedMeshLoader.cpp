@@ -1,6 +1,7 @@
 #include "files/CCheckedMeshLoader.h"
 
 #include "files/qelfileguard.h"
+#include "core/qelglue.h"
 
 #include <IReadFile.h>
 #include <SAnimatedMesh.h>
@@ -57,8 +58,8 @@ namespace irr
 			}
 			if (!reason)
 				return 0;
-			const std::string line = std::string("mesh refused: ") + name.c_str() + ": " + reason;
-			Logger->log(line.c_str(), ELL_ERROR);
+			const std::string text = std::string(name.c_str()) + ": " + reason;
+			qel::log("mesh refused", text.c_str());
 			// One empty frame: callers of the engine expect frame 0 to exist.
 			SMesh* empty = new SMesh();
 			SAnimatedMesh* mesh = new SAnimatedMesh(empty);

@@ -1,4 +1,5 @@
 #include "files/qelfileguard.h"
+#include "core/qelglue.h"
 
 #include "files/CCheckedImageLoader.h"
 #include "files/CCheckedMeshLoader.h"
@@ -135,9 +136,8 @@ namespace qel
 		const char* reason = fileRefusal(device->getFileSystem(), name);
 		if (!reason)
 			return true;
-		const std::string line =
-		    std::string(caller) + ": " + (name ? name : "(null)") + ": " + reason;
-		device->getLogger()->log(line.c_str(), irr::ELL_ERROR);
+		const std::string text = std::string(name ? name : "(null)") + ": " + reason;
+		qel::log(caller, text.c_str());
 		return false;
 	}
 

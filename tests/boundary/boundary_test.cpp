@@ -67,21 +67,46 @@ namespace
 	//! Calls for which 0 and NULL everywhere are the documented "none" (a parent, a texture, an
 	//! out-pointer, a program), so the call goes ahead and says nothing.
 	const std::set<std::string> noneAccepted = {
-	    "QelAddBillboardGroup", "QelAddClouds", "QelAddFPSCamera", "QelAddHighLevelShaderMaterial",
-	    "QelAddHighLevelShaderMaterialFromFiles", "QelAddLensFlare", "QelAddLight",
-	    "QelAddMayaCamera", "QelAddParticleSystemToScene", "QelAddShaderMaterial",
-	    "QelAddShaderMaterialFromFiles", "QelAddSkyBoxToScene", "QelAddSkyDomeToScene",
-	    "QelAddSphericalTerrain", "QelAddTerrainTile", "QelCreateTexture",
-	    "QelGetRayFromScreenCoordinates", "QelGetScreenCoordinatesFrom3DPosition",
+	    "QelAddBillboardGroup",
+	    "QelAddClouds",
+	    "QelAddFPSCamera",
+	    "QelAddHighLevelShaderMaterial",
+	    "QelAddHighLevelShaderMaterialFromFiles",
+	    "QelAddLensFlare",
+	    "QelAddLight",
+	    "QelAddMayaCamera",
+	    "QelAddParticleSystemToScene",
+	    "QelAddShaderMaterial",
+	    "QelAddShaderMaterialFromFiles",
+	    "QelAddSkyBoxToScene",
+	    "QelAddSkyDomeToScene",
+	    "QelAddSphericalTerrain",
+	    "QelAddTerrainTile",
+	    "QelCreateTexture",
+	    "QelGetRayFromScreenCoordinates",
+	    "QelGetScreenCoordinatesFrom3DPosition",
 	    "QelSetActiveCamera",
 	    // Widgets: parent 0 is the GUI root and NULL text is empty text.
-	    "QelAddGUIButton", "QelAddGUICheckBox", "QelAddGUIComboBox", "QelAddGUIContextMenu",
-	    "QelAddGUIEditBox", "QelAddGUIFileOpenDialog", "QelAddGUIListBox", "QelAddGUIMenuBar",
-	    "QelAddGUIMessageBox", "QelAddGUIScrollBar", "QelAddGUISpinBox", "QelAddGUITabControl",
-	    "QelAddGUITable", "QelAddGUIToolBar", "QelAddGUITreeView", "QelAddGUIWindow",
+	    "QelAddGUIButton",
+	    "QelAddGUICheckBox",
+	    "QelAddGUIComboBox",
+	    "QelAddGUIContextMenu",
+	    "QelAddGUIEditBox",
+	    "QelAddGUIFileOpenDialog",
+	    "QelAddGUIListBox",
+	    "QelAddGUIMenuBar",
+	    "QelAddGUIMessageBox",
+	    "QelAddGUIScrollBar",
+	    "QelAddGUISpinBox",
+	    "QelAddGUITabControl",
+	    "QelAddGUITable",
+	    "QelAddGUIToolBar",
+	    "QelAddGUITreeView",
+	    "QelAddGUIWindow",
 	    "QelGetGUIElementById", // start 0: the whole GUI
 	    "QelSetGUIFocus",       // 0 takes the focus away
 	    "QelSetGUIFont",        // 0 restores the built-in font
+	    "QelSetLogCallback",
 	};
 
 	//! Calls whose failure value is -1, as 0 is a valid index or id.
@@ -191,6 +216,12 @@ namespace
 			return;
 		}
 		Outcome o;
+		// The error channel is read and set without a device, and says nothing itself.
+		if (std::string(c.Family) == "errors")
+		{
+			EXPECT_EQ("", qeltest::captureOutput([&] { o = c.Call(); }));
+			return;
+		}
 		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		EXPECT_EQ(1, linesStartingWith(printed, std::string(c.Name) + ": ")) << printed;
 		expectFailure(c, o);

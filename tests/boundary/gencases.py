@@ -21,6 +21,7 @@ BY_TYPE = {
     "QEL_HANDLE": "QEL_HANDLE(0)",
     "QEL_PARTICLE_EMITTER": "QEL_PARTICLE_EMITTER{}",
     "E_LIGHT_TYPE": "ELT_POINT",
+    "QEL_LOG_CALLBACK": "nullptr",
 }
 
 
