@@ -201,7 +201,8 @@ namespace irr
 			//! The squared distances from which each level applies, unless overridden.
 			void calculateDistanceThresholds();
 			//! The camera step: levels are chosen again only when the active camera moved or
-			//! turned past its deltas since the last update, or when forced.
+			//! turned past its deltas, or its field of view changed by 0.1 radians or more since
+			//! the last update, or when forced.
 			//! \param manager The scene manager whose active camera counts; none changes nothing.
 			//! \return True when any patch's level changed.
 			bool updatePatchLODs(ISceneManager* manager);
@@ -267,6 +268,9 @@ namespace irr
 			core::vector3df LastCameraPosition;
 			//! Pitch and yaw of the view at the last level update, in degrees.
 			core::vector3df LastCameraAngles;
+			//! The camera's field of view at the last level update, in radians: zooming shows
+			//! or hides patches at the edges even when the camera stands still.
+			f32 LastCameraFOV;
 			//! Camera movement along any axis that triggers a level update (default 10).
 			f32 CameraMovementDelta;
 			//! Camera turn in degrees that triggers a level update (default 1).

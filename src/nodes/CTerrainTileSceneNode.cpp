@@ -593,7 +593,16 @@ namespace irr
 
 		u32 CTerrainTileSceneNode::getIndexCount() const
 		{
+			const_cast<CTerrainTileSceneNode*>(this)->refreshIndices();
 			return DrawIndexCount;
+		}
+
+		void CTerrainTileSceneNode::refreshIndices()
+		{
+			// Unless a level here or across a seam changed, the list drawn last is still the
+			// right one.
+			if (indicesOutdated())
+				preRenderIndicesCalculations();
 		}
 
 		IMesh* CTerrainTileSceneNode::getMesh()
@@ -603,6 +612,7 @@ namespace irr
 
 		IMeshBuffer* CTerrainTileSceneNode::getRenderBuffer()
 		{
+			refreshIndices();
 			return &DrawBuffer;
 		}
 
@@ -659,11 +669,10 @@ namespace irr
 		{
 			if (!IsVisible || !SceneManager->getActiveCamera())
 				return;
+			// Levels only: the indices are filled when drawn, once every tile of the frame
+			// has chosen its levels, so that a seam follows its neighbour's levels of this
+			// frame and not of the last.
 			preRenderLODCalculations();
-			// Indices follow the levels: unless a level here or across a seam changed, the
-			// list drawn last frame is still the right one.
-			if (indicesOutdated())
-				preRenderIndicesCalculations();
 			ISceneNode::OnRegisterSceneNode();
 			ForceLODUpdate = false;
 		}
@@ -672,6 +681,7 @@ namespace irr
 		{
 			if (!IsVisible || !SceneManager->getActiveCamera() || !fullBuffer())
 				return;
+			refreshIndices();
 			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());
