@@ -79,6 +79,17 @@ namespace irr
 			static void snapToNeighbours(const SPatchInfo& patch, s32 patchQuads, s32 patchSize,
 			                             s32& u, s32& v);
 
+			//! \param patch A patch, its level and neighbours read.
+			//! \return True when a neighbour is drawn coarser, so that snapToNeighbours may move
+			//! a border sample of the patch.
+			static bool hasCoarserNeighbour(const SPatchInfo& patch)
+			{
+				const s32 lod = patch.CurrentLOD;
+				return (patch.Top && patch.Top->CurrentLOD > lod) ||
+				       (patch.Bottom && patch.Bottom->CurrentLOD > lod) ||
+				       (patch.Left && patch.Left->CurrentLOD > lod) ||
+				       (patch.Right && patch.Right->CurrentLOD > lod);
+			}
 			//! Emits two triangles per quad of a patch at a sample step.
 			//! \param patchQuads Quads per patch side.
 			//! \param step Samples between the corners of a quad.

@@ -482,8 +482,25 @@ namespace irr
 		void CTerrainSphereNode::preRenderIndicesCalculations()
 		{
 			const s32 count = Terrain.PatchCount;
+			const u32 perFace = static_cast<u32>(count * count);
+			const SPatchInfo* patches = Terrain.Patches.const_pointer();
+			const bool all = IndicesDirty || FilledLODs.size() != Terrain.Patches.size();
+			// A level changed since the last fill: the patch's own, or a neighbour's (whose
+			// border the patch snaps to).
+			const auto changed = [&](const SPatchInfo* p) {
+				return p && p->CurrentLOD != FilledLODs[static_cast<u32>(p - patches)];
+			};
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
+				bool refill = all;
+				for (u32 i = face * perFace; !refill && i < (face + 1) * perFace; ++i)
+				{
+					const SPatchInfo& p = patches[i];
+					refill = changed(&p) || changed(p.Top) || changed(p.Bottom) ||
+					         changed(p.Left) || changed(p.Right);
+				}
+				if (!refill)
+					continue;
 				u32& drawn = DrawIndexCounts[face];
 				drawn = 0;
 				core::array<u16>& list = DrawBuffers[face].Indices;
@@ -498,18 +515,31 @@ namespace irr
 						if (lod < 0)
 							continue;
 						const s32 base = r * quads * size + c * quads;
-						// Only border samples can snap onto a neighbour's grid or past the last.
-						drawn +=
-						    fillPatchTriangles(indices + drawn, quads, lodStep(lod),
-						                       mirroredFace(face), [&](s32 u, s32 v) {
-							                       return u > 0 && u < quads && v > 0 && v < quads
-							                                  ? base + v * size + u
-							                                  : getIndex(c, r, index, u, v);
-						                       });
+						// Only border samples can snap onto a coarser neighbour's grid or past
+						// the last sample: most patches have neither and take every sample
+						// straight.
+						const bool inside = (r + 1) * quads < size && (c + 1) * quads < size;
+						if (inside && !hasCoarserNeighbour(Terrain.Patches[index]))
+							drawn +=
+							    fillPatchTriangles(indices + drawn, quads, lodStep(lod),
+							                       mirroredFace(face), [&](s32 u, s32 v) {
+								                       return u <= quads && v <= quads
+								                                  ? base + v * size + u
+								                                  : getIndex(c, r, index, u, v);
+							                       });
+						else
+							drawn += fillPatchTriangles(
+							    indices + drawn, quads, lodStep(lod), mirroredFace(face),
+							    [&](s32 u, s32 v) {
+								    return u > 0 && u < quads && v > 0 && v < quads
+								               ? base + v * size + u
+								               : getIndex(c, r, index, u, v);
+							    });
 					}
 				list.set_used(drawn);
 				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			getAllLODs(FilledLODs);
 			indicesFilled();
 		}
 

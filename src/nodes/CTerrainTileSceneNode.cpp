@@ -500,13 +500,22 @@ namespace irr
 					if (lod < 0)
 						continue;
 					const s32 base = r * quads * size + c * quads;
-					// Only border samples can snap onto a neighbour's grid.
-					DrawIndexCount += fillPatchTriangles(
-					    indices + DrawIndexCount, quads, lodStep(lod), false, [&](s32 u, s32 v) {
-						    return u > 0 && u < quads && v > 0 && v < quads
-						               ? base + v * size + u
-						               : getIndex(c, r, index, u, v);
-					    });
+					Index* out = indices + DrawIndexCount;
+					// Only border samples can snap, and only onto a coarser neighbour's grid:
+					// most patches have none and take every sample straight.
+					if (!hasCoarserNeighbour(Terrain.Patches[index]))
+						DrawIndexCount +=
+						    fillPatchTriangles(out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
+							    return u <= quads && v <= quads ? base + v * size + u
+							                                    : getIndex(c, r, index, u, v);
+						    });
+					else
+						DrawIndexCount +=
+						    fillPatchTriangles(out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
+							    return u > 0 && u < quads && v > 0 && v < quads
+							               ? base + v * size + u
+							               : getIndex(c, r, index, u, v);
+						    });
 				}
 		}
 

@@ -47,8 +47,8 @@ namespace
 		//! Hills and a ridge of size² samples, also written to a file for the engine.
 		void heights(s32 size)
 		{
-			map = qel::engine.driver->createImage(video::ECF_R8G8B8,
-			                                      core::dimension2du(size, size));
+			map =
+			    qel::engine.driver->createImage(video::ECF_R8G8B8, core::dimension2du(size, size));
 			for (s32 x = 0; x < size; ++x)
 				for (s32 z = 0; z < size; ++z)
 				{
@@ -58,8 +58,8 @@ namespace
 					map->setPixel(x, z, video::SColor(255, g, g, g));
 				}
 			// The engine's terrain (1.8) reads its samples mirrored along x: its file is.
-			video::IImage* mirrored = qel::engine.driver->createImage(
-			    video::ECF_R8G8B8, core::dimension2du(size, size));
+			video::IImage* mirrored =
+			    qel::engine.driver->createImage(video::ECF_R8G8B8, core::dimension2du(size, size));
 			for (s32 x = 0; x < size; ++x)
 				for (s32 z = 0; z < size; ++z)
 					mirrored->setPixel(size - 1 - x, z, map->getPixel(x, z));
@@ -150,10 +150,10 @@ namespace
 		for (s32 i = 0; i < 24; ++i)
 		{
 			const f32 a = i * core::PI * 2 / 24;
-			steps.push_back({{side * (0.5f + 0.3f * std::cos(a)), 180,
-			                  side * (0.5f + 0.3f * std::sin(a))},
-			                 {side * 0.5f, 0, side * 0.5f},
-			                 w});
+			steps.push_back(
+			    {{side * (0.5f + 0.3f * std::cos(a)), 180, side * (0.5f + 0.3f * std::sin(a))},
+			     {side * 0.5f, 0, side * 0.5f},
+			     w});
 		}
 		return steps;
 	}
