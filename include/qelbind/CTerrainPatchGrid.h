@@ -8,6 +8,7 @@
 #include "STerrainInfo.h"
 
 #include <irrlicht.h>
+#include <cstring>
 
 namespace irr
 {
@@ -242,6 +243,22 @@ namespace irr
 			}
 			//! Records that the index lists now follow the current levels.
 			void indicesFilled();
+			//! Makes the per-patch record of the last fill (FilledLODs, PatchFirst,
+			//! PatchFilled) fit the patches.
+			//! \return True when it already fitted, so that unchanged patches may be copied.
+			bool patchRecordFits();
+			//! Copies a patch's indices of the last fill, kept in Scratch, when neither its level
+			//! nor a neighbour's changed since.
+			//! \param out Where the patch's indices go.
+			//! \param patch The patch's index in Terrain.Patches.
+			//! \param offset Where the list the patch belonged to starts in Scratch.
+			//! \param changed changed(p) tells whether a neighbour's level changed; null counts
+			//! as unchanged.
+			//! \param written Receives the number of indices copied.
+			//! \return False when the patch must be filled afresh.
+			template <typename Index, typename ChangedFn>
+			bool copyUnchangedPatch(Index* out, u32 patch, u32 offset, ChangedFn changed,
+			                        u32& written) const;
 
 			// ---- attributes, materials, debug boxes ----------------------------------------
 
@@ -305,6 +322,15 @@ namespace irr
 			//! The pivot the drawn samples were last turned about: the pivot itself follows the
 			//! centre of the turned box, which need not stay where it was.
 			core::vector3df PlacementPivot;
+			//! Every patch's level at the last fill: a patch whose level and neighbours' levels
+			//! stayed keeps its indices (copied, not computed again).
+			core::array<s32> FilledLODs;
+			//! Where each patch's indices started in its list at the last fill.
+			core::array<u32> PatchFirst;
+			//! How many indices each patch had at the last fill.
+			core::array<u32> PatchFilled;
+			//! The last fill's lists while the next one is written.
+			core::array<u8> Scratch;
 
 		private:
 			mutable core::matrix4 Relative;
@@ -332,6 +358,20 @@ namespace irr
 			if (lod != -1)
 				setAllLODs(saved);
 			return written;
+		}
+
+		template <typename Index, typename ChangedFn>
+		bool CTerrainPatchGrid::copyUnchangedPatch(Index* out, u32 patch, u32 offset,
+		                                           ChangedFn changed, u32& written) const
+		{
+			const SPatchInfo& p = Terrain.Patches[patch];
+			if (p.CurrentLOD != FilledLODs[patch] || changed(p.Top) || changed(p.Bottom) ||
+			    changed(p.Left) || changed(p.Right))
+				return false;
+			written = PatchFilled[patch];
+			const Index* old = reinterpret_cast<const Index*>(Scratch.const_pointer()) + offset;
+			memcpy(out, old + PatchFirst[patch], written * sizeof(Index));
+			return true;
 		}
 
 		template <typename IndexFn, typename EmitFn>

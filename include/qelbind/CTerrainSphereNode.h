@@ -278,9 +278,6 @@ namespace irr
 			CMeshBuffer<video::S3DVertex2TCoords> DrawBuffers[6];
 			//! Indices each face draws, from the last fill.
 			u32 DrawIndexCounts[6];
-			//! Every patch's level at the last fill: a face whose patches and neighbours
-			//! across its edges kept theirs keeps its list.
-			core::array<s32> FilledLODs;
 		};
 	} // namespace scene
 } // namespace irr

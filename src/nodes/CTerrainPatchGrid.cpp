@@ -1,6 +1,7 @@
 #include "qelbind/CTerrainPatchGrid.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace irr
 {
@@ -556,16 +557,28 @@ namespace irr
 
 		s32 CTerrainPatchGrid::getAllLODs(core::array<s32>& lods) const
 		{
-			lods.clear();
+			lods.set_used(Terrain.Patches.size());
 			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				lods.push_back(Terrain.Patches[i].CurrentLOD);
+				lods[i] = Terrain.Patches[i].CurrentLOD;
 			return static_cast<s32>(lods.size());
 		}
 
 		void CTerrainPatchGrid::indicesFilled()
 		{
+			getAllLODs(FilledLODs);
 			IndicesDirty = false;
 			BuiltGeneration = LODGeneration;
+		}
+
+		bool CTerrainPatchGrid::patchRecordFits()
+		{
+			const u32 count = Terrain.Patches.size();
+			if (!IndicesDirty && FilledLODs.size() == count && PatchFirst.size() == count &&
+			    PatchFilled.size() == count)
+				return true;
+			PatchFirst.set_used(count);
+			PatchFilled.set_used(count);
+			return false;
 		}
 
 		// ---- attributes, materials, debug boxes --------------------------------------------

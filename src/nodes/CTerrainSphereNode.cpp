@@ -484,7 +484,7 @@ namespace irr
 			const s32 count = Terrain.PatchCount;
 			const u32 perFace = static_cast<u32>(count * count);
 			const SPatchInfo* patches = Terrain.Patches.const_pointer();
-			const bool all = IndicesDirty || FilledLODs.size() != Terrain.Patches.size();
+			const bool reuse = patchRecordFits();
 			// A level changed since the last fill: the patch's own, or a neighbour's (whose
 			// border the patch snaps to).
 			const auto changed = [&](const SPatchInfo* p) {
@@ -492,7 +492,8 @@ namespace irr
 			};
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
-				bool refill = all;
+				// A face whose patches and their neighbours kept their levels keeps its list.
+				bool refill = !reuse;
 				for (u32 i = face * perFace; !refill && i < (face + 1) * perFace; ++i)
 				{
 					const SPatchInfo& p = patches[i];
@@ -502,8 +503,14 @@ namespace irr
 				if (!refill)
 					continue;
 				u32& drawn = DrawIndexCounts[face];
-				drawn = 0;
 				core::array<u16>& list = DrawBuffers[face].Indices;
+				// Within it, unchanged patches get last fill's indices back.
+				if (reuse)
+				{
+					Scratch.set_used(drawn * sizeof(u16));
+					memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
+				}
+				drawn = 0;
 				list.set_used(list.allocated_size());
 				u16* indices = list.pointer();
 				const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
@@ -512,34 +519,37 @@ namespace irr
 					{
 						const s32 index = (face * count + r) * count + c;
 						const s32 lod = Terrain.Patches[index].CurrentLOD;
-						if (lod < 0)
-							continue;
-						const s32 base = r * quads * size + c * quads;
+						u16* out = indices + drawn;
+						u32 written = 0;
 						// Only border samples can snap onto a coarser neighbour's grid or past
 						// the last sample: most patches have neither and take every sample
 						// straight.
+						const s32 base = r * quads * size + c * quads;
 						const bool inside = (r + 1) * quads < size && (c + 1) * quads < size;
-						if (inside && !hasCoarserNeighbour(Terrain.Patches[index]))
-							drawn +=
-							    fillPatchTriangles(indices + drawn, quads, lodStep(lod),
-							                       mirroredFace(face), [&](s32 u, s32 v) {
-								                       return u <= quads && v <= quads
-								                                  ? base + v * size + u
-								                                  : getIndex(c, r, index, u, v);
-							                       });
+						if (lod < 0 ||
+						    (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
+						{
+						}
+						else if (inside && !hasCoarserNeighbour(Terrain.Patches[index]))
+							written = fillPatchTriangles(
+							    out, quads, lodStep(lod), mirroredFace(face), [&](s32 u, s32 v) {
+								    return u <= quads && v <= quads ? base + v * size + u
+								                                    : getIndex(c, r, index, u, v);
+							    });
 						else
-							drawn += fillPatchTriangles(
-							    indices + drawn, quads, lodStep(lod), mirroredFace(face),
-							    [&](s32 u, s32 v) {
+							written = fillPatchTriangles(
+							    out, quads, lodStep(lod), mirroredFace(face), [&](s32 u, s32 v) {
 								    return u > 0 && u < quads && v > 0 && v < quads
 								               ? base + v * size + u
 								               : getIndex(c, r, index, u, v);
 							    });
+						PatchFirst[index] = drawn;
+						PatchFilled[index] = written;
+						drawn += written;
 					}
 				list.set_used(drawn);
 				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
-			getAllLODs(FilledLODs);
 			indicesFilled();
 		}
 

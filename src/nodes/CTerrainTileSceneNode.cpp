@@ -490,32 +490,65 @@ namespace irr
 
 		template <typename Index> void CTerrainTileSceneNode::fillIndices(Index* indices)
 		{
-			DrawIndexCount = 0;
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads, size = Terrain.Size;
+			// A patch whose level and neighbours' levels stayed gets last fill's indices back:
+			// moving cameras change the levels of a few rings and edges of patches only.
+			const bool reuse = patchRecordFits();
+			if (reuse)
+			{
+				Scratch.set_used(DrawIndexCount * sizeof(Index));
+				memcpy(Scratch.pointer(), indices, Scratch.size());
+			}
+			bool seamsMoved = false;
+			for (u32 side = 0; side < 4; ++side)
+				seamsMoved = seamsMoved ||
+				             (AttachedTiles[side] &&
+				              AttachedTiles[side]->LODGeneration != BuiltAttachedGeneration[side]);
+			const SPatchInfo* first = Terrain.Patches.const_pointer();
+			const SPatchInfo* end = first + Terrain.Patches.size();
+			// Levels across a seam are not recorded here: any change of the tile there counts.
+			const auto changed = [&](const SPatchInfo* p) {
+				if (!p)
+					return false;
+				if (p < first || p >= end)
+					return seamsMoved;
+				return p->CurrentLOD != FilledLODs[static_cast<u32>(p - first)];
+			};
+			DrawIndexCount = 0;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					const s32 index = r * count + c;
 					const s32 lod = Terrain.Patches[index].CurrentLOD;
-					if (lod < 0)
-						continue;
-					const s32 base = r * quads * size + c * quads;
 					Index* out = indices + DrawIndexCount;
+					u32 written = 0;
+					if (lod < 0 || (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
+					{
+					}
 					// Only border samples can snap, and only onto a coarser neighbour's grid:
 					// most patches have none and take every sample straight.
-					if (!hasCoarserNeighbour(Terrain.Patches[index]))
-						DrawIndexCount +=
+					else if (!hasCoarserNeighbour(Terrain.Patches[index]))
+					{
+						const s32 base = r * quads * size + c * quads;
+						written =
 						    fillPatchTriangles(out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
 							    return u <= quads && v <= quads ? base + v * size + u
 							                                    : getIndex(c, r, index, u, v);
 						    });
+					}
 					else
-						DrawIndexCount +=
+					{
+						const s32 base = r * quads * size + c * quads;
+						written =
 						    fillPatchTriangles(out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
 							    return u > 0 && u < quads && v > 0 && v < quads
 							               ? base + v * size + u
 							               : getIndex(c, r, index, u, v);
 						    });
+					}
+					PatchFirst[index] = DrawIndexCount;
+					PatchFilled[index] = written;
+					DrawIndexCount += written;
 				}
 		}
 
