@@ -7,6 +7,7 @@
 // tiles on the tangent planes of its faces, on the same path). Pairs are named
 // BM_<Work>_Engine and BM_<Work>_Qel.
 #include "qelbind/CTerrainTileSceneNode.h"
+#include "qelbind/ITerrainSphereNode.h"
 #include "qelbind.h"
 #include "core/qelglobals.h"
 
@@ -51,6 +52,21 @@ namespace
 		qel::engine.device->getLogger()->setLogLevel(ELL_NONE);
 	}
 
+	//! The triangles every terrain of the scene draws.
+	f64 trianglesDrawn()
+	{
+		core::array<scene::ISceneNode*> nodes;
+		qel::engine.smgr->getSceneNodesFromType(scene::ESNT_TERRAIN, nodes);
+		f64 count = 0;
+		for (u32 i = 0; i < nodes.size(); ++i)
+			if (auto* sphere = dynamic_cast<scene::ITerrainSphereNode*>(nodes[i]))
+				for (s32 face = 0; face < 6; ++face)
+					count += sphere->getIndexCount(face) / 3;
+			else if (auto* terrain = dynamic_cast<scene::ITerrainSceneNode*>(nodes[i]))
+				count += terrain->getIndexCount() / 3;
+		return count;
+	}
+
 	//! One frame per iteration. Moving: the next point of a circle of the given radius around
 	//! centre, each step past the 10-unit movement threshold; still: the first point always.
 	void run(benchmark::State& state, const core::vector3df& centre, f32 radius, f32 height,
@@ -75,6 +91,17 @@ namespace
 				place(++step);
 			qel::engine.smgr->drawAll();
 		}
+		// Triangles drawn per frame over one more lap, untimed, so that pairs are seen to draw
+		// alike.
+		f64 triangles = 0;
+		for (u32 i = 0; i < 64; ++i)
+		{
+			if (moving)
+				place(++step);
+			qel::engine.smgr->drawAll();
+			triangles += trianglesDrawn();
+		}
+		state.counters["triangles"] = triangles / 64;
 	}
 
 	//! The circle that keeps a terrain of size samples in view while passing over it.

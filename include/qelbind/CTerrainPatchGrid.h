@@ -244,7 +244,8 @@ namespace irr
 			//! Records that the index lists now follow the current levels.
 			void indicesFilled();
 			//! Makes the per-patch record of the last fill (FilledLODs, PatchFirst,
-			//! PatchFilled) fit the patches.
+			//! PatchFilled) fit the patches; a fill writes every patch's record it visits and
+			//! leaves only patches whose levels stayed unvisited.
 			//! \return True when it already fitted, so that unchanged patches may be copied.
 			bool patchRecordFits();
 			//! Copies a patch's indices of the last fill, kept in Scratch, when neither its level

@@ -565,7 +565,6 @@ namespace irr
 
 		void CTerrainPatchGrid::indicesFilled()
 		{
-			getAllLODs(FilledLODs);
 			IndicesDirty = false;
 			BuiltGeneration = LODGeneration;
 		}
@@ -576,6 +575,7 @@ namespace irr
 			if (!IndicesDirty && FilledLODs.size() == count && PatchFirst.size() == count &&
 			    PatchFilled.size() == count)
 				return true;
+			FilledLODs.set_used(count);
 			PatchFirst.set_used(count);
 			PatchFilled.set_used(count);
 			return false;

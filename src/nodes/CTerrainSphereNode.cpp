@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace irr
 {
@@ -490,17 +491,25 @@ namespace irr
 			const auto changed = [&](const SPatchInfo* p) {
 				return p && p->CurrentLOD != FilledLODs[static_cast<u32>(p - patches)];
 			};
+			// A face whose patches and their neighbours kept their levels keeps its list: a
+			// changed patch has its face refilled, and the faces across its edges.
+			bool refill[FaceCount];
 			for (s32 face = 0; face < FaceCount; ++face)
-			{
-				// A face whose patches and their neighbours kept their levels keeps its list.
-				bool refill = !reuse;
-				for (u32 i = face * perFace; !refill && i < (face + 1) * perFace; ++i)
+				refill[face] = !reuse;
+			if (reuse)
+				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
 				{
 					const SPatchInfo& p = patches[i];
-					refill = changed(&p) || changed(p.Top) || changed(p.Bottom) ||
-					         changed(p.Left) || changed(p.Right);
+					if (!changed(&p))
+						continue;
+					refill[i / perFace] = true;
+					for (const SPatchInfo* n : {p.Top, p.Bottom, p.Left, p.Right})
+						if (n)
+							refill[static_cast<u32>(n - patches) / perFace] = true;
 				}
-				if (!refill)
+			for (s32 face = 0; face < FaceCount; ++face)
+			{
+				if (!refill[face])
 					continue;
 				u32& drawn = DrawIndexCounts[face];
 				core::array<u16>& list = DrawBuffers[face].Indices;
@@ -526,23 +535,38 @@ namespace irr
 						// straight.
 						const s32 base = r * quads * size + c * quads;
 						const bool inside = (r + 1) * quads < size && (c + 1) * quads < size;
+						// The winding as a constant, so that each loop is compiled for one.
+						const auto fill = [&](auto index) {
+							return mirroredFace(face)
+							           ? fillPatchTriangles(out, quads, lodStep(lod), true, index)
+							           : fillPatchTriangles(out, quads, lodStep(lod), false, index);
+						};
 						if (lod < 0 ||
 						    (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
 						{
 						}
-						else if (inside && !hasCoarserNeighbour(Terrain.Patches[index]))
-							written = fillPatchTriangles(
-							    out, quads, lodStep(lod), mirroredFace(face), [&](s32 u, s32 v) {
-								    return u <= quads && v <= quads ? base + v * size + u
-								                                    : getIndex(c, r, index, u, v);
-							    });
+						else if (!hasCoarserNeighbour(Terrain.Patches[index]))
+						{
+							if (inside)
+								written = fill([&](s32 u, s32 v) {
+									return u <= quads && v <= quads ? base + v * size + u
+									                                : getIndex(c, r, index, u, v);
+								});
+							else
+								written = fill([&](s32 u, s32 v) {
+									const s32 last = size - 1;
+									return u <= quads && v <= quads
+									           ? core::min_(r * quads + v, last) * size +
+									                 core::min_(c * quads + u, last)
+									           : getIndex(c, r, index, u, v);
+								});
+						}
 						else
-							written = fillPatchTriangles(
-							    out, quads, lodStep(lod), mirroredFace(face), [&](s32 u, s32 v) {
-								    return u > 0 && u < quads && v > 0 && v < quads
-								               ? base + v * size + u
-								               : getIndex(c, r, index, u, v);
-							    });
+							written = fill([&](s32 u, s32 v) {
+								return u > 0 && u < quads && v > 0 && v < quads
+								           ? base + v * size + u
+								           : getIndex(c, r, index, u, v);
+							});
 						PatchFirst[index] = drawn;
 						PatchFilled[index] = written;
 						drawn += written;
@@ -550,6 +574,12 @@ namespace irr
 				list.set_used(drawn);
 				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			// Recorded after the fill, which compares neighbours with their levels before it;
+			// faces kept have kept their levels.
+			for (s32 face = 0; face < FaceCount; ++face)
+				if (refill[face])
+					for (u32 i = face * perFace; i < (face + 1) * perFace; ++i)
+						FilledLODs[i] = patches[i].CurrentLOD;
 			indicesFilled();
 		}
 

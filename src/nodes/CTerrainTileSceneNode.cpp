@@ -550,6 +550,8 @@ namespace irr
 					PatchFilled[index] = written;
 					DrawIndexCount += written;
 				}
+			// Recorded after the fill, which compares neighbours with their levels before it.
+			getAllLODs(FilledLODs);
 		}
 
 		template <typename EmitFn>
