@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 
 namespace irr
 {
@@ -510,7 +511,8 @@ namespace irr
 			const auto changed = [&](const SPatchInfo* p) {
 				if (!p)
 					return false;
-				if (p < first || p >= end)
+				const std::less<const SPatchInfo*> before;
+				if (before(p, first) || !before(p, end))
 					return seamsMoved;
 				return p->CurrentLOD != FilledLODs[static_cast<u32>(p - first)];
 			};
