@@ -234,12 +234,12 @@ namespace
 	const s32 FaceSize = 256;
 
 	//! The heights of one sphere face.
-	video::IImage* faceImage(s32 face)
+	video::IImage* faceImage(s32 face, s32 size = FaceSize)
 	{
-		video::IImage* image = qel::engine.driver->createImage(
-		    video::ECF_R8G8B8, core::dimension2d<u32>(FaceSize, FaceSize));
-		for (s32 x = 0; x < FaceSize; ++x)
-			for (s32 y = 0; y < FaceSize; ++y)
+		video::IImage* image =
+		    qel::engine.driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
+		for (s32 x = 0; x < size; ++x)
+			for (s32 y = 0; y < size; ++y)
 			{
 				const f32 h = 0.5f + 0.3f * std::sin(x * 0.07f + face) * std::cos(y * 0.05f);
 				const u32 g = static_cast<u32>(core::clamp(h, 0.0f, 1.0f) * 255.0f);
@@ -257,7 +257,7 @@ namespace
 
 	//! The sphere's six faces as flat tiles of as many samples on the tangent planes of the
 	//! cube faces, at the sphere's scale (samples 8 apart, heights a fifth of a unit a step).
-	void sixTiles(benchmark::State& state)
+	void sixTiles(benchmark::State& state, s32 tileSize)
 	{
 		start();
 		const f32 radius = (FaceSize - 1) * Scale, half = radius * 0.5f;
@@ -265,10 +265,10 @@ namespace
 		                                  {-90, 0, 0}, {0, 0, 90},  {0, 0, -90}};
 		for (s32 face = 0; face < 6; ++face)
 		{
-			video::IImage* image = faceImage(face);
+			video::IImage* image = faceImage(face, tileSize);
 			auto* tile = static_cast<scene::CTerrainTileSceneNode*>(
 			    reinterpret_cast<scene::ISceneNode*>(QelAddTerrainTile(
-			        reinterpret_cast<QEL_HANDLE>(image), FaceSize, 0, 0, -half, radius, -half, 0, 0,
+			        reinterpret_cast<QEL_HANDLE>(image), tileSize, 0, 0, -half, radius, -half, 0, 0,
 			        0, Scale, Scale / 40, Scale, 0, 5, ETPS_17)));
 			image->drop();
 			tile->setRotationPivot(core::vector3df(0, 0, 0));
@@ -387,7 +387,13 @@ namespace
 	}
 	void BM_Sphere256MovingSixTiles_Qel(benchmark::State& state)
 	{
-		sixTiles(state);
+		sixTiles(state, FaceSize);
+	}
+	// Tiles of one sample more have as many patches as a face (16²; a 256-sample face's last
+	// patch reaches one sample past it, a 256-sample tile stops one patch short).
+	void BM_Sphere256MovingSixTiles257_Qel(benchmark::State& state)
+	{
+		sixTiles(state, FaceSize + 1);
 	}
 } // namespace
 
@@ -414,3 +420,4 @@ BENCHMARK(BM_TileLoad1025_Qel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sphere256Still_Qel);
 BENCHMARK(BM_Sphere256Moving_Qel);
 BENCHMARK(BM_Sphere256MovingSixTiles_Qel);
+BENCHMARK(BM_Sphere256MovingSixTiles257_Qel);
