@@ -494,7 +494,9 @@ namespace irr
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads, size = Terrain.Size;
 			// A patch whose level and neighbours' levels stayed gets last fill's indices back:
 			// moving cameras change the levels of a few rings and edges of patches only.
-			const bool reuse = patchRecordFits();
+			// The copy of the last fill is bounded (16M indices, 64 MB): a large tile drawn
+			// mostly finest is filled afresh instead of holding its list twice.
+			const bool reuse = patchRecordFits() && DrawIndexCount <= (1u << 24);
 			if (reuse)
 			{
 				Scratch.set_used(DrawIndexCount * sizeof(Index));
