@@ -547,7 +547,10 @@ namespace irr
 						}
 						else if (!hasCoarserNeighbour(Terrain.Patches[index]))
 						{
-							if (inside)
+							// A step that divides the patch never reaches past its last sample.
+							if (inside && quads % lodStep(lod) == 0)
+								written = fill([&](s32 u, s32 v) { return base + v * size + u; });
+							else if (inside)
 								written = fill([&](s32 u, s32 v) {
 									return u <= quads && v <= quads ? base + v * size + u
 									                                : getIndex(c, r, index, u, v);

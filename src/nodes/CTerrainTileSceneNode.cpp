@@ -534,11 +534,17 @@ namespace irr
 					else if (!hasCoarserNeighbour(Terrain.Patches[index]))
 					{
 						const s32 base = r * quads * size + c * quads;
-						written =
-						    fillPatchTriangles(out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
-							    return u <= quads && v <= quads ? base + v * size + u
-							                                    : getIndex(c, r, index, u, v);
-						    });
+						// A step that divides the patch never reaches past its last sample.
+						if (quads % lodStep(lod) == 0)
+							written = fillPatchTriangles(
+							    out, quads, lodStep(lod), false,
+							    [&](s32 u, s32 v) { return base + v * size + u; });
+						else
+							written = fillPatchTriangles(
+							    out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
+								    return u <= quads && v <= quads ? base + v * size + u
+								                                    : getIndex(c, r, index, u, v);
+							    });
 					}
 					else
 					{
