@@ -1,6 +1,8 @@
-// Billboards drawn as one group beside as many engine billboard nodes (1,000 and 10,000), on the
-// null driver in one process. The moving pair circles the camera inside the cloud so that every
-// frame turns every quad anew; the still pair keeps the camera where it is.
+// Billboards drawn as one group beside as many engine billboard nodes (1,000 and 10,000), and
+// beside the way an engine user batches that many quads: one particle system holding as many
+// still particles of the same size, its emitter off, drawn in one call. On the null driver in
+// one process. The moving pairs circle the camera inside the cloud so that every frame turns
+// every quad anew; the still pair keeps the camera where it is.
 // tools/bench.sh prints the ratios (bench/goals.tsv).
 #include "qelbind/CBillboardGroupSceneNode.h"
 #include "qelbind.h"
@@ -75,6 +77,81 @@ namespace
 		QelStop();
 	}
 
+	//! Hands over the whole cloud at its first call and nothing after: the particle system's
+	//! quads without an emitter's work.
+	class CCloudEmitter : public scene::IParticleEmitter
+	{
+	public:
+		explicit CCloudEmitter(u32 count)
+		{
+			cloud(count, [&](const core::vector3df& p) {
+				scene::SParticle particle;
+				particle.pos = particle.startVector = p;
+				particle.vector.set(0, 0, 0);
+				particle.startTime = 0;
+				particle.endTime = 0xffffffffu;
+				particle.color = particle.startColor = video::SColor(255, 255, 255, 255);
+				particle.size = particle.startSize = core::dimension2df(4, 4);
+				Particles.push_back(particle);
+			});
+		}
+		s32 emitt(u32, u32, scene::SParticle*& outArray) override
+		{
+			outArray = Particles.pointer();
+			const s32 count = Emitted ? 0 : static_cast<s32>(Particles.size());
+			Emitted = true;
+			return count;
+		}
+		void setDirection(const core::vector3df&) override {}
+		void setMinParticlesPerSecond(u32) override {}
+		void setMaxParticlesPerSecond(u32) override {}
+		void setMinStartColor(const video::SColor&) override {}
+		void setMaxStartColor(const video::SColor&) override {}
+		void setMaxStartSize(const core::dimension2df&) override {}
+		void setMinStartSize(const core::dimension2df&) override {}
+		void setMinLifeTime(u32) override {}
+		void setMaxLifeTime(u32) override {}
+		void setMaxAngleDegrees(s32) override {}
+		const core::vector3df& getDirection() const override { return Zero; }
+		u32 getMinParticlesPerSecond() const override { return 0; }
+		u32 getMaxParticlesPerSecond() const override { return 0; }
+		const video::SColor& getMinStartColor() const override { return White; }
+		const video::SColor& getMaxStartColor() const override { return White; }
+		const core::dimension2df& getMaxStartSize() const override { return Size; }
+		const core::dimension2df& getMinStartSize() const override { return Size; }
+		u32 getMinLifeTime() const override { return 0; }
+		u32 getMaxLifeTime() const override { return 0; }
+		s32 getMaxAngleDegrees() const override { return 0; }
+
+	private:
+		core::array<scene::SParticle> Particles;
+		bool Emitted = false;
+		core::vector3df Zero{0, 0, 0};
+		video::SColor White{255, 255, 255, 255};
+		core::dimension2df Size{4, 4};
+	};
+
+	void particles(benchmark::State& state)
+	{
+		start();
+		scene::IParticleSystemSceneNode* system =
+		    qel::engine.smgr->addParticleSystemSceneNode(false);
+		system->setParticleSize(core::dimension2df(4, 4));
+		system->setMaterialFlag(video::EMF_LIGHTING, false);
+		scene::IParticleEmitter* emitter = new CCloudEmitter(static_cast<u32>(state.range(0)));
+		system->setEmitter(emitter);
+		emitter->drop();
+		// The system counts time from its first frame and emits at its second; then the
+		// emitter goes and the particles stay (they never end).
+		qel::engine.device->getTimer()->setTime(1000);
+		qel::engine.smgr->drawAll();
+		qel::engine.device->getTimer()->setTime(1016);
+		qel::engine.smgr->drawAll();
+		system->setEmitter(0);
+		run(state, true);
+		QelStop();
+	}
+
 	void BM_Billboards_Qel(benchmark::State& state)
 	{
 		group(state, true);
@@ -82,6 +159,10 @@ namespace
 	void BM_Billboards_Engine(benchmark::State& state)
 	{
 		engine(state, true);
+	}
+	void BM_BillboardsParticles_Engine(benchmark::State& state)
+	{
+		particles(state);
 	}
 	void BM_BillboardsStill_Qel(benchmark::State& state)
 	{
@@ -95,5 +176,6 @@ namespace
 
 BENCHMARK(BM_Billboards_Qel)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_Billboards_Engine)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_BillboardsParticles_Engine)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BillboardsStill_Qel)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BillboardsStill_Engine)->Arg(1000)->Arg(10000);

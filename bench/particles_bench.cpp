@@ -1,6 +1,8 @@
 // The push affector in each of its shell shapes beside the engine's attraction affector, on
 // 10,000 and 100,000 particles in one process: particles spread through a cube around the
-// shell (part inside, part outside, as in the mushroom cloud) and particles all inside it.
+// shell (part inside, part outside, as in the mushroom cloud) and particles all inside it. The
+// non-radial shapes are also set beside the engine's gravity affector, their nearest engine
+// equivalent (a constant push along one direction).
 #include "qelbind/CParticlePushAffector.h"
 
 #include <benchmark/benchmark.h>
@@ -105,6 +107,19 @@ namespace
 		attraction->drop();
 		device->drop();
 	}
+
+	void BM_Gravity_Engine(benchmark::State& state)
+	{
+		IrrlichtDevice* device = createDevice(video::EDT_NULL);
+		device->getLogger()->setLogLevel(ELL_NONE);
+		scene::IParticleSystemSceneNode* ps =
+		    device->getSceneManager()->addParticleSystemSceneNode(false);
+		scene::IParticleAffector* gravity =
+		    ps->createGravityAffector(core::vector3df(0, 0.02f, 0), 1000);
+		run(state, gravity, nullptr);
+		gravity->drop();
+		device->drop();
+	}
 } // namespace
 
 #define QEL_PUSH_BENCHMARKS(name)                                                                  \
@@ -128,3 +143,4 @@ QEL_PUSH_BENCHMARKS(RadialColumn)
 QEL_PUSH_BENCHMARKS(Curl)
 QEL_PUSH_BENCHMARKS(RadialTentColumn)
 BENCHMARK(BM_Attraction_Engine)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_Gravity_Engine)->Arg(10000)->Arg(100000);

@@ -2,9 +2,12 @@
 // driver, one process: a still camera (nothing to redo), a circling camera (levels and indices
 // rebuilt every frame), a 4 × 4 grid of tiles beside as many engine terrains, one 513-sample
 // tile beside one engine terrain of that size, a 1025-sample tile, whole loads of 129- and
-// 1025-sample heightmaps, and the spherical terrain still and moving (no engine counterpart:
-// still is compared with moving). Pairs are named
+// 1025-sample heightmaps, a 4097-sample tile moving beside the engine's terrain of that size,
+// and the spherical terrain still and moving (no engine counterpart: moving is compared with six
+// tiles on the tangent planes of its faces, on the same path). Pairs are named
 // BM_<Work>_Engine and BM_<Work>_Qel.
+#include "qelbind/CTerrainTileSceneNode.h"
+#include "qelbind/ITerrainSphereNode.h"
 #include "qelbind.h"
 #include "core/qelglobals.h"
 
@@ -49,6 +52,21 @@ namespace
 		qel::engine.device->getLogger()->setLogLevel(ELL_NONE);
 	}
 
+	//! The triangles every terrain of the scene draws.
+	f64 trianglesDrawn()
+	{
+		core::array<scene::ISceneNode*> nodes;
+		qel::engine.smgr->getSceneNodesFromType(scene::ESNT_TERRAIN, nodes);
+		f64 count = 0;
+		for (u32 i = 0; i < nodes.size(); ++i)
+			if (auto* sphere = dynamic_cast<scene::ITerrainSphereNode*>(nodes[i]))
+				for (s32 face = 0; face < 6; ++face)
+					count += sphere->getIndexCount(face) / 3;
+			else if (auto* terrain = dynamic_cast<scene::ITerrainSceneNode*>(nodes[i]))
+				count += terrain->getIndexCount() / 3;
+		return count;
+	}
+
 	//! One frame per iteration. Moving: the next point of a circle of the given radius around
 	//! centre, each step past the 10-unit movement threshold; still: the first point always.
 	void run(benchmark::State& state, const core::vector3df& centre, f32 radius, f32 height,
@@ -73,6 +91,17 @@ namespace
 				place(++step);
 			qel::engine.smgr->drawAll();
 		}
+		// Triangles drawn per frame over one more lap, untimed, so that pairs are seen to draw
+		// alike.
+		f64 triangles = 0;
+		for (u32 i = 0; i < 64; ++i)
+		{
+			if (moving)
+				place(++step);
+			qel::engine.smgr->drawAll();
+			triangles += trianglesDrawn();
+		}
+		state.counters["triangles"] = triangles / 64;
 	}
 
 	//! The circle that keeps a terrain of size samples in view while passing over it.
@@ -202,23 +231,61 @@ namespace
 		QelStop();
 	}
 
+	const s32 FaceSize = 256;
+
+	//! The heights of one sphere face.
+	video::IImage* faceImage(s32 face, s32 size = FaceSize)
+	{
+		video::IImage* image =
+		    qel::engine.driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
+		for (s32 x = 0; x < size; ++x)
+			for (s32 y = 0; y < size; ++y)
+			{
+				const f32 h = 0.5f + 0.3f * std::sin(x * 0.07f + face) * std::cos(y * 0.05f);
+				const u32 g = static_cast<u32>(core::clamp(h, 0.0f, 1.0f) * 255.0f);
+				image->setPixel(x, y, video::SColor(255, g, g, g));
+			}
+		return image;
+	}
+
+	//! The sphere's flight: scaled like the tiles (radius 2040), a few hundred units above the
+	//! surface, where the near faces show every level.
+	void runAroundSphere(benchmark::State& state, bool moving)
+	{
+		run(state, core::vector3df(0, 0, 0), 2300.0f, 300.0f, moving);
+	}
+
+	//! The sphere's six faces as flat tiles of as many samples on the tangent planes of the
+	//! cube faces, at the sphere's scale (samples 8 apart, heights a fifth of a unit a step).
+	void sixTiles(benchmark::State& state, s32 tileSize)
+	{
+		start();
+		const f32 radius = (FaceSize - 1) * Scale, half = radius * 0.5f;
+		const core::vector3df turns[6] = {{0, 0, 0},   {180, 0, 0}, {90, 0, 0},
+		                                  {-90, 0, 0}, {0, 0, 90},  {0, 0, -90}};
+		for (s32 face = 0; face < 6; ++face)
+		{
+			video::IImage* image = faceImage(face, tileSize);
+			auto* tile = static_cast<scene::CTerrainTileSceneNode*>(
+			    reinterpret_cast<scene::ISceneNode*>(QelAddTerrainTile(
+			        reinterpret_cast<QEL_HANDLE>(image), tileSize, 0, 0, -half, radius, -half, 0, 0,
+			        0, Scale, Scale / 40, Scale, 0, 5, ETPS_17)));
+			image->drop();
+			tile->setRotationPivot(core::vector3df(0, 0, 0));
+			tile->setRotation(turns[face]);
+		}
+		runAroundSphere(state, true);
+		QelStop();
+	}
+
 	//! Six faces of 256² samples with hills of their own.
 	void qelSphere(benchmark::State& state, bool moving)
 	{
 		start();
-		const s32 size = 256;
 		std::string files[6];
 		for (s32 face = 0; face < 6; ++face)
 		{
-			video::IImage* image = qel::engine.driver->createImage(
-			    video::ECF_R8G8B8, core::dimension2d<u32>(size, size));
-			for (s32 x = 0; x < size; ++x)
-				for (s32 y = 0; y < size; ++y)
-				{
-					const f32 h = 0.5f + 0.3f * std::sin(x * 0.07f + face) * std::cos(y * 0.05f);
-					const u32 g = static_cast<u32>(core::clamp(h, 0.0f, 1.0f) * 255.0f);
-					image->setPixel(x, y, video::SColor(255, g, g, g));
-				}
+			video::IImage* image = faceImage(face);
 			files[face] = "/tmp/qelbind_bench_face_" + std::to_string(face) + ".bmp";
 			qel::engine.driver->writeImageToFile(image, files[face].c_str());
 			image->drop();
@@ -226,9 +293,7 @@ namespace
 		QelAddSphericalTerrain(files[0].c_str(), files[1].c_str(), files[2].c_str(),
 		                       files[3].c_str(), files[4].c_str(), files[5].c_str(), 0, 0, 0, 0, 0,
 		                       0, Scale, Scale, Scale, 0, 0, 0, 0, 0, 0, 5, ETPS_17);
-		// Scaled like the tiles (radius 2040); a flight a few hundred units above the surface,
-		// where the near faces show every level.
-		run(state, core::vector3df(0, 0, 0), 2300.0f, 300.0f, moving);
+		runAroundSphere(state, moving);
 		QelStop();
 	}
 
@@ -288,6 +353,14 @@ namespace
 	{
 		qelTile(state, 1025, true);
 	}
+	void BM_Tile4097Moving_Engine(benchmark::State& state)
+	{
+		engineTerrain(state, 4097, true);
+	}
+	void BM_Tile4097Moving_Qel(benchmark::State& state)
+	{
+		qelTile(state, 4097, true);
+	}
 	void BM_TileLoad129_Engine(benchmark::State& state)
 	{
 		engineLoad(state, 129);
@@ -312,6 +385,16 @@ namespace
 	{
 		qelSphere(state, true);
 	}
+	void BM_Sphere256MovingSixTiles_Qel(benchmark::State& state)
+	{
+		sixTiles(state, FaceSize);
+	}
+	// Tiles of one sample more have as many patches as a face (16²; a 256-sample face's last
+	// patch reaches one sample past it, a 256-sample tile stops one patch short).
+	void BM_Sphere256MovingSixTiles257_Qel(benchmark::State& state)
+	{
+		sixTiles(state, FaceSize + 1);
+	}
 } // namespace
 
 BENCHMARK(BM_TileStill_Engine);
@@ -328,9 +411,13 @@ BENCHMARK(BM_Terrain513Moving_Engine);
 BENCHMARK(BM_Terrain513Moving_Qel);
 BENCHMARK(BM_Tile1025Moving_Engine);
 BENCHMARK(BM_Tile1025Moving_Qel);
+BENCHMARK(BM_Tile4097Moving_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tile4097Moving_Qel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TileLoad129_Engine);
 BENCHMARK(BM_TileLoad129_Qel);
 BENCHMARK(BM_TileLoad1025_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TileLoad1025_Qel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sphere256Still_Qel);
 BENCHMARK(BM_Sphere256Moving_Qel);
+BENCHMARK(BM_Sphere256MovingSixTiles_Qel);
+BENCHMARK(BM_Sphere256MovingSixTiles257_Qel);

@@ -8,6 +8,7 @@
 #include "STerrainInfo.h"
 
 #include <irrlicht.h>
+#include <cstring>
 
 namespace irr
 {
@@ -79,6 +80,17 @@ namespace irr
 			static void snapToNeighbours(const SPatchInfo& patch, s32 patchQuads, s32 patchSize,
 			                             s32& u, s32& v);
 
+			//! \param patch A patch, its level and neighbours read.
+			//! \return True when a neighbour is drawn coarser, so that snapToNeighbours may move
+			//! a border sample of the patch.
+			static bool hasCoarserNeighbour(const SPatchInfo& patch)
+			{
+				const s32 lod = patch.CurrentLOD;
+				return (patch.Top && patch.Top->CurrentLOD > lod) ||
+				       (patch.Bottom && patch.Bottom->CurrentLOD > lod) ||
+				       (patch.Left && patch.Left->CurrentLOD > lod) ||
+				       (patch.Right && patch.Right->CurrentLOD > lod);
+			}
 			//! Emits two triangles per quad of a patch at a sample step.
 			//! \param patchQuads Quads per patch side.
 			//! \param step Samples between the corners of a quad.
@@ -201,7 +213,8 @@ namespace irr
 			//! The squared distances from which each level applies, unless overridden.
 			void calculateDistanceThresholds();
 			//! The camera step: levels are chosen again only when the active camera moved or
-			//! turned past its deltas since the last update, or when forced.
+			//! turned past its deltas, or its field of view changed by 0.1 radians or more since
+			//! the last update, or when forced.
 			//! \param manager The scene manager whose active camera counts; none changes nothing.
 			//! \return True when any patch's level changed.
 			bool updatePatchLODs(ISceneManager* manager);
@@ -230,6 +243,23 @@ namespace irr
 			}
 			//! Records that the index lists now follow the current levels.
 			void indicesFilled();
+			//! Makes the per-patch record of the last fill (FilledLODs, PatchFirst,
+			//! PatchFilled) fit the patches; a fill writes every patch's record it visits and
+			//! leaves only patches whose levels stayed unvisited.
+			//! \return True when it already fitted, so that unchanged patches may be copied.
+			bool patchRecordFits();
+			//! Copies a patch's indices of the last fill, kept in Scratch, when neither its level
+			//! nor a neighbour's changed since.
+			//! \param out Where the patch's indices go.
+			//! \param patch The patch's index in Terrain.Patches.
+			//! \param offset Where the list the patch belonged to starts in Scratch.
+			//! \param changed changed(p) tells whether a neighbour's level changed; null counts
+			//! as unchanged.
+			//! \param written Receives the number of indices copied.
+			//! \return False when the patch must be filled afresh.
+			template <typename Index, typename ChangedFn>
+			bool copyUnchangedPatch(Index* out, u32 patch, u32 offset, ChangedFn changed,
+			                        u32& written) const;
 
 			// ---- attributes, materials, debug boxes ----------------------------------------
 
@@ -267,6 +297,9 @@ namespace irr
 			core::vector3df LastCameraPosition;
 			//! Pitch and yaw of the view at the last level update, in degrees.
 			core::vector3df LastCameraAngles;
+			//! The camera's field of view at the last level update, in radians: zooming shows
+			//! or hides patches at the edges even when the camera stands still.
+			f32 LastCameraFOV;
 			//! Camera movement along any axis that triggers a level update (default 10).
 			f32 CameraMovementDelta;
 			//! Camera turn in degrees that triggers a level update (default 1).
@@ -290,6 +323,15 @@ namespace irr
 			//! The pivot the drawn samples were last turned about: the pivot itself follows the
 			//! centre of the turned box, which need not stay where it was.
 			core::vector3df PlacementPivot;
+			//! Every patch's level at the last fill: a patch whose level and neighbours' levels
+			//! stayed keeps its indices (copied, not computed again).
+			core::array<s32> FilledLODs;
+			//! Where each patch's indices started in its list at the last fill.
+			core::array<u32> PatchFirst;
+			//! How many indices each patch had at the last fill.
+			core::array<u32> PatchFilled;
+			//! The last fill's lists while the next one is written.
+			core::array<u8> Scratch;
 
 		private:
 			mutable core::matrix4 Relative;
@@ -317,6 +359,20 @@ namespace irr
 			if (lod != -1)
 				setAllLODs(saved);
 			return written;
+		}
+
+		template <typename Index, typename ChangedFn>
+		bool CTerrainPatchGrid::copyUnchangedPatch(Index* out, u32 patch, u32 offset,
+		                                           ChangedFn changed, u32& written) const
+		{
+			const SPatchInfo& p = Terrain.Patches[patch];
+			if (p.CurrentLOD != FilledLODs[patch] || changed(p.Top) || changed(p.Bottom) ||
+			    changed(p.Left) || changed(p.Right))
+				return false;
+			written = PatchFilled[patch];
+			const Index* old = reinterpret_cast<const Index*>(Scratch.const_pointer()) + offset;
+			memcpy(out, old + PatchFirst[patch], written * sizeof(Index));
+			return true;
 		}
 
 		template <typename IndexFn, typename EmitFn>

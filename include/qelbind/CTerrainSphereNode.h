@@ -205,7 +205,9 @@ namespace irr
 			                               f32& v) const;
 			//! Registers for drawing and chooses patch levels when the camera moved enough.
 			virtual void preRenderLODCalculations();
-			//! Refills every face's index list from the current levels.
+			//! Refills the index list of every face whose levels, or whose neighbours' levels
+			//! across its edges, changed since the last fill (every face after a load or a
+			//! placement).
 			virtual void preRenderIndicesCalculations();
 
 			//! Moves a face sample (a, height, b) of a grid of extent size onto the sphere.

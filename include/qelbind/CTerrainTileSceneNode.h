@@ -46,9 +46,10 @@ namespace irr
 			                           io::SAttributeReadWriteOptions* options = 0) override;
 			//! Releases the buffers and the file system.
 			~CTerrainTileSceneNode() override;
-			//! Chooses levels, refills indices when they changed, registers for drawing.
+			//! Chooses levels and registers for drawing; the indices follow at render().
 			void OnRegisterSceneNode() override;
-			//! Draws the tile from its hardware buffer, then the debug views that are on.
+			//! Refills the indices when the levels changed, draws the tile from its hardware
+			//! buffer, then the debug views that are on.
 			void render() override;
 			//! \return The engine's relative transformation, the same as ISceneNode builds it,
 			//! built again only when the node's translation, rotation or scale changed.
@@ -91,12 +92,13 @@ namespace irr
 			//! \param patchX Row of the patch, along X. \param patchZ Column, along Z.
 			//! \return The world-space box of patch patchX × PatchCount + patchZ (not checked).
 			const core::aabbox3d<f32>& getBoundingBox(s32 patchX, s32 patchZ) const override;
-			//! \return The number of indices drawn.
+			//! \return The number of indices drawn, the list filled first when the levels
+			//! changed since.
 			u32 getIndexCount() const override;
 			//! \return The mesh holding the full-resolution buffer.
 			IMesh* getMesh() override;
-			//! \return The world-space draw buffer: the engine's terrain selector reads its
-			//! vertices.
+			//! \return The world-space draw buffer, its index list filled first when the levels
+			//! changed since: the engine's terrain selector reads its vertices.
 			IMeshBuffer* getRenderBuffer() override;
 			//! Appends the whole tile at one level, tile-space vertices, to any kind of buffer
 			//! (its indices become 32-bit when they must reach past 65536 vertices).
@@ -208,10 +210,14 @@ namespace irr
 			//! Turns the tile about pivot from the next transformation on, instead of its centre.
 			//! \param pivot A world point.
 			virtual void setRotationPivot(const core::vector3df& pivot) { setPivot(pivot); }
-			//! Registers for drawing and chooses patch levels when the camera moved enough.
+			//! Registers for drawing and chooses patch levels when the camera moved enough; the
+			//! index list follows when drawn (refreshIndices).
 			virtual void preRenderLODCalculations();
 			//! Refills the index list from the current levels.
 			virtual void preRenderIndicesCalculations();
+			//! Refills the index list when the levels here or across a seam changed since the
+			//! last fill: at drawing, and when the list is asked for.
+			void refreshIndices();
 
 			//! Links this tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to the other tile.
 			//! \param other The neighbour, not grabbed; null unlinks the side.

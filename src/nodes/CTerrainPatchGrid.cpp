@@ -1,6 +1,7 @@
 #include "qelbind/CTerrainPatchGrid.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace irr
 {
@@ -13,10 +14,10 @@ namespace irr
 		    : Terrain(patchSize, maxLOD, position, rotation, scale), LODDistanceOverridden(false),
 		      PivotIsCenter(true), ForceLODUpdate(false),
 		      LastCameraPosition(-99999.9f, -99999.9f, -99999.9f),
-		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), CameraMovementDelta(10.0f),
-		      CameraRotationDelta(1.0f), TextureScale1(1.0f), TextureScale2(1.0f),
-		      FileSystem(fileSystem), LODGeneration(0), BuiltGeneration(0), IndicesDirty(true),
-		      PlacementPivot(0, 0, 0), RelativeKnown(false)
+		      LastCameraAngles(-99999.9f, -99999.9f, -99999.9f), LastCameraFOV(-99999.9f),
+		      CameraMovementDelta(10.0f), CameraRotationDelta(1.0f), TextureScale1(1.0f),
+		      TextureScale2(1.0f), FileSystem(fileSystem), LODGeneration(0), BuiltGeneration(0),
+		      IndicesDirty(true), PlacementPivot(0, 0, 0), RelativeKnown(false)
 		{
 			if (FileSystem)
 				FileSystem->grab();
@@ -477,14 +478,19 @@ namespace irr
 			// centres it is measured against are world positions.
 			const core::vector3df position = camera->getAbsolutePosition();
 			const core::vector3df angles = viewAngles(position, camera->getTarget());
+			const f32 fov = camera->getFOV();
+			// The engine's terrain takes a zoom of 0.1 radians as it takes a move or a turn.
+			const f32 fovDelta = 0.1f;
 			if (!ForceLODUpdate && fabsf(angles.X - LastCameraAngles.X) < CameraRotationDelta &&
 			    fabsf(angles.Y - LastCameraAngles.Y) < CameraRotationDelta &&
 			    fabsf(position.X - LastCameraPosition.X) < CameraMovementDelta &&
 			    fabsf(position.Y - LastCameraPosition.Y) < CameraMovementDelta &&
-			    fabsf(position.Z - LastCameraPosition.Z) < CameraMovementDelta)
+			    fabsf(position.Z - LastCameraPosition.Z) < CameraMovementDelta &&
+			    fabsf(fov - LastCameraFOV) < fovDelta)
 				return false;
 			LastCameraPosition = position;
 			LastCameraAngles = angles;
+			LastCameraFOV = fov;
 
 			// Patches outside the view's box are hidden (-1); the others get the coarsest level
 			// whose threshold their squared distance reaches.
@@ -551,9 +557,9 @@ namespace irr
 
 		s32 CTerrainPatchGrid::getAllLODs(core::array<s32>& lods) const
 		{
-			lods.clear();
+			lods.set_used(Terrain.Patches.size());
 			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				lods.push_back(Terrain.Patches[i].CurrentLOD);
+				lods[i] = Terrain.Patches[i].CurrentLOD;
 			return static_cast<s32>(lods.size());
 		}
 
@@ -561,6 +567,18 @@ namespace irr
 		{
 			IndicesDirty = false;
 			BuiltGeneration = LODGeneration;
+		}
+
+		bool CTerrainPatchGrid::patchRecordFits()
+		{
+			const u32 count = Terrain.Patches.size();
+			if (!IndicesDirty && FilledLODs.size() == count && PatchFirst.size() == count &&
+			    PatchFilled.size() == count)
+				return true;
+			FilledLODs.set_used(count);
+			PatchFirst.set_used(count);
+			PatchFilled.set_used(count);
+			return false;
 		}
 
 		// ---- attributes, materials, debug boxes --------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace irr
 {
@@ -482,11 +483,43 @@ namespace irr
 		void CTerrainSphereNode::preRenderIndicesCalculations()
 		{
 			const s32 count = Terrain.PatchCount;
+			const u32 perFace = static_cast<u32>(count * count);
+			const SPatchInfo* patches = Terrain.Patches.const_pointer();
+			const bool reuse = patchRecordFits();
+			// A level changed since the last fill: the patch's own, or a neighbour's (whose
+			// border the patch snaps to).
+			const auto changed = [&](const SPatchInfo* p) {
+				return p && p->CurrentLOD != FilledLODs[static_cast<u32>(p - patches)];
+			};
+			// A face whose patches and their neighbours kept their levels keeps its list: a
+			// changed patch has its face refilled, and the faces across its edges.
+			bool refill[FaceCount];
+			for (s32 face = 0; face < FaceCount; ++face)
+				refill[face] = !reuse;
+			if (reuse)
+				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
+				{
+					const SPatchInfo& p = patches[i];
+					if (!changed(&p))
+						continue;
+					refill[i / perFace] = true;
+					for (const SPatchInfo* n : {p.Top, p.Bottom, p.Left, p.Right})
+						if (n)
+							refill[static_cast<u32>(n - patches) / perFace] = true;
+				}
 			for (s32 face = 0; face < FaceCount; ++face)
 			{
+				if (!refill[face])
+					continue;
 				u32& drawn = DrawIndexCounts[face];
-				drawn = 0;
 				core::array<u16>& list = DrawBuffers[face].Indices;
+				// Within it, unchanged patches get last fill's indices back.
+				if (reuse)
+				{
+					Scratch.set_used(drawn * sizeof(u16));
+					memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
+				}
+				drawn = 0;
 				list.set_used(list.allocated_size());
 				u16* indices = list.pointer();
 				const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
@@ -495,21 +528,61 @@ namespace irr
 					{
 						const s32 index = (face * count + r) * count + c;
 						const s32 lod = Terrain.Patches[index].CurrentLOD;
-						if (lod < 0)
-							continue;
+						u16* out = indices + drawn;
+						u32 written = 0;
+						// Only border samples can snap onto a coarser neighbour's grid or past
+						// the last sample: most patches have neither and take every sample
+						// straight.
 						const s32 base = r * quads * size + c * quads;
-						// Only border samples can snap onto a neighbour's grid or past the last.
-						drawn +=
-						    fillPatchTriangles(indices + drawn, quads, lodStep(lod),
-						                       mirroredFace(face), [&](s32 u, s32 v) {
-							                       return u > 0 && u < quads && v > 0 && v < quads
-							                                  ? base + v * size + u
-							                                  : getIndex(c, r, index, u, v);
-						                       });
+						const bool inside = (r + 1) * quads < size && (c + 1) * quads < size;
+						// The winding as a constant, so that each loop is compiled for one.
+						const auto fill = [&](auto index) {
+							return mirroredFace(face)
+							           ? fillPatchTriangles(out, quads, lodStep(lod), true, index)
+							           : fillPatchTriangles(out, quads, lodStep(lod), false, index);
+						};
+						if (lod < 0 ||
+						    (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
+						{
+						}
+						else if (!hasCoarserNeighbour(Terrain.Patches[index]))
+						{
+							// A step that divides the patch never reaches past its last sample.
+							if (inside && quads % lodStep(lod) == 0)
+								written = fill([&](s32 u, s32 v) { return base + v * size + u; });
+							else if (inside)
+								written = fill([&](s32 u, s32 v) {
+									return u <= quads && v <= quads ? base + v * size + u
+									                                : getIndex(c, r, index, u, v);
+								});
+							else
+								written = fill([&](s32 u, s32 v) {
+									const s32 last = size - 1;
+									return u <= quads && v <= quads
+									           ? core::min_(r * quads + v, last) * size +
+									                 core::min_(c * quads + u, last)
+									           : getIndex(c, r, index, u, v);
+								});
+						}
+						else
+							written = fill([&](s32 u, s32 v) {
+								return u > 0 && u < quads && v > 0 && v < quads
+								           ? base + v * size + u
+								           : getIndex(c, r, index, u, v);
+							});
+						PatchFirst[index] = drawn;
+						PatchFilled[index] = written;
+						drawn += written;
 					}
 				list.set_used(drawn);
 				DrawBuffers[face].setDirty(EBT_INDEX);
 			}
+			// Recorded after the fill, which compares neighbours with their levels before it;
+			// faces kept have kept their levels.
+			for (s32 face = 0; face < FaceCount; ++face)
+				if (refill[face])
+					for (u32 i = face * perFace; i < (face + 1) * perFace; ++i)
+						FilledLODs[i] = patches[i].CurrentLOD;
 			indicesFilled();
 		}
 

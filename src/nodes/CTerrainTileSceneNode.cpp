@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 
 namespace irr
 {
@@ -490,24 +491,77 @@ namespace irr
 
 		template <typename Index> void CTerrainTileSceneNode::fillIndices(Index* indices)
 		{
-			DrawIndexCount = 0;
 			const s32 count = Terrain.PatchCount, quads = Terrain.PatchQuads, size = Terrain.Size;
+			// A patch whose level and neighbours' levels stayed gets last fill's indices back:
+			// moving cameras change the levels of a few rings and edges of patches only.
+			// The copy of the last fill is bounded (16M indices, 64 MB): a large tile drawn
+			// mostly finest is filled afresh instead of holding its list twice.
+			const bool reuse = patchRecordFits() && DrawIndexCount <= (1u << 24);
+			if (reuse)
+			{
+				Scratch.set_used(DrawIndexCount * sizeof(Index));
+				memcpy(Scratch.pointer(), indices, Scratch.size());
+			}
+			bool seamsMoved = false;
+			for (u32 side = 0; side < 4; ++side)
+				seamsMoved = seamsMoved ||
+				             (AttachedTiles[side] &&
+				              AttachedTiles[side]->LODGeneration != BuiltAttachedGeneration[side]);
+			const SPatchInfo* first = Terrain.Patches.const_pointer();
+			const SPatchInfo* end = first + Terrain.Patches.size();
+			// Levels across a seam are not recorded here: any change of the tile there counts.
+			const auto changed = [&](const SPatchInfo* p) {
+				if (!p)
+					return false;
+				const std::less<const SPatchInfo*> before;
+				if (before(p, first) || !before(p, end))
+					return seamsMoved;
+				return p->CurrentLOD != FilledLODs[static_cast<u32>(p - first)];
+			};
+			DrawIndexCount = 0;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					const s32 index = r * count + c;
 					const s32 lod = Terrain.Patches[index].CurrentLOD;
-					if (lod < 0)
-						continue;
-					const s32 base = r * quads * size + c * quads;
-					// Only border samples can snap onto a neighbour's grid.
-					DrawIndexCount += fillPatchTriangles(
-					    indices + DrawIndexCount, quads, lodStep(lod), false, [&](s32 u, s32 v) {
-						    return u > 0 && u < quads && v > 0 && v < quads
-						               ? base + v * size + u
-						               : getIndex(c, r, index, u, v);
-					    });
+					Index* out = indices + DrawIndexCount;
+					u32 written = 0;
+					if (lod < 0 || (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
+					{
+					}
+					// Only border samples can snap, and only onto a coarser neighbour's grid:
+					// most patches have none and take every sample straight.
+					else if (!hasCoarserNeighbour(Terrain.Patches[index]))
+					{
+						const s32 base = r * quads * size + c * quads;
+						// A step that divides the patch never reaches past its last sample.
+						if (quads % lodStep(lod) == 0)
+							written = fillPatchTriangles(
+							    out, quads, lodStep(lod), false,
+							    [&](s32 u, s32 v) { return base + v * size + u; });
+						else
+							written = fillPatchTriangles(
+							    out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
+								    return u <= quads && v <= quads ? base + v * size + u
+								                                    : getIndex(c, r, index, u, v);
+							    });
+					}
+					else
+					{
+						const s32 base = r * quads * size + c * quads;
+						written =
+						    fillPatchTriangles(out, quads, lodStep(lod), false, [&](s32 u, s32 v) {
+							    return u > 0 && u < quads && v > 0 && v < quads
+							               ? base + v * size + u
+							               : getIndex(c, r, index, u, v);
+						    });
+					}
+					PatchFirst[index] = DrawIndexCount;
+					PatchFilled[index] = written;
+					DrawIndexCount += written;
 				}
+			// Recorded after the fill, which compares neighbours with their levels before it.
+			getAllLODs(FilledLODs);
 		}
 
 		template <typename EmitFn>
@@ -593,7 +647,16 @@ namespace irr
 
 		u32 CTerrainTileSceneNode::getIndexCount() const
 		{
+			const_cast<CTerrainTileSceneNode*>(this)->refreshIndices();
 			return DrawIndexCount;
+		}
+
+		void CTerrainTileSceneNode::refreshIndices()
+		{
+			// Unless a level here or across a seam changed, the list drawn last is still the
+			// right one.
+			if (indicesOutdated())
+				preRenderIndicesCalculations();
 		}
 
 		IMesh* CTerrainTileSceneNode::getMesh()
@@ -603,6 +666,7 @@ namespace irr
 
 		IMeshBuffer* CTerrainTileSceneNode::getRenderBuffer()
 		{
+			refreshIndices();
 			return &DrawBuffer;
 		}
 
@@ -659,11 +723,10 @@ namespace irr
 		{
 			if (!IsVisible || !SceneManager->getActiveCamera())
 				return;
+			// Levels only: the indices are filled when drawn, once every tile of the frame
+			// has chosen its levels, so that a seam follows its neighbour's levels of this
+			// frame and not of the last.
 			preRenderLODCalculations();
-			// Indices follow the levels: unless a level here or across a seam changed, the
-			// list drawn last frame is still the right one.
-			if (indicesOutdated())
-				preRenderIndicesCalculations();
 			ISceneNode::OnRegisterSceneNode();
 			ForceLODUpdate = false;
 		}
@@ -672,6 +735,7 @@ namespace irr
 		{
 			if (!IsVisible || !SceneManager->getActiveCamera() || !fullBuffer())
 				return;
+			refreshIndices();
 			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());

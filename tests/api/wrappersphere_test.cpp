@@ -938,6 +938,32 @@ namespace
 		EXPECT_EQ(2, s->patch(0, 0, 0).CurrentLOD);
 	}
 
+	// A still camera's zoom of 0.1 radians or more chooses the levels again, as a move does;
+	// a smaller one leaves them (a hand-set level shows which).
+	TEST_F(TerrainSphere, AZoomOfAStillCameraChoosesLevelsAgain)
+	{
+		SphereProbe* s = sphere(33, black, 3, scene::ETPS_9);
+		camera({0, 0, -120}, {0, 0, 0})->setFOV(core::PI / 2.5f);
+		frame();
+		const s32 chosen = s->patch(0, 1, 1).CurrentLOD;
+		struct
+		{
+			f32 fov;
+			bool chooses;
+		} zooms[] = {{core::PI / 2.5f + 0.05f, false},
+		             {core::PI / 2.5f + 0.11f, true},
+		             {core::PI / 2.5f - 0.02f, true},
+		             {core::PI / 2.5f - 0.05f, false}};
+		ASSERT_NE(-1, chosen);
+		for (const auto& zoom : zooms)
+		{
+			s->setLODOfPatch(1, 1, 0, -1);
+			cam->setFOV(zoom.fov);
+			frame();
+			EXPECT_EQ(zoom.chooses ? chosen : -1, s->patch(0, 1, 1).CurrentLOD) << zoom.fov;
+		}
+	}
+
 	// Each face's samples reach the driver once through a static hardware buffer; a frame
 	// sends index lists again only when a level changed.
 	TEST_F(TerrainSphere, OnlyWhatChangedIsSentAgain)

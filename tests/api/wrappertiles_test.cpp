@@ -53,8 +53,13 @@ namespace
 		{
 			return static_cast<video::S3DVertex2TCoords*>(DrawBuffer.getVertices())[i];
 		}
-		//! Entry i of the drawn index list, whatever its width.
-		u32 index(u32 i) const { return DrawBuffer.getIndexBuffer()[i]; }
+		//! Entry i of the index list handed out (filled first when outdated), whatever its
+		//! width.
+		u32 index(u32 i)
+		{
+			refreshIndices();
+			return DrawBuffer.getIndexBuffer()[i];
+		}
 		scene::SPatchInfo& patch(s32 r, s32 c)
 		{
 			return Terrain.Patches[r * Terrain.PatchCount + c];
@@ -1241,6 +1246,8 @@ namespace
 				seen.push_back(qeltest::vertexFingerprint(t->getRenderBuffer()));
 			}
 		}
+		// At frame 21 b's seam takes c's levels of the same frame: the lists are filled when
+		// drawn, after every tile chose its levels.
 		const uint64_t expected[] = {
 		    0x469ae5e8f621c8b0ull, 0xfde31e988e56064eull, 0xf8ed41d8872411beull,
 		    0x1d6d14aa35e3c591ull, 0x713beb00091b2ddeull, 0x279a639bf446224cull,
@@ -1284,7 +1291,7 @@ namespace
 		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
 		    0xa04d4fe0a798e52bull, 0x319df3dbf600e5a0ull, 0xd67f23fbae233973ull,
 		    0x1d6d14aa35e3c591ull, 0xd67f23fbae233973ull, 0xb8557ebac9019e45ull,
-		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0x18c3268813a61500ull,
+		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0x4ce995977c88cb38ull,
 		    0x1d6d14aa35e3c591ull, 0x4b0c27c079a3aef3ull, 0xb8557ebac9019e45ull,
 		    0x8b6afc210da04ea6ull, 0x319df3dbf600e5a0ull, 0xe575fbc2f51d81edull,
 		    0x1d6d14aa35e3c591ull, 0xa5def374061e4813ull, 0xb8557ebac9019e45ull,
