@@ -68,145 +68,144 @@ namespace
 			}
 		return true;
 	}
-} // namespace
 
-//! Builds the selector that suits the node's kind and makes it the node's own.
-void ISceneNode_assignTriangleSelector(scene::ISceneNode* node, scene::ISceneManager* manager,
-                                       io::IFileSystem* files)
-{
-	if (!node || !manager || !files)
-		return;
-	scene::ITriangleSelector* selector = nullptr;
-	switch (node->getType())
+	//! Builds the selector that suits the node's kind and makes it the node's own.
+	void ISceneNode_assignTriangleSelector(scene::ISceneNode* node, scene::ISceneManager* manager,
+	                                       io::IFileSystem* files)
 	{
-	case scene::ESNT_OCTREE:
-		selector = octreeNodeSelector(node, manager, files);
-		break;
-	case scene::ESNT_MESH:
-		if (scene::IMesh* mesh = static_cast<scene::IMeshSceneNode*>(node)->getMesh())
-			selector = manager->createTriangleSelector(mesh, node);
-		break;
-	case scene::ESNT_ANIMATED_MESH:
-		if (scene::IAnimatedMesh* mesh =
-		        static_cast<scene::IAnimatedMeshSceneNode*>(node)->getMesh())
-			selector = manager->createTriangleSelector(firstFrame(mesh), node);
-		break;
-	case scene::ESNT_TERRAIN:
-		// Terrain-typed nodes of other kinds get none: whatever selector they set stays theirs.
-		if (scene::ITerrainSceneNode* terrain = engineTerrain(node))
-			selector = manager->createTerrainTriangleSelector(terrain, 0);
-		break;
-	case scene::ESNT_CUBE:
-		selector = manager->createTriangleSelectorFromBoundingBox(node);
-		break;
-	default:
-		break;
-	}
-	if (!selector)
-		return;
-	// In a group the library empties when the node leaves: the engine's selector reads its
-	// node unowned, and the world keeps the group after the node has gone.
-	selector = qel::nodeGroup(selector, node);
-	node->setTriangleSelector(selector);
-	selector->drop();
-}
-
-void ISceneNode_assignTriangleSelectors(scene::ISceneNode* node, scene::ISceneManager* manager,
-                                        io::IFileSystem* files)
-{
-	if (!node)
-		return;
-	ISceneNode_assignTriangleSelector(node, manager, files);
-	for (scene::ISceneNode* child : node->getChildren())
-		ISceneNode_assignTriangleSelectors(child, manager, files);
-}
-
-void ISceneNode_gatherTriangleSelectors(scene::ISceneNode* node,
-                                        scene::IMetaTriangleSelector* combined)
-{
-	if (!node || !combined)
-		return;
-	if (scene::ITriangleSelector* selector = node->getTriangleSelector())
-		combined->addTriangleSelector(selector);
-	for (scene::ISceneNode* child : node->getChildren())
-		ISceneNode_gatherTriangleSelectors(child, combined);
-}
-
-void ISceneManager_assignTriangleSelectors(scene::ISceneManager* manager, io::IFileSystem* files)
-{
-	if (manager)
-		ISceneNode_assignTriangleSelectors(manager->getRootSceneNode(), manager, files);
-}
-
-void ISceneManager_gatherTriangleSelectors(scene::ISceneManager* manager,
-                                           scene::IMetaTriangleSelector* combined)
-{
-	if (manager)
-		ISceneNode_gatherTriangleSelectors(manager->getRootSceneNode(), combined);
-}
-
-//! Box pick of the node's descendants by a world line: the nearest farthest box corner wins,
-//! measured in each candidate's local space; ties keep the node met first.
-void getNodeRayBB(scene::ISceneNode* node, const core::line3df& line, s32 idMask, bool recurse,
-                  f32& bestDistance, scene::ISceneNode*& bestNode)
-{
-	for (scene::ISceneNode* child : node->getChildren())
-	{
-		if (child->isVisible() && passesMask(child, idMask))
+		if (!node || !manager || !files)
+			return;
+		scene::ITriangleSelector* selector = nullptr;
+		switch (node->getType())
 		{
-			core::matrix4 toLocal;
-			if (!child->getAbsoluteTransformation().getInverse(toLocal))
-				continue; // a degenerate transform hides the whole subtree
-			core::line3df local = line;
-			toLocal.transformVect(local.start);
-			toLocal.transformVect(local.end);
-			const core::aabbox3df& box = child->getBoundingBox();
-			if (box.intersectsWithLine(local))
+		case scene::ESNT_OCTREE:
+			selector = octreeNodeSelector(node, manager, files);
+			break;
+		case scene::ESNT_MESH:
+			if (scene::IMesh* mesh = static_cast<scene::IMeshSceneNode*>(node)->getMesh())
+				selector = manager->createTriangleSelector(mesh, node);
+			break;
+		case scene::ESNT_ANIMATED_MESH:
+			if (scene::IAnimatedMesh* mesh =
+			        static_cast<scene::IAnimatedMeshSceneNode*>(node)->getMesh())
+				selector = manager->createTriangleSelector(firstFrame(mesh), node);
+			break;
+		case scene::ESNT_TERRAIN:
+			// Terrain-typed nodes of other kinds get none: whatever selector they set stays theirs.
+			if (scene::ITerrainSceneNode* terrain = engineTerrain(node))
+				selector = manager->createTerrainTriangleSelector(terrain, 0);
+			break;
+		case scene::ESNT_CUBE:
+			selector = manager->createTriangleSelectorFromBoundingBox(node);
+			break;
+		default:
+			break;
+		}
+		if (!selector)
+			return;
+		// In a group the library empties when the node leaves: the engine's selector reads its
+		// node unowned, and the world keeps the group after the node has gone.
+		selector = qel::nodeGroup(selector, node);
+		node->setTriangleSelector(selector);
+		selector->drop();
+	}
+
+	void ISceneNode_assignTriangleSelectors(scene::ISceneNode* node, scene::ISceneManager* manager,
+	                                        io::IFileSystem* files)
+	{
+		if (!node)
+			return;
+		ISceneNode_assignTriangleSelector(node, manager, files);
+		for (scene::ISceneNode* child : node->getChildren())
+			ISceneNode_assignTriangleSelectors(child, manager, files);
+	}
+
+	void ISceneNode_gatherTriangleSelectors(scene::ISceneNode* node,
+	                                        scene::IMetaTriangleSelector* combined)
+	{
+		if (!node || !combined)
+			return;
+		if (scene::ITriangleSelector* selector = node->getTriangleSelector())
+			combined->addTriangleSelector(selector);
+		for (scene::ISceneNode* child : node->getChildren())
+			ISceneNode_gatherTriangleSelectors(child, combined);
+	}
+
+	void ISceneManager_assignTriangleSelectors(scene::ISceneManager* manager,
+	                                           io::IFileSystem* files)
+	{
+		if (manager)
+			ISceneNode_assignTriangleSelectors(manager->getRootSceneNode(), manager, files);
+	}
+
+	void ISceneManager_gatherTriangleSelectors(scene::ISceneManager* manager,
+	                                           scene::IMetaTriangleSelector* combined)
+	{
+		if (manager)
+			ISceneNode_gatherTriangleSelectors(manager->getRootSceneNode(), combined);
+	}
+
+	//! Box pick of the node's descendants by a world line: the nearest farthest box corner wins,
+	//! measured in each candidate's local space; ties keep the node met first.
+	void getNodeRayBB(scene::ISceneNode* node, const core::line3df& line, s32 idMask, bool recurse,
+	                  f32& bestDistance, scene::ISceneNode*& bestNode)
+	{
+		for (scene::ISceneNode* child : node->getChildren())
+		{
+			if (child->isVisible() && passesMask(child, idMask))
 			{
-				core::vector3df corners[8];
-				box.getEdges(corners);
-				f32 distance = 0.f;
-				for (const core::vector3df& corner : corners)
-					distance = core::max_(distance, local.start.getDistanceFromSQ(corner));
-				if (distance < bestDistance)
+				core::matrix4 toLocal;
+				if (!child->getAbsoluteTransformation().getInverse(toLocal))
+					continue; // a degenerate transform hides the whole subtree
+				core::line3df local = line;
+				toLocal.transformVect(local.start);
+				toLocal.transformVect(local.end);
+				const core::aabbox3df& box = child->getBoundingBox();
+				if (box.intersectsWithLine(local))
 				{
-					bestDistance = distance;
-					bestNode = child;
+					core::vector3df corners[8];
+					box.getEdges(corners);
+					f32 distance = 0.f;
+					for (const core::vector3df& corner : corners)
+						distance = core::max_(distance, local.start.getDistanceFromSQ(corner));
+					if (distance < bestDistance)
+					{
+						bestDistance = distance;
+						bestNode = child;
+					}
 				}
 			}
+			if (recurse)
+				getNodeRayBB(child, line, idMask, recurse, bestDistance, bestNode);
 		}
-		if (recurse)
-			getNodeRayBB(child, line, idMask, recurse, bestDistance, bestNode);
 	}
-}
 
-//! Box pick of the node's descendants by a world point: the first box holding it, faces included.
-bool getNodePointBB(scene::ISceneNode* node, const core::vector3df& point, s32 idMask, bool recurse,
-                    scene::ISceneNode*& found)
-{
-	for (scene::ISceneNode* child : node->getChildren())
+	//! Box pick of the node's descendants by a world point: the first box holding it, faces
+	//! included.
+	bool getNodePointBB(scene::ISceneNode* node, const core::vector3df& point, s32 idMask,
+	                    bool recurse, scene::ISceneNode*& found)
 	{
-		if (child->isVisible() && passesMask(child, idMask))
+		for (scene::ISceneNode* child : node->getChildren())
 		{
-			core::matrix4 toLocal;
-			if (!child->getAbsoluteTransformation().getInverse(toLocal))
-				continue;
-			core::vector3df local = point;
-			toLocal.transformVect(local);
-			if (child->getBoundingBox().isPointInside(local))
+			if (child->isVisible() && passesMask(child, idMask))
 			{
-				found = child;
-				return true;
+				core::matrix4 toLocal;
+				if (!child->getAbsoluteTransformation().getInverse(toLocal))
+					continue;
+				core::vector3df local = point;
+				toLocal.transformVect(local);
+				if (child->getBoundingBox().isPointInside(local))
+				{
+					found = child;
+					return true;
+				}
 			}
+			if (recurse && getNodePointBB(child, point, idMask, recurse, found))
+				return true;
 		}
-		if (recurse && getNodePointBB(child, point, idMask, recurse, found))
-			return true;
+		return false;
 	}
-	return false;
-}
 
-namespace
-{
 	//! The caller's group on the node, which empties when the node leaves the scene; the
 	//! caller holds its creation reference.
 	QEL_HANDLE built(scene::ITriangleSelector* selector, scene::ISceneNode* node)
