@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
   libbenchmark-dev libgl-dev libx11-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
   python3-xlib zip x11-utils
+  # sound: mixing and decoding, the listening tests' reader, spectrograms
+  libopenal-dev libsndfile1-dev python3-numpy python3-soundfile sox
   # gates: formatting, sanitizers' and fuzzers' compiler
   clang-format clang libclang-rt-14-dev
   # Debian packages (dpkg-shlibdeps)

@@ -3,6 +3,7 @@
 #include "core/qelglue.h"
 
 #include "core/qelplatform.h"
+#include "sound/qelsound.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +89,7 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 QEL_API void QEL_CALL QelStop(void)
 {
 	qel::guard(__func__, [&] {
+		qel::soundStop();
 		qel::forgetAll();
 		// Groups a caller still holds must not read nodes that end with the device.
 		qel::nodesLeaving(nullptr);
@@ -140,7 +142,10 @@ QEL_API void QEL_CALL QelDrawGUI(void)
 
 QEL_API void QEL_CALL QelEndScene(void)
 {
-	qel::guard(__func__, [&] { qel::engine.driver->endScene(); });
+	qel::guard(__func__, [&] {
+		qel::engine.driver->endScene();
+		qel::soundFrame();
+	});
 }
 
 QEL_API int QEL_CALL QelGetFPS(void)

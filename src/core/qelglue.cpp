@@ -145,7 +145,8 @@ namespace qel
 		const char* const kindNames[EHK_COUNT] = {
 		    "node",     "mesh",    "texture",     "image",
 		    "material", "font",    "GUI element", "collision group",
-		    "animator", "emitter", "affector"};
+		    "animator", "emitter", "affector",    "sound",
+		    "voice"};
 
 		struct SRecord
 		{

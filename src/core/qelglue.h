@@ -193,6 +193,8 @@ namespace qel
 		EHK_ANIMATOR,
 		EHK_EMITTER,
 		EHK_AFFECTOR,
+		EHK_SOUND,
+		EHK_VOICE,
 		EHK_COUNT
 	};
 

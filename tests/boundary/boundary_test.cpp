@@ -4,6 +4,7 @@
 #include "qeltest.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -86,7 +87,13 @@ namespace
 	    "QelGetRayFromScreenCoordinates",
 	    "QelGetScreenCoordinatesFrom3DPosition",
 	    "QelSetActiveCamera",
+	    "QelSetListenerNode",
+	    "QelStartSound",
 	};
+
+	//! The sound calls open the audio device; OpenAL Soft's null output keeps a machine without
+	//! a sound card from adding its own line about that.
+	const int quietSound = setenv("ALSOFT_DRIVERS", "null", 0);
 
 	//! The sky dome's painters keep their own message for a missing dome.
 	const std::set<std::string> skyDomePainters = {"QelSetSkyDomeColor", "QelSetSkyDomeColorBand",
@@ -154,7 +161,8 @@ namespace
 		Outcome o;
 		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		const std::string name = c.Name;
-		if (noneAccepted.count(name))
+		if (noneAccepted.count(name) &&
+		    printed.find("sound is not available in this build") == std::string::npos)
 		{
 			EXPECT_EQ(0, linesStartingWith(printed, name + ": ")) << printed;
 			return;

@@ -1,0 +1,55 @@
+#ifndef C_SOUND_VOICE_H_INCLUDED
+#define C_SOUND_VOICE_H_INCLUDED
+
+#include "sound/CSound.h"
+
+#include <AL/al.h>
+#include <irrlicht.h>
+
+namespace irr
+{
+	namespace scene
+	{
+		//! One playing of a sound on an OpenAL source, flat or placed in the world, maybe
+		//! following a node. Ends (release) when it has played out, is stopped or its node goes.
+		class CSoundVoice : public IReferenceCounted
+		{
+		public:
+			//! Holds a reference on the sound until it ends.
+			CSoundVoice(CSound* sound, ALuint source, bool flat, bool looping, f32 volume,
+			            u32 serial);
+			~CSoundVoice() override;
+
+			//! Lets go of the sound and the node; the source goes back to its owner.
+			void release();
+
+			//! Follows the node (null: stays where it is); holds a reference on it.
+			void attach(ISceneNode* node);
+
+			CSound* getSound() const { return Sound; }
+			ALuint getSource() const { return Source; }
+			ISceneNode* getNode() const { return Node; }
+			bool isFlat() const { return Flat; }
+			bool isLooping() const { return Looping; }
+			f32 getVolume() const { return Volume; }
+			void setVolume(f32 volume) { Volume = volume; }
+			//! \return The order of starting: lower is older.
+			u32 getSerial() const { return Serial; }
+
+			//! The node's position at the previous frame, for its velocity.
+			core::vector3df LastPosition;
+			bool HasLastPosition = false;
+
+		private:
+			CSound* Sound;
+			ISceneNode* Node = nullptr;
+			ALuint Source;
+			bool Flat;
+			bool Looping;
+			f32 Volume;
+			u32 Serial;
+		};
+	} // namespace scene
+} // namespace irr
+
+#endif
