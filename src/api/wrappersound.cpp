@@ -65,11 +65,11 @@ extern "C" {
 QEL_API int QEL_CALL QelStartSound(const char* deviceName)
 {
 	return qel::guard(__func__, [&]() -> int {
-		QEL_SOUND_BODY(
-		    scene::CSoundSystem* open = qel::sound::opened();
-		    if (open && deviceName && open->getDeviceName() != deviceName) qel::refuse(
-		        "the audio device \"%s\" is open (QelStop closes it)", open->getDeviceName().c_str());
-		    qel::sound::system(__func__, deviceName); return 1;);
+		QEL_SOUND_BODY(scene::CSoundSystem* open = qel::sound::opened();
+		               if (open && deviceName && open->getDeviceName() != deviceName)
+		                   qel::refuse("the audio device \"%s\" is open (QelStop closes it)",
+		                               open->getDeviceName().c_str());
+		               qel::sound::system(__func__, deviceName); return 1;);
 	});
 }
 
@@ -97,9 +97,8 @@ QEL_API int QEL_CALL QelGetSoundChannels(QEL_HANDLE sound)
 
 QEL_API int QEL_CALL QelGetSoundRate(QEL_HANDLE sound)
 {
-	return qel::guard(__func__, [&]() -> int {
-		QEL_SOUND_BODY(return qel::sound::sound(sound)->getRate(););
-	});
+	return qel::guard(
+	    __func__, [&]() -> int { QEL_SOUND_BODY(return qel::sound::sound(sound)->getRate();); });
 }
 
 QEL_API void QEL_CALL QelRemoveSound(QEL_HANDLE sound)
@@ -127,18 +126,17 @@ QEL_API QEL_HANDLE QEL_CALL QelPlaySound3D(QEL_HANDLE sound, float x, float y, f
                                            float volume, float pitch, int loop)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		QEL_SOUND_BODY(scene::CSound* s = qel::sound::sound(sound);
-		               return issue(qel::sound::opened()->play(
-		                   s, false, place(x, y, z), qel::sound::volume(volume),
-		                   qel::sound::pitch(pitch), 0.0f, qel::flag(loop))););
+		QEL_SOUND_BODY(
+		    scene::CSound* s = qel::sound::sound(sound); return issue(
+		        qel::sound::opened()->play(s, false, place(x, y, z), qel::sound::volume(volume),
+		                                   qel::sound::pitch(pitch), 0.0f, qel::flag(loop))););
 	});
 }
 
 QEL_API void QEL_CALL QelStopVoice(QEL_HANDLE voice)
 {
-	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(qel::sound::opened()->end(qel::sound::voice(voice)););
-	});
+	qel::guard(__func__,
+	           [&] { QEL_SOUND_BODY(qel::sound::opened()->end(qel::sound::voice(voice));); });
 }
 
 QEL_API void QEL_CALL QelPauseVoice(QEL_HANDLE voice)
@@ -177,12 +175,11 @@ QEL_API float QEL_CALL QelGetVoiceTime(QEL_HANDLE voice)
 QEL_API void QEL_CALL QelSetVoiceTime(QEL_HANDLE voice, float seconds)
 {
 	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(
-		    scene::CSoundVoice* v = qel::sound::voice(voice);
-		    const float length = v->getSound()->getLength();
-		    if (!(seconds >= 0.0f && seconds < length))
-		        qel::refuse("time %g s is outside the sound (0 to %g s)", seconds, length);
-		    alSourcef(v->getSource(), AL_SEC_OFFSET, seconds););
+		QEL_SOUND_BODY(scene::CSoundVoice* v = qel::sound::voice(voice);
+		               const float length = v->getSound()->getLength();
+		               if (!(seconds >= 0.0f && seconds < length)) qel::refuse(
+		                   "time %g s is outside the sound (0 to %g s)", seconds, length);
+		               alSourcef(v->getSource(), AL_SEC_OFFSET, seconds););
 	});
 }
 
@@ -216,22 +213,22 @@ QEL_API void QEL_CALL QelSetVoicePosition(QEL_HANDLE voice, float x, float y, fl
 QEL_API void QEL_CALL QelSetVoiceDistance(QEL_HANDLE voice, float reference, float maximum)
 {
 	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(
-		    scene::CSoundVoice* v = placed(voice);
-		    qel::sound::amount(reference, "reference distance");
-		    qel::sound::amount(maximum, "maximum distance"); if (maximum < reference) qel::refuse(
-		        "maximum distance %g is below the reference distance %g", maximum, reference);
-		    alSourcef(v->getSource(), AL_REFERENCE_DISTANCE, reference);
-		    alSourcef(v->getSource(), AL_MAX_DISTANCE, maximum););
+		QEL_SOUND_BODY(scene::CSoundVoice* v = placed(voice);
+		               qel::sound::amount(reference, "reference distance");
+		               qel::sound::amount(maximum, "maximum distance"); if (maximum < reference)
+		                   qel::refuse("maximum distance %g is below the reference distance %g",
+		                               maximum, reference);
+		               alSourcef(v->getSource(), AL_REFERENCE_DISTANCE, reference);
+		               alSourcef(v->getSource(), AL_MAX_DISTANCE, maximum););
 	});
 }
 
 QEL_API void QEL_CALL QelSetVoiceRolloff(QEL_HANDLE voice, float rolloff)
 {
 	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(scene::CSoundVoice* v = placed(voice);
-		               alSourcef(v->getSource(), AL_ROLLOFF_FACTOR,
-		                         qel::sound::amount(rolloff, "rolloff")););
+		QEL_SOUND_BODY(
+		    scene::CSoundVoice* v = placed(voice);
+		    alSourcef(v->getSource(), AL_ROLLOFF_FACTOR, qel::sound::amount(rolloff, "rolloff")););
 	});
 }
 
@@ -256,39 +253,38 @@ QEL_API void QEL_CALL QelSetListenerPosition(float x, float y, float z, float ta
                                              float upZ)
 {
 	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(
-		    const core::vector3df position = place(x, y, z);
-		    const core::vector3df target = place(targetX, targetY, targetZ);
-		    const core::vector3df up = place(upX, upY, upZ);
-		    if (target == position) qel::refuse("the target is the listener's own position");
-		    if (up.getLengthSQ() == 0.0f) qel::refuse("the up vector is 0");
-		    sys(__func__).setListenerFixed(position, target, up););
+		QEL_SOUND_BODY(const core::vector3df position = place(x, y, z);
+		               const core::vector3df target = place(targetX, targetY, targetZ);
+		               const core::vector3df up = place(upX, upY, upZ); if (target == position)
+		                   qel::refuse("the target is the listener's own position");
+		               if (up.getLengthSQ() == 0.0f) qel::refuse("the up vector is 0");
+		               sys(__func__).setListenerFixed(position, target, up););
 	});
 }
 
 QEL_API void QEL_CALL QelSetMasterVolume(float volume)
 {
 	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(qel::sound::volume(volume); sys(__func__);
-		               alListenerf(AL_GAIN, volume););
+		QEL_SOUND_BODY(qel::sound::volume(volume); sys(__func__); alListenerf(AL_GAIN, volume););
 	});
 }
 
 QEL_API void QEL_CALL QelSetDistanceModel(int model)
 {
 	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(
-		    static const ALenum models[] = {
-		        AL_NONE,
-		        AL_INVERSE_DISTANCE,
-		        AL_INVERSE_DISTANCE_CLAMPED,
-		        AL_LINEAR_DISTANCE,
-		        AL_LINEAR_DISTANCE_CLAMPED,
-		        AL_EXPONENT_DISTANCE,
-		        AL_EXPONENT_DISTANCE_CLAMPED,
-		    };
-		    if (model < 0 || model > 6) qel::refuse("%d is not a distance model (0 to 6)", model);
-		    sys(__func__); alDistanceModel(models[model]););
+		QEL_SOUND_BODY(static const ALenum models[] =
+		                   {
+		                       AL_NONE,
+		                       AL_INVERSE_DISTANCE,
+		                       AL_INVERSE_DISTANCE_CLAMPED,
+		                       AL_LINEAR_DISTANCE,
+		                       AL_LINEAR_DISTANCE_CLAMPED,
+		                       AL_EXPONENT_DISTANCE,
+		                       AL_EXPONENT_DISTANCE_CLAMPED,
+		                   };
+		               if (model < 0 || model > 6)
+		                   qel::refuse("%d is not a distance model (0 to 6)", model);
+		               sys(__func__); alDistanceModel(models[model]););
 	});
 }
 
@@ -319,9 +315,7 @@ QEL_API int QEL_CALL QelPlayMusic(const char* file, float volume, int loop)
 
 QEL_API void QEL_CALL QelStopMusic(void)
 {
-	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(music(); qel::sound::opened()->stopMusic(););
-	});
+	qel::guard(__func__, [&] { QEL_SOUND_BODY(music(); qel::sound::opened()->stopMusic();); });
 }
 
 QEL_API void QEL_CALL QelPauseMusic(void)

@@ -110,8 +110,7 @@ namespace irr
 				return false;
 			}
 			alBufferData(buffer, Info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-			             Samples.data(),
-			             static_cast<ALsizei>(got * Info.channels * sizeof(short)),
+			             Samples.data(), static_cast<ALsizei>(got * Info.channels * sizeof(short)),
 			             Info.samplerate);
 			alSourceQueueBuffers(Source, 1, &buffer);
 			Queued.emplace_back(NextFrame, got);
@@ -172,8 +171,7 @@ namespace irr
 			for (const auto& chunk : Queued)
 			{
 				if (left < chunk.second)
-					return static_cast<f32>(chunk.first + left) /
-					       static_cast<f32>(Info.samplerate);
+					return static_cast<f32>(chunk.first + left) / static_cast<f32>(Info.samplerate);
 				left -= chunk.second;
 			}
 			return static_cast<f32>(NextFrame) / static_cast<f32>(Info.samplerate);

@@ -15,9 +15,8 @@ namespace irr
 				alGenBuffers(1, &buffer);
 				if (alGetError() != AL_NO_ERROR)
 					qel::refuse("OpenAL has no buffer left");
-				alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-				             samples, static_cast<ALsizei>(frames * channels * sizeof(short)),
-				             rate);
+				alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples,
+				             static_cast<ALsizei>(frames * channels * sizeof(short)), rate);
 				const ALenum error = alGetError();
 				if (error != AL_NO_ERROR)
 				{
@@ -38,7 +37,8 @@ namespace irr
 				std::vector<short> mono(static_cast<std::size_t>(decoded.Frames));
 				for (std::size_t i = 0; i < mono.size(); ++i)
 					mono[i] = static_cast<short>(
-					    (static_cast<int>(decoded.Samples[2 * i]) + decoded.Samples[2 * i + 1]) / 2);
+					    (static_cast<int>(decoded.Samples[2 * i]) + decoded.Samples[2 * i + 1]) /
+					    2);
 				try
 				{
 					MonoBuffer = upload(mono.data(), decoded.Frames, 1, Rate);

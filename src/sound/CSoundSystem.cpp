@@ -47,9 +47,12 @@ namespace irr
 				    alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
 				if (!loopbackOpen || !renderSamples || !(Device = loopbackOpen(nullptr)))
 					qel::refuse("there is no audio device, and no silent output either");
-				const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-				                             ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-				                             ALC_FREQUENCY,            LoopbackRate,
+				const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+				                             ALC_STEREO_SOFT,
+				                             ALC_FORMAT_TYPE_SOFT,
+				                             ALC_FLOAT_SOFT,
+				                             ALC_FREQUENCY,
+				                             LoopbackRate,
 				                             0};
 				Context = alcCreateContext(Device, attributes);
 				DeviceName = "silent output";
@@ -130,8 +133,7 @@ namespace irr
 			if (found != Sounds.end())
 				return found->second;
 			const std::vector<unsigned char> bytes = qel::sound::readFile(name);
-			CSound* sound =
-			    new CSound(key, qel::sound::decode(bytes.data(), bytes.size(), name));
+			CSound* sound = new CSound(key, qel::sound::decode(bytes.data(), bytes.size(), name));
 			Sounds.emplace(key, sound);
 			return sound;
 		}
@@ -344,8 +346,8 @@ namespace irr
 				if (ICameraSceneNode* camera = qel::engine.smgr->getActiveCamera())
 				{
 					const core::vector3df position = camera->getAbsolutePosition();
-					placeListener(position, camera->getTarget() - position,
-					              camera->getUpVector(), seconds);
+					placeListener(position, camera->getTarget() - position, camera->getUpVector(),
+					              seconds);
 				}
 			}
 			std::vector<CSoundVoice*> ending;

@@ -41,8 +41,8 @@ namespace irr
 			bool has(CSound* sound) const;
 
 			//! Starts a voice on a source, freeing one when none is left.
-			CSoundVoice* play(CSound* sound, bool flat, const core::vector3df& position,
-			                  f32 volume, f32 pitch, f32 pan, bool loop);
+			CSoundVoice* play(CSound* sound, bool flat, const core::vector3df& position, f32 volume,
+			                  f32 pitch, f32 pan, bool loop);
 			//! Ends the voice: the source is stopped and goes back to the pool.
 			void end(CSoundVoice* voice);
 			//! \return Whether the voice still lives; a voice that has played out ends here.

@@ -4,8 +4,8 @@ namespace irr
 {
 	namespace scene
 	{
-		CSoundVoice::CSoundVoice(CSound* sound, ALuint source, bool flat, bool looping,
-		                         f32 volume, u32 serial)
+		CSoundVoice::CSoundVoice(CSound* sound, ALuint source, bool flat, bool looping, f32 volume,
+		                         u32 serial)
 		    : Sound(sound), Source(source), Flat(flat), Looping(looping), Volume(volume),
 		      Serial(serial)
 		{

@@ -63,8 +63,7 @@ namespace qel
 
 		std::vector<unsigned char> readFile(const char* name)
 		{
-			irr::io::IReadFile* file =
-			    qel::engine.device->getFileSystem()->createAndOpenFile(name);
+			irr::io::IReadFile* file = qel::engine.device->getFileSystem()->createAndOpenFile(name);
 			if (!file)
 				refuse("cannot open \"%s\"", name);
 			const long size = file->getSize();
@@ -145,14 +144,19 @@ namespace qel
 					       LongestSound);
 				}
 				sound.Samples.resize(static_cast<std::size_t>((frames + Chunk) * info.channels));
-				const sf_count_t got = readShort(file, info.channels,
-				                                 sound.Samples.data() + frames * info.channels,
-				                                 Chunk, scratch);
+				const sf_count_t got =
+				    readShort(file, info.channels, sound.Samples.data() + frames * info.channels,
+				              Chunk, scratch);
 				if (got <= 0)
 					break;
 				frames += got;
 			}
 			sf_close(file);
+			// The header's count is exact for every container but MP3, whose is an estimate.
+			const bool exact = (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG;
+			if (exact && frames < info.frames)
+				refuse("\"%s\" is truncated (%lld of %lld frames)", name,
+				       static_cast<long long>(frames), static_cast<long long>(info.frames));
 			sound.Samples.resize(static_cast<std::size_t>(frames * info.channels));
 			sound.Samples.shrink_to_fit();
 			sound.Frames = frames;
