@@ -25,11 +25,6 @@ namespace
 		return qel::sound::system(function);
 	}
 
-	QEL_HANDLE issue(scene::CSoundVoice* voice)
-	{
-		return qel::issue(voice, qel::EHK_VOICE);
-	}
-
 	scene::CSoundVoice* placed(QEL_HANDLE voice)
 	{
 		scene::CSoundVoice* v = qel::sound::voice(voice);
@@ -64,20 +59,20 @@ namespace
 extern "C" {
 QEL_API int QEL_CALL QelStartSound(const char* deviceName)
 {
-	return qel::guard(__func__, [&]() -> int {
+	return qel::guard(__func__, [&, function = __func__]() -> int {
 		QEL_SOUND_BODY(scene::CSoundSystem* open = qel::sound::opened();
 		               if (open && deviceName && open->getDeviceName() != deviceName)
 		                   qel::refuse("the audio device \"%s\" is open (QelStop closes it)",
 		                               open->getDeviceName().c_str());
-		               qel::sound::system(__func__, deviceName); return 1;);
+		               qel::sound::system(function, deviceName); return 1;);
 	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelLoadSound(const char* file)
 {
-	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+	return qel::guard(__func__, [&, function = __func__]() -> QEL_HANDLE {
 		QEL_SOUND_BODY(const char* name = qel::file(file);
-		               return qel::issue(sys(__func__).load(name), qel::EHK_SOUND););
+		               return qel::sound::issue(sys(function).load(name)););
 	});
 }
 
@@ -113,12 +108,12 @@ QEL_API QEL_HANDLE QEL_CALL QelPlaySound(QEL_HANDLE sound, float volume, float p
                                          int loop)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		QEL_SOUND_BODY(
-		    scene::CSound* s = qel::sound::sound(sound);
-		    if (!(pan >= -1.0f && pan <= 1.0f)) qel::refuse("pan %g is outside -1 to 1", pan);
-		    return issue(qel::sound::opened()->play(s, true, {}, qel::sound::volume(volume),
-		                                            qel::sound::pitch(pitch), pan,
-		                                            qel::flag(loop))););
+		QEL_SOUND_BODY(scene::CSound* s = qel::sound::sound(sound);
+		               if (!(pan >= -1.0f && pan <= 1.0f))
+		                   qel::refuse("pan %g is outside -1 to 1", pan);
+		               return qel::sound::issue(qel::sound::opened()->play(
+		                   s, true, {}, qel::sound::volume(volume), qel::sound::pitch(pitch), pan,
+		                   qel::flag(loop))););
 	});
 }
 
@@ -127,7 +122,7 @@ QEL_API QEL_HANDLE QEL_CALL QelPlaySound3D(QEL_HANDLE sound, float x, float y, f
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
 		QEL_SOUND_BODY(
-		    scene::CSound* s = qel::sound::sound(sound); return issue(
+		    scene::CSound* s = qel::sound::sound(sound); return qel::sound::issue(
 		        qel::sound::opened()->play(s, false, place(x, y, z), qel::sound::volume(volume),
 		                                   qel::sound::pitch(pitch), 0.0f, qel::flag(loop))););
 	});
@@ -242,9 +237,9 @@ QEL_API void QEL_CALL QelAttachVoice(QEL_HANDLE voice, QEL_HANDLE node)
 
 QEL_API void QEL_CALL QelSetListenerNode(QEL_HANDLE node)
 {
-	qel::guard(__func__, [&] {
+	qel::guard(__func__, [&, function = __func__] {
 		QEL_SOUND_BODY(scene::ISceneNode* n = qel::node(node, qel::OPTIONAL);
-		               sys(__func__).setListenerNode(n););
+		               sys(function).setListenerNode(n););
 	});
 }
 
@@ -252,26 +247,26 @@ QEL_API void QEL_CALL QelSetListenerPosition(float x, float y, float z, float ta
                                              float targetY, float targetZ, float upX, float upY,
                                              float upZ)
 {
-	qel::guard(__func__, [&] {
+	qel::guard(__func__, [&, function = __func__] {
 		QEL_SOUND_BODY(const core::vector3df position = place(x, y, z);
 		               const core::vector3df target = place(targetX, targetY, targetZ);
 		               const core::vector3df up = place(upX, upY, upZ); if (target == position)
 		                   qel::refuse("the target is the listener's own position");
 		               if (up.getLengthSQ() == 0.0f) qel::refuse("the up vector is 0");
-		               sys(__func__).setListenerFixed(position, target, up););
+		               sys(function).setListenerFixed(position, target, up););
 	});
 }
 
 QEL_API void QEL_CALL QelSetMasterVolume(float volume)
 {
-	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(qel::sound::volume(volume); sys(__func__); alListenerf(AL_GAIN, volume););
+	qel::guard(__func__, [&, function = __func__] {
+		QEL_SOUND_BODY(qel::sound::volume(volume); sys(function); alListenerf(AL_GAIN, volume););
 	});
 }
 
 QEL_API void QEL_CALL QelSetDistanceModel(int model)
 {
-	qel::guard(__func__, [&] {
+	qel::guard(__func__, [&, function = __func__] {
 		QEL_SOUND_BODY(static const ALenum models[] =
 		                   {
 		                       AL_NONE,
@@ -284,32 +279,32 @@ QEL_API void QEL_CALL QelSetDistanceModel(int model)
 		                   };
 		               if (model < 0 || model > 6)
 		                   qel::refuse("%d is not a distance model (0 to 6)", model);
-		               sys(__func__); alDistanceModel(models[model]););
+		               sys(function); alDistanceModel(models[model]););
 	});
 }
 
 QEL_API void QEL_CALL QelSetDopplerFactor(float factor)
 {
-	qel::guard(__func__, [&] {
-		QEL_SOUND_BODY(qel::sound::amount(factor, "Doppler factor"); sys(__func__);
+	qel::guard(__func__, [&, function = __func__] {
+		QEL_SOUND_BODY(qel::sound::amount(factor, "Doppler factor"); sys(function);
 		               alDopplerFactor(factor););
 	});
 }
 
 QEL_API void QEL_CALL QelSetSpeedOfSound(float speed)
 {
-	qel::guard(__func__, [&] {
+	qel::guard(__func__, [&, function = __func__] {
 		QEL_SOUND_BODY(if (!(speed > 0.0f) || !std::isfinite(speed))
 		                   qel::refuse("speed of sound %g is not above 0", speed);
-		               sys(__func__); alSpeedOfSound(speed););
+		               sys(function); alSpeedOfSound(speed););
 	});
 }
 
 QEL_API int QEL_CALL QelPlayMusic(const char* file, float volume, int loop)
 {
-	return qel::guard(__func__, [&]() -> int {
+	return qel::guard(__func__, [&, function = __func__]() -> int {
 		QEL_SOUND_BODY(const char* name = qel::file(file); qel::sound::volume(volume);
-		               sys(__func__).playMusic(name, volume, qel::flag(loop)); return 1;);
+		               sys(function).playMusic(name, volume, qel::flag(loop)); return 1;);
 	});
 }
 

@@ -27,9 +27,9 @@ namespace irr
 			}
 		} // namespace
 
-		CSound::CSound(const std::string& name, const qel::sound::SDecodedSound& decoded)
+		CSound::CSound(const std::string& name, const qel::sound::SDecodedSound& decoded, u32 id)
 		    : Name(name), Channels(decoded.Channels), Rate(decoded.Rate),
-		      Length(static_cast<f32>(decoded.Frames) / static_cast<f32>(decoded.Rate))
+		      Length(static_cast<f32>(decoded.Frames) / static_cast<f32>(decoded.Rate)), Id(id)
 		{
 			Buffer = upload(decoded.Samples.data(), decoded.Frames, Channels, Rate);
 			if (Channels == 2)

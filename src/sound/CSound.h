@@ -18,7 +18,7 @@ namespace irr
 		{
 		public:
 			//! Uploads the samples; refuses when OpenAL cannot hold them.
-			CSound(const std::string& name, const qel::sound::SDecodedSound& decoded);
+			CSound(const std::string& name, const qel::sound::SDecodedSound& decoded, u32 id);
 			~CSound() override;
 
 			//! Deletes the buffers now (QelStop, while the context lives).
@@ -31,6 +31,8 @@ namespace irr
 			ALuint getMonoBuffer() const { return MonoBuffer ? MonoBuffer : Buffer; }
 
 			const std::string& getName() const { return Name; }
+			//! \return The handle's number: never reused, so a removed sound's stays refused.
+			u32 getId() const { return Id; }
 			int getChannels() const { return Channels; }
 			int getRate() const { return Rate; }
 			//! \return The length in seconds.
@@ -43,6 +45,7 @@ namespace irr
 			int Channels;
 			int Rate;
 			f32 Length;
+			u32 Id;
 		};
 	} // namespace scene
 } // namespace irr

@@ -111,6 +111,7 @@ namespace irr
 				entry.second->drop();
 			}
 			Sounds.clear();
+			SoundsById.clear();
 			setListenerNode(nullptr);
 			alDeleteSources(static_cast<ALsizei>(FreeSources.size()), FreeSources.data());
 			if (MusicSource)
@@ -133,17 +134,18 @@ namespace irr
 			if (found != Sounds.end())
 				return found->second;
 			const std::vector<unsigned char> bytes = qel::sound::readFile(name);
-			CSound* sound = new CSound(key, qel::sound::decode(bytes.data(), bytes.size(), name));
+			CSound* sound =
+			    new CSound(key, qel::sound::decode(bytes.data(), bytes.size(), name), ++Serial);
 			Sounds.emplace(key, sound);
+			SoundsById.emplace(sound->getId(), sound);
 			return sound;
 		}
 
-		bool CSoundSystem::has(CSound* sound) const
+		CSound* CSoundSystem::findSound(QEL_HANDLE handle) const
 		{
-			for (const auto& entry : Sounds)
-				if (entry.second == sound)
-					return true;
-			return false;
+			auto found = handle <= 0xffffffffu ? SoundsById.find(static_cast<u32>(handle))
+			                                   : SoundsById.end();
+			return found == SoundsById.end() ? nullptr : found->second;
 		}
 
 		void CSoundSystem::remove(CSound* sound)
@@ -155,6 +157,7 @@ namespace irr
 			for (CSoundVoice* v : playing)
 				end(v);
 			Sounds.erase(sound->getName());
+			SoundsById.erase(sound->getId());
 			sound->release();
 			sound->drop();
 		}
@@ -244,18 +247,20 @@ namespace irr
 			voice->drop();
 		}
 
-		bool CSoundSystem::alive(CSoundVoice* voice)
+		CSoundVoice* CSoundSystem::findVoice(QEL_HANDLE handle)
 		{
-			if (std::find(Voices.begin(), Voices.end(), voice) == Voices.end())
-				return false;
-			ALint state = 0;
-			alGetSourcei(voice->getSource(), AL_SOURCE_STATE, &state);
-			if (state == AL_STOPPED)
-			{
-				end(voice);
-				return false;
-			}
-			return true;
+			// Voices are few (the sources are); their handles are their serial numbers.
+			for (CSoundVoice* voice : Voices)
+				if (voice->getSerial() == handle)
+				{
+					ALint state = 0;
+					alGetSourcei(voice->getSource(), AL_SOURCE_STATE, &state);
+					if (state != AL_STOPPED)
+						return voice;
+					end(voice);
+					return nullptr;
+				}
+			return nullptr;
 		}
 
 		void CSoundSystem::setListenerNode(ISceneNode* node)
@@ -404,22 +409,41 @@ namespace qel
 
 		irr::scene::CSound* sound(QEL_HANDLE h)
 		{
-			irr::scene::CSound* s = look<irr::scene::CSound>(h, EHK_SOUND, REQUIRED);
-			if (!running || !running->has(s))
-				refuse("sound handle %#llx has been removed", static_cast<unsigned long long>(h));
+			look<irr::scene::CSound>(h, EHK_SOUND, REQUIRED);
+			irr::scene::CSound* s = running ? running->findSound(h) : nullptr;
+			if (!s)
+				refuse("sound handle %#llx was never issued or has been removed",
+				       static_cast<unsigned long long>(h));
 			return s;
 		}
 
 		irr::scene::CSoundVoice* voice(QEL_HANDLE h)
 		{
-			irr::scene::CSoundVoice* v = look<irr::scene::CSoundVoice>(h, EHK_VOICE, REQUIRED);
-			if (!running || !running->alive(v))
+			look<irr::scene::CSoundVoice>(h, EHK_VOICE, REQUIRED);
+			irr::scene::CSoundVoice* v = running ? running->findVoice(h) : nullptr;
+			if (!v)
 			{
 				if (checkHandles)
 					forget(h);
 				refuse("voice handle %#llx has ended", static_cast<unsigned long long>(h));
 			}
 			return v;
+		}
+
+		QEL_HANDLE issue(irr::scene::CSound* sound)
+		{
+			const QEL_HANDLE h = sound->getId();
+			if (checkHandles)
+				record(h, EHK_SOUND, sound);
+			return h;
+		}
+
+		QEL_HANDLE issue(irr::scene::CSoundVoice* voice)
+		{
+			const QEL_HANDLE h = voice->getSerial();
+			if (checkHandles)
+				record(h, EHK_VOICE, voice);
+			return h;
 		}
 
 		float volume(float value)

@@ -38,15 +38,17 @@ namespace irr
 			CSound* load(const char* name);
 			//! Ends its voices, then lets the sound go.
 			void remove(CSound* sound);
-			bool has(CSound* sound) const;
+			//! \return The sound of the handle, null when there is none.
+			CSound* findSound(QEL_HANDLE handle) const;
 
 			//! Starts a voice on a source, freeing one when none is left.
 			CSoundVoice* play(CSound* sound, bool flat, const core::vector3df& position, f32 volume,
 			                  f32 pitch, f32 pan, bool loop);
 			//! Ends the voice: the source is stopped and goes back to the pool.
 			void end(CSoundVoice* voice);
-			//! \return Whether the voice still lives; a voice that has played out ends here.
-			bool alive(CSoundVoice* voice);
+			//! \return The living voice of the handle, null when it has ended (a voice that has
+			//! played out ends here).
+			CSoundVoice* findVoice(QEL_HANDLE handle);
 
 			void setListenerNode(ISceneNode* node);
 			void setListenerFixed(const core::vector3df& position, const core::vector3df& target,
@@ -91,6 +93,7 @@ namespace irr
 			std::vector<ALuint> FreeSources;
 			ALuint MusicSource = 0;
 			std::unique_ptr<CMusicStream> Music;
+			std::map<u32, CSound*> SoundsById;
 			u32 Serial = 0;
 
 			EListener ListenerMode = EL_CAMERA;
@@ -119,6 +122,11 @@ namespace qel
 
 		//! A living voice; refuses 0 and ended handles (a voice that has played out ends here).
 		irr::scene::CSoundVoice* voice(QEL_HANDLE handle);
+
+		//! The handles of sounds and voices are their serial numbers, not addresses: an ended
+		//! voice's handle is never given to a new one. Checked mode records them with the object.
+		QEL_HANDLE issue(irr::scene::CSound* sound);
+		QEL_HANDLE issue(irr::scene::CSoundVoice* voice);
 
 		//! A volume: 0 or more (OpenAL clamps above 1).
 		float volume(float value);

@@ -33,7 +33,8 @@ namespace irr
 			bool isLooping() const { return Looping; }
 			f32 getVolume() const { return Volume; }
 			void setVolume(f32 volume) { Volume = volume; }
-			//! \return The order of starting: lower is older.
+			//! \return The order of starting (lower is older), also the handle's number: never
+			//! reused, so an ended voice's handle stays refused.
 			u32 getSerial() const { return Serial; }
 
 			//! The node's position at the previous frame, for its velocity.

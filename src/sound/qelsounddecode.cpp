@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace qel
 {
@@ -127,6 +129,21 @@ namespace qel
 			stream.Size = static_cast<sf_count_t>(size);
 			SF_INFO info;
 			SNDFILE* file = open(stream, info, name);
+			// libsndfile plays a WAV cut short as far as it goes and notes the cut in its log:
+			// "data : <announced> (should be <present>)".
+			char log[2048] = "";
+			sf_command(file, SFC_GET_LOG_INFO, log, sizeof(log));
+			if (const char* data = std::strstr(log, "data : "))
+			{
+				long long announced = 0, present = 0;
+				if (std::sscanf(data, "data : %lld (should be %lld)", &announced, &present) == 2 &&
+				    announced > present)
+				{
+					sf_close(file);
+					refuse("\"%s\" is truncated (%lld of %lld bytes of samples)", name, present,
+					       announced);
+				}
+			}
 			SDecodedSound sound;
 			sound.Channels = info.channels;
 			sound.Rate = info.samplerate;
