@@ -296,7 +296,7 @@ QEL_API void QEL_CALL QelSetSpeedOfSound(float speed)
 	qel::guard(__func__, [&, function = __func__] {
 		QEL_SOUND_BODY(if (!(speed > 0.0f) || !std::isfinite(speed))
 		                   qel::refuse("speed of sound %g is not above 0", speed);
-		               sys(function); alSpeedOfSound(speed););
+		               sys(function).setSpeedOfSound(speed););
 	});
 }
 

@@ -24,6 +24,7 @@ namespace irr
 			LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
 			LPALDEFERUPDATESSOFT deferUpdates = nullptr;
 			LPALPROCESSUPDATESSOFT processUpdates = nullptr;
+			PFNALCSETTHREADCONTEXTPROC setThreadContext = nullptr;
 		} // namespace
 
 		CSoundSystem::CSoundSystem(const char* deviceName, const char* function)
@@ -65,6 +66,12 @@ namespace irr
 				alcCloseDevice(Device);
 				qel::refuse("the audio device \"%s\" could not start", DeviceName.c_str());
 			}
+			// The caller's thread also gets the context as its own: OpenAL Soft then finds it
+			// without taking its global lock on every call. Other threads use the global one.
+			setThreadContext = reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(
+			    alcGetProcAddress(nullptr, "alcSetThreadContext"));
+			if (setThreadContext)
+				setThreadContext(Context);
 			if (DeviceName == "silent output")
 			{
 				Rendering = true;
@@ -116,6 +123,8 @@ namespace irr
 			alDeleteSources(static_cast<ALsizei>(FreeSources.size()), FreeSources.data());
 			if (MusicSource)
 				alDeleteSources(1, &MusicSource);
+			if (setThreadContext)
+				setThreadContext(nullptr);
 			alcMakeContextCurrent(nullptr);
 			if (Rendering)
 			{
@@ -293,8 +302,17 @@ namespace irr
 			core::vector3df velocity;
 			if (ListenerHasLast && seconds > 0.0f)
 				velocity = toAL((position - ListenerLast) / seconds);
+			const bool first = !ListenerHasLast;
 			ListenerLast = position;
 			ListenerHasLast = true;
+			// A listener standing still costs nothing a frame.
+			if (!first && p == ListenerSent[0] && f == ListenerSent[1] && u == ListenerSent[2] &&
+			    velocity == ListenerSent[3])
+				return;
+			ListenerSent[0] = p;
+			ListenerSent[1] = f;
+			ListenerSent[2] = u;
+			ListenerSent[3] = velocity;
 			const ALfloat orientation[6] = {f.X, f.Y, f.Z, u.X, u.Y, u.Z};
 			alListener3f(AL_POSITION, p.X, p.Y, p.Z);
 			alListener3f(AL_VELOCITY, velocity.X, velocity.Y, velocity.Z);
@@ -327,6 +345,12 @@ namespace irr
 			Music.reset();
 		}
 
+		void CSoundSystem::setSpeedOfSound(f32 speed)
+		{
+			alSpeedOfSound(speed);
+			SpeedOfSound = speed;
+		}
+
 		void CSoundSystem::update()
 		{
 			const u32 now = qel::engine.device->getTimer()->getTime();
@@ -355,13 +379,23 @@ namespace irr
 					              seconds);
 				}
 			}
+			// Each OpenAL call costs about as much as mixing a voice for a hundred samples, so a
+			// voice is told only what can be heard to change: a looping voice never plays out,
+			// a move too small to hear waits, and so does a velocity change too small to shift
+			// the pitch audibly (a thousandth of the speed of sound).
+			const f32 smallestChange = 0.001f * SpeedOfSound;
 			std::vector<CSoundVoice*> ending;
 			for (CSoundVoice* v : Voices)
 			{
-				ALint state = 0;
-				alGetSourcei(v->getSource(), AL_SOURCE_STATE, &state);
 				ISceneNode* node = v->getNode();
-				if (state == AL_STOPPED || (node && !inScene(node)))
+				bool ended = node && !inScene(node);
+				if (!ended && !v->isLooping())
+				{
+					ALint state = 0;
+					alGetSourcei(v->getSource(), AL_SOURCE_STATE, &state);
+					ended = state == AL_STOPPED;
+				}
+				if (ended)
 				{
 					ending.push_back(v);
 					continue;
@@ -369,14 +403,36 @@ namespace irr
 				if (!node)
 					continue;
 				const core::vector3df position = node->getAbsolutePosition();
-				core::vector3df velocity;
-				if (v->HasLastPosition && seconds > 0.0f)
-					velocity = (position - v->LastPosition) / seconds;
+				if (!v->HasLastPosition)
+				{
+					v->LastPosition = position;
+					v->HasLastPosition = true;
+					v->SentVelocity = core::vector3df();
+					v->SentPosition = position;
+					const core::vector3df p = toAL(position);
+					alSource3f(v->getSource(), AL_POSITION, p.X, p.Y, p.Z);
+					alSource3f(v->getSource(), AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+					continue;
+				}
+				const core::vector3df velocity =
+				    seconds > 0.0f ? (position - v->LastPosition) / seconds : v->SentVelocity;
+				// A move under 1.5 % of the distance turns the direction by under 0.9 degrees (the
+				// smallest audible turn is about 1) and the level by under 0.13 dB.
+				const f32 audible = 0.015f * position.getDistanceFrom(ListenerLast);
+				if (position.getDistanceFromSQ(v->SentPosition) >= audible * audible &&
+				    position != v->SentPosition)
+				{
+					const core::vector3df p = toAL(position);
+					alSource3f(v->getSource(), AL_POSITION, p.X, p.Y, p.Z);
+					v->SentPosition = position;
+				}
 				v->LastPosition = position;
-				v->HasLastPosition = true;
-				const core::vector3df p = toAL(position), s = toAL(velocity);
-				alSource3f(v->getSource(), AL_POSITION, p.X, p.Y, p.Z);
-				alSource3f(v->getSource(), AL_VELOCITY, s.X, s.Y, s.Z);
+				if (velocity.getDistanceFromSQ(v->SentVelocity) >= smallestChange * smallestChange)
+				{
+					const core::vector3df s = toAL(velocity);
+					alSource3f(v->getSource(), AL_VELOCITY, s.X, s.Y, s.Z);
+					v->SentVelocity = velocity;
+				}
 			}
 			for (CSoundVoice* v : ending)
 				end(v);

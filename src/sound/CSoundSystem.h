@@ -63,6 +63,9 @@ namespace irr
 			//! Once a frame: positions, velocities and the listener follow their nodes.
 			void update();
 
+			//! Sets OpenAL's speed of sound, which the frame's update reads too.
+			void setSpeedOfSound(f32 speed);
+
 			//! \return The name of the open device.
 			const std::string& getDeviceName() const { return DeviceName; }
 
@@ -100,6 +103,9 @@ namespace irr
 			ISceneNode* ListenerNode = nullptr;
 			core::vector3df ListenerLast;
 			bool ListenerHasLast = false;
+			//! Position, forward, up and velocity as OpenAL was last given them.
+			core::vector3df ListenerSent[4];
+			f32 SpeedOfSound = 343.3f;
 			u32 LastTime = 0;
 			bool HasLastTime = false;
 		};

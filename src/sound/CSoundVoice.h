@@ -40,6 +40,9 @@ namespace irr
 			//! The node's position at the previous frame, for its velocity.
 			core::vector3df LastPosition;
 			bool HasLastPosition = false;
+			//! The position and velocity OpenAL was last given.
+			core::vector3df SentPosition;
+			core::vector3df SentVelocity;
 
 		private:
 			CSound* Sound;

@@ -41,8 +41,7 @@ namespace
 		                  int channels = 1, int rate = 44100,
 		                  int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 		{
-			return qeltest::writeSound(qeltest::scratchPath(name), samples, channels, rate,
-			                           format);
+			return qeltest::writeSound(qeltest::scratchPath(name), samples, channels, rate, format);
 		}
 
 		std::string writeBytes(const std::string& name, const std::string& bytes)
@@ -106,8 +105,7 @@ namespace
 	TEST_F(Sound, BadFilesAreRefusedWithOneLine)
 	{
 		const std::string wav = bytesOf(write("good.wav", qeltest::sine(440, 0.2)));
-		const std::string quad =
-		    write("quad.wav", std::vector<float>(4 * 4410, 0.1f), 4, 44100);
+		const std::string quad = write("quad.wav", std::vector<float>(4 * 4410, 0.1f), 4, 44100);
 		auto patched = [&](size_t at, uint32_t value, int bytes) {
 			std::string b = wav;
 			std::memcpy(&b[at], &value, bytes);
@@ -115,7 +113,8 @@ namespace
 		};
 		// A PNG's signature and header chunk.
 		const char pngHead[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
-		const std::string png = std::string(pngHead, sizeof(pngHead) - 1) + std::string(200, '\x55');
+		const std::string png =
+		    std::string(pngHead, sizeof(pngHead) - 1) + std::string(200, '\x55');
 		std::string noise(4000, '\0');
 		for (size_t i = 0; i < noise.size(); ++i)
 			noise[i] = static_cast<char>((i * 7919u) >> 3);
@@ -151,8 +150,9 @@ namespace
 		const std::string printed = qeltest::captureOutput([] { QelLoadSound(nullptr); });
 		EXPECT_EQ(1, linesStartingWith(printed, "QelLoadSound: ")) << printed;
 		// The device still plays.
-		EXPECT_NE(0u, QelPlaySound(QelLoadSound(write("after.wav", qeltest::sine(440, 0.2)).c_str()),
-		                           1, 1, 0, 0));
+		EXPECT_NE(0u,
+		          QelPlaySound(QelLoadSound(write("after.wav", qeltest::sine(440, 0.2)).c_str()), 1,
+		                       1, 0, 0));
 	}
 
 	TEST_F(Sound, ArgumentsOutsideTheirRangesAreRefused)
@@ -288,10 +288,9 @@ namespace
 
 	TEST_F(FewSources, SourcesAreReusedButNeverFromALoopingVoice)
 	{
-		const QEL_HANDLE longSound =
-		    QelLoadSound(qeltest::writeSound(qeltest::scratchPath("long.wav"),
-		                                     qeltest::sine(440, 5), 1, 44100)
-		                     .c_str());
+		const QEL_HANDLE longSound = QelLoadSound(
+		    qeltest::writeSound(qeltest::scratchPath("long.wav"), qeltest::sine(440, 5), 1, 44100)
+		        .c_str());
 		const QEL_HANDLE loud = QelPlaySound(longSound, 0.9f, 1, 0, 0);
 		const QEL_HANDLE quiet = QelPlaySound(longSound, 0.2f, 1, 0, 0);
 		const QEL_HANDLE looping = QelPlaySound(longSound, 0.1f, 1, 0, 1);
@@ -310,8 +309,7 @@ namespace
 		QelPlaySound(longSound, 1, 1, 0, 1);
 		QelPlaySound(longSound, 1, 1, 0, 1);
 		QEL_HANDLE refused = 1;
-		printed =
-		    qeltest::captureOutput([&] { refused = QelPlaySound(longSound, 1, 1, 0, 0); });
+		printed = qeltest::captureOutput([&] { refused = QelPlaySound(longSound, 1, 1, 0, 0); });
 		EXPECT_EQ(0u, refused);
 		EXPECT_EQ(1, linesStartingWith(printed, "QelPlaySound: every one of the 3 sources"))
 		    << printed;
@@ -320,8 +318,8 @@ namespace
 
 	TEST_F(Sound, MusicPlaysPausesMovesAndStops)
 	{
-		const std::string path = write("music.ogg", qeltest::sine(330, 4), 1, 44100,
-		                               SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+		const std::string path =
+		    write("music.ogg", qeltest::sine(330, 4), 1, 44100, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
 		EXPECT_EQ(0, QelGetMusicState());
 		ASSERT_EQ(1, QelPlayMusic(path.c_str(), 0.8f, 0));
 		EXPECT_EQ(QEL_VOICE_PLAYING, QelGetMusicState());
@@ -408,8 +406,8 @@ namespace
 		EXPECT_EQ(QEL_VOICE_ENDED, QelGetVoiceState(voice));
 #else
 		EXPECT_EQ(0, started);
-		EXPECT_EQ(1, linesStartingWith(printed,
-		                               "QelStartSound: sound is not available in this build"))
+		EXPECT_EQ(1,
+		          linesStartingWith(printed, "QelStartSound: sound is not available in this build"))
 		    << printed;
 #endif
 	}

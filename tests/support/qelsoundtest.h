@@ -234,3 +234,49 @@ namespace qeltest
 } // namespace qeltest
 
 #endif
+
+namespace qeltest
+{
+	//! Streams seconds of a 441 Hz sine from a file of fileSeconds (looped when shorter) through
+	//! a 10 fps frame loop with one long hitch, records it and expects no dropout: every 10 ms
+	//! of the recording between the music's start and stop keeps its level.
+	inline void expectUnbrokenMusic(double seconds, double fileSeconds)
+	{
+		const std::string wav = recordTo("music");
+		ASSERT_EQ(1, QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0));
+		QelAddCamera(0, 0, 0, 0, 0, 10);
+		const std::string file =
+		    writeSound(scratchPath("music.flac"), sine(441, fileSeconds, 44100, 0.5f), 1, 44100,
+		               SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+		ASSERT_EQ(1, QelStartSound(nullptr));
+		const double opened = now();
+		ASSERT_EQ(1, QelPlayMusic(file.c_str(), 1, fileSeconds < seconds ? 1 : 0));
+		const double started = now() - opened;
+		bool hitch = false;
+		runFrames(seconds, 10, [&](double t) {
+			// A frame that takes half a second: loading, a slow disk.
+			if (!hitch && t > seconds / 2)
+			{
+				hitch = true;
+				std::this_thread::sleep_for(std::chrono::milliseconds(500));
+			}
+		});
+		EXPECT_EQ(QEL_VOICE_PLAYING, QelGetMusicState());
+		QelStopMusic();
+		const double stopped = now() - opened;
+		QelStop();
+		const SRecording r = readRecording(wav);
+		ASSERT_EQ(2, r.Channels);
+		const double level = r.rms(started + 0.2, stopped - 0.2);
+		ASSERT_GT(level, 0.1);
+		int broken = 0;
+		for (double t = started + 0.2; t < stopped - 0.2; t += 0.01)
+			if (r.rms(t, t + 0.01) < 0.7 * level)
+			{
+				if (broken++ < 5)
+					ADD_FAILURE() << "dropout at " << t << " s";
+			}
+		EXPECT_EQ(0, broken);
+		EXPECT_NEAR(441.0, r.frequency(started + 0.2, stopped - 0.2), 0.5);
+	}
+} // namespace qeltest
