@@ -18,12 +18,10 @@ int main(void)
 		demo_stop();
 		return 1;
 	}
-	QelAddSkyBoxToScene(QelGetTexture("./media/irrlicht2_up.jpg"),
-	                    QelGetTexture("./media/irrlicht2_dn.jpg"),
-	                    QelGetTexture("./media/irrlicht2_rt.jpg"),
-	                    QelGetTexture("./media/irrlicht2_lf.jpg"),
-	                    QelGetTexture("./media/irrlicht2_ft.jpg"),
-	                    QelGetTexture("./media/irrlicht2_bk.jpg"));
+	QelAddSkyBoxToScene(
+	    QelGetTexture("./media/irrlicht2_up.jpg"), QelGetTexture("./media/irrlicht2_dn.jpg"),
+	    QelGetTexture("./media/irrlicht2_rt.jpg"), QelGetTexture("./media/irrlicht2_lf.jpg"),
+	    QelGetTexture("./media/irrlicht2_ft.jpg"), QelGetTexture("./media/irrlicht2_bk.jpg"));
 	QelAddCamera(0, 0, 0, 0, 0, 10);
 
 	/* The cube circles the camera 12 units away, once every six seconds or so. */
@@ -38,8 +36,7 @@ int main(void)
 	QelAttachVoice(voice, cube);
 
 	QelPlayMusic("./media/sound_music.wav", 0.3f, 1);
-	QelAddStaticText(u"Space: ring the bell   M: pause or resume the music", 10, 10, 400, 30, 0,
-	                 0);
+	QelAddStaticText(u"Space: ring the bell   M: pause or resume the music", 10, 10, 400, 30, 0, 0);
 
 	const unsigned int start = QelGetTime();
 	int rang = 0;
