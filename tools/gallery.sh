@@ -39,6 +39,7 @@ demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube 
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors
 23_billboard_forest|examples/bin|examples/23_billboard_forest/main.c|Showcase 23|20|a forest of billboard groups
 24_wind_grass|examples/bin|examples/24_wind_grass/main.c|Showcase 24|50|wind-blown grass on a terrain
+27_sound_3d|examples/bin|examples/27_sound_3d/main.c|Showcase 27|50|flat and 3D voices, a node heard flying past, music
 LIST
 )
 
