@@ -22,12 +22,12 @@ namespace
 		return count;
 	}
 
+#if QEL_SOUND
 	void wait(double seconds)
 	{
 		qeltest::runFrames(seconds, 60, {});
 	}
 
-#if QEL_SOUND
 	class Sound : public qeltest::NullDeviceTest
 	{
 	protected:

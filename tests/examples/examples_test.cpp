@@ -329,6 +329,7 @@ namespace
 	                         [](const ::testing::TestParamInfo<Lesson>& info) {
 		                         return std::string("L") + info.param.name;
 	                         });
+#if QEL_SOUND
 	// The sound lesson under the frame clock, its mix going to OpenAL Soft's null output: the
 	// window shows the markers and the flying cube, and the program ends cleanly.
 	TEST(Showcase, SoundIn3DShowsItsMarkersAndEndsCleanly)
@@ -342,4 +343,5 @@ namespace
 		          2000);
 		EXPECT_EQ(std::string::npos, run.output.find("missing")) << run.output;
 	}
+#endif
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "qeltest.h"
 
+// A build without sound has neither libsndfile nor anything to listen to.
+#if QEL_SOUND
 #include <sndfile.h>
 
 #include <algorithm>
@@ -233,8 +235,6 @@ namespace qeltest
 	}
 } // namespace qeltest
 
-#endif
-
 namespace qeltest
 {
 	//! Streams seconds of a 441 Hz sine from a file of fileSeconds (looped when shorter) through
@@ -280,3 +280,6 @@ namespace qeltest
 		EXPECT_NEAR(441.0, r.frequency(started + 0.2, stopped - 0.2), 0.5);
 	}
 } // namespace qeltest
+#endif // QEL_SOUND
+
+#endif
