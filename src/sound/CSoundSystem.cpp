@@ -418,16 +418,22 @@ namespace irr
 				    seconds > 0.0f ? (position - v->LastPosition) / seconds : v->SentVelocity;
 				// A move under 1.5 % of the distance turns the direction by under 0.9 degrees (the
 				// smallest audible turn is about 1) and the level by under 0.13 dB.
-				const f32 audible = 0.015f * position.getDistanceFrom(ListenerLast);
-				if (position.getDistanceFromSQ(v->SentPosition) >= audible * audible &&
-				    position != v->SentPosition)
+				const f32 audibleSQ = 0.015f * 0.015f * position.getDistanceFromSQ(ListenerLast);
+				const bool sentPosition =
+				    position.getDistanceFromSQ(v->SentPosition) >= audibleSQ &&
+				    position != v->SentPosition;
+				if (sentPosition)
 				{
 					const core::vector3df p = toAL(position);
 					alSource3f(v->getSource(), AL_POSITION, p.X, p.Y, p.Z);
 					v->SentPosition = position;
 				}
+				const bool stopped = position == v->LastPosition;
 				v->LastPosition = position;
-				if (velocity.getDistanceFromSQ(v->SentVelocity) >= smallestChange * smallestChange)
+				// Checked with the position, and when the node stops: a move too small to send
+				// leaves the pitch where it was heard, a stop must not.
+				if ((sentPosition || stopped) &&
+				    velocity.getDistanceFromSQ(v->SentVelocity) >= smallestChange * smallestChange)
 				{
 					const core::vector3df s = toAL(velocity);
 					alSource3f(v->getSource(), AL_VELOCITY, s.X, s.Y, s.Z);

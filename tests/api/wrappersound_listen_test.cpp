@@ -169,11 +169,18 @@ namespace
 			else if (!still)
 				still = at(now());
 		});
+		// Then it stops: the pitch falls back.
+		double stopped = 0;
+		qeltest::runFrames(0.6, 60, [&](double) {
+			if (!stopped)
+				stopped = at(now());
+		});
 		const qeltest::SRecording r = stop();
 		const double heard = r.frequency(still + 0.05, moving - 0.05);
 		const double shifted = r.frequency(moving + 0.1, moving + 0.9);
 		EXPECT_NEAR(440.0, heard, 0.5);
 		EXPECT_NEAR(343.3 / (343.3 - 34.0), shifted / heard, 0.01 * 343.3 / (343.3 - 34.0));
+		EXPECT_NEAR(440.0, r.frequency(stopped + 0.1, stopped + 0.5), 0.5);
 	}
 
 	// A voice on a node that circles the camera is heard on the side the node is on.
