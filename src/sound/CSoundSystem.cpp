@@ -351,6 +351,32 @@ namespace irr
 			SpeedOfSound = speed;
 		}
 
+		void CSoundSystem::setMasterVolume(f32 volume)
+		{
+			alListenerf(AL_GAIN, volume);
+		}
+
+		void CSoundSystem::setDistanceModel(int model)
+		{
+			static const ALenum models[] = {
+			    AL_NONE,
+			    AL_INVERSE_DISTANCE,
+			    AL_INVERSE_DISTANCE_CLAMPED,
+			    AL_LINEAR_DISTANCE,
+			    AL_LINEAR_DISTANCE_CLAMPED,
+			    AL_EXPONENT_DISTANCE,
+			    AL_EXPONENT_DISTANCE_CLAMPED,
+			};
+			if (model < 0 || model > 6)
+				qel::refuse("%d is not a distance model (0 to 6)", model);
+			alDistanceModel(models[model]);
+		}
+
+		void CSoundSystem::setDopplerFactor(f32 factor)
+		{
+			alDopplerFactor(factor);
+		}
+
 		void CSoundSystem::update()
 		{
 			const u32 now = qel::engine.device->getTimer()->getTime();
@@ -469,6 +495,27 @@ namespace qel
 			return running.get();
 		}
 
+		int start(const char* function, const char* deviceName)
+		{
+			if (running && deviceName && running->getDeviceName() != deviceName)
+				refuse("the audio device \"%s\" is open (QelStop closes it)",
+				       running->getDeviceName().c_str());
+			system(function, deviceName);
+			return 1;
+		}
+
+		void remove(QEL_HANDLE h)
+		{
+			running->remove(sound(h));
+			if (checkHandles)
+				forget(h);
+		}
+
+		int musicState()
+		{
+			return running && running->getMusic() ? running->getMusic()->getState() : 0;
+		}
+
 		irr::scene::CSound* sound(QEL_HANDLE h)
 		{
 			look<irr::scene::CSound>(h, EHK_SOUND, REQUIRED);
@@ -527,6 +574,21 @@ namespace qel
 			if (!(value >= 0.0f) || !std::isfinite(value))
 				refuse("%s %g is not 0 or more", what, value);
 			return value;
+		}
+
+		irr::core::vector3df place(float x, float y, float z)
+		{
+			for (float c : {x, y, z})
+				if (!std::isfinite(c))
+					refuse("position %g is not a number", c);
+			return {x, y, z};
+		}
+
+		irr::scene::CMusicStream& music()
+		{
+			if (!running || !running->getMusic())
+				refuse("no music is playing");
+			return *running->getMusic();
 		}
 	} // namespace sound
 

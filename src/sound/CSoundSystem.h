@@ -65,12 +65,15 @@ namespace irr
 
 			//! Sets OpenAL's speed of sound, which the frame's update reads too.
 			void setSpeedOfSound(f32 speed);
+			void setMasterVolume(f32 volume);
+			//! A QEL_DISTANCE_MODEL; refuses others.
+			void setDistanceModel(int model);
+			void setDopplerFactor(f32 factor);
 
 			//! \return The name of the open device.
 			const std::string& getDeviceName() const { return DeviceName; }
 
-			//! OpenAL's coordinates are right-handed: the engine's z goes the other way.
-			static core::vector3df toAL(const core::vector3df& v) { return {v.X, v.Y, -v.Z}; }
+			static core::vector3df toAL(const core::vector3df& v) { return CSoundVoice::toAL(v); }
 
 		private:
 			enum EListener
@@ -123,6 +126,16 @@ namespace qel
 		//! The system if it is open, else null.
 		irr::scene::CSoundSystem* opened();
 
+		//! QelStartSound: opens the named device (null: the default); refuses another name
+		//! while one is open. \return 1.
+		int start(const char* function, const char* deviceName);
+
+		//! QelRemoveSound: ends the sound's voices and releases it.
+		void remove(QEL_HANDLE sound);
+
+		//! 1 playing, 2 paused, 0 without music.
+		int musicState();
+
 		//! A loaded sound; refuses 0, removed and foreign handles.
 		irr::scene::CSound* sound(QEL_HANDLE handle);
 
@@ -140,6 +153,12 @@ namespace qel
 		float pitch(float value);
 		//! A distance, a speed or a factor: finite and 0 or more.
 		float amount(float value, const char* what);
+
+		//! A place in the world: finite coordinates.
+		irr::core::vector3df place(float x, float y, float z);
+
+		//! The music playing or paused; refuses when there is none.
+		irr::scene::CMusicStream& music();
 	} // namespace sound
 } // namespace qel
 

@@ -23,8 +23,29 @@ namespace irr
 			//! Lets go of the sound and the node; the source goes back to its owner.
 			void release();
 
-			//! Follows the node (null: stays where it is); holds a reference on it.
+			//! Follows the node (null: stays where it is); holds a reference on it. Refuses a
+			//! flat voice.
 			void attach(ISceneNode* node);
+
+			void pause();
+			//! Resumes a paused voice where it stopped (a playing one plays on).
+			void resume();
+			bool isPaused() const;
+
+			//! \return Seconds into the sound.
+			f32 getTime() const;
+			//! Moves to the time; refuses one outside the sound.
+			void setTime(f32 seconds);
+
+			void setVolume(f32 volume);
+			void setPitch(f32 pitch);
+
+			//! Places a 3D voice (and lets go of its node); refuses a flat voice.
+			void place(const core::vector3df& position);
+			//! Refuses a flat voice and a maximum below the reference.
+			void setDistance(f32 reference, f32 maximum);
+			//! Refuses a flat voice.
+			void setRolloff(f32 rolloff);
 
 			CSound* getSound() const { return Sound; }
 			ALuint getSource() const { return Source; }
@@ -32,7 +53,6 @@ namespace irr
 			bool isFlat() const { return Flat; }
 			bool isLooping() const { return Looping; }
 			f32 getVolume() const { return Volume; }
-			void setVolume(f32 volume) { Volume = volume; }
 			//! \return The order of starting (lower is older), also the handle's number: never
 			//! reused, so an ended voice's handle stays refused.
 			u32 getSerial() const { return Serial; }
@@ -44,7 +64,12 @@ namespace irr
 			core::vector3df SentPosition;
 			core::vector3df SentVelocity;
 
+			//! OpenAL's coordinates are right-handed: the engine's z goes the other way.
+			static core::vector3df toAL(const core::vector3df& v) { return {v.X, v.Y, -v.Z}; }
+
 		private:
+			void needPlaced() const;
+
 			CSound* Sound;
 			ISceneNode* Node = nullptr;
 			ALuint Source;
