@@ -120,7 +120,7 @@ QEL_API QEL_HANDLE QEL_CALL QelPlaySound3D(QEL_HANDLE sound, float x, float y, f
 
 QEL_API void QEL_CALL QelStopVoice(QEL_HANDLE voice)
 {
-	qel::guard(__func__, [&] { QEL_WITH_SOUND(qel::sound::opened()->end(::voice(voice))); });
+	qel::guard(__func__, [&] { QEL_WITH_SOUND(qel::sound::stop(voice)); });
 }
 
 QEL_API void QEL_CALL QelPauseVoice(QEL_HANDLE voice)

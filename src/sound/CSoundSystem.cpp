@@ -506,9 +506,17 @@ namespace qel
 
 		void remove(QEL_HANDLE h)
 		{
-			running->remove(sound(h));
+			// The handle first: without a device there is no system to ask.
+			irr::scene::CSound* s = sound(h);
+			running->remove(s);
 			if (checkHandles)
 				forget(h);
+		}
+
+		void stop(QEL_HANDLE h)
+		{
+			irr::scene::CSoundVoice* v = voice(h);
+			running->end(v);
 		}
 
 		int musicState()

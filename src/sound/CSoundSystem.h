@@ -133,6 +133,9 @@ namespace qel
 		//! QelRemoveSound: ends the sound's voices and releases it.
 		void remove(QEL_HANDLE sound);
 
+		//! QelStopVoice: ends the voice.
+		void stop(QEL_HANDLE voice);
+
 		//! 1 playing, 2 paused, 0 without music.
 		int musicState();
 
