@@ -67,6 +67,25 @@ def small_md2():
 CUBE_OBJ = (b"v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 1\nvn 0 0 1\n"
             b"f 1/1/1 2/2/1 3/2/1\nf 1 3 -1\n")
 
+def sound_seeds():
+    """Short files of each container libsndfile reads (written by it, through python3-soundfile),
+    and a picture under a sound's name."""
+    import io
+    import math
+    import soundfile
+    tone = [[0.5 * math.sin(2 * math.pi * 440 * i / 8000), 0.25] for i in range(400)]
+    for name, fmt, subtype, channels in (("mono.wav", "WAV", "PCM_16", 1),
+                                         ("stereo.wav", "WAV", "FLOAT", 2),
+                                         ("mono.flac", "FLAC", "PCM_16", 1),
+                                         ("mono.ogg", "OGG", "VORBIS", 1),
+                                         ("stereo.aiff", "AIFF", "PCM_24", 2)):
+        out = io.BytesIO()
+        data = [row[:channels] if channels > 1 else row[0] for row in tone]
+        soundfile.write(out, data, 8000, format=fmt, subtype=subtype)
+        put("sound", name, out.getvalue())
+    put("sound", "picture.ogg", b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR" + bytes(64))
+
+
 if __name__ == "__main__":
     for name in ("irrlichtlogo.BMP", "fireball.bmp", "2d_keyed.bmp"):
         media("bmp", name)
@@ -84,4 +103,5 @@ if __name__ == "__main__":
     put("maps", "raw16", bytes([1, 16]) + bytes(range(256)) * 2)
     put("maps", "zone", bytes([2]) + rle_bmp())
     put("createmesh", "triangle", struct.pack("<ii", 3, 3) + bytes(36 * 3) + struct.pack("<3H", 0, 1, 2))
+    sound_seeds()
     put("utf16", "pair", "Grüße 😀".encode("utf-16-le") + b"\x00\xd8A\x00")

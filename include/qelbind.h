@@ -1537,6 +1537,80 @@ QEL_API int QEL_CALL QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* 
 /* clang-format on */
 /** \} */
 
+/** \defgroup sound Sound: sounds, voices, listener, music
+ * Sound on OpenAL Soft, files decoded by libsndfile (WAV, Ogg Vorbis, FLAC, Opus, MP3). The audio
+ * device opens at the first sound call (or QelStartSound) and closes at QelStop, which releases
+ * every sound, voice and the music; with no audio device the mix goes to a silent output (one log
+ * line) and everything else behaves the same. A sound is a file decoded into memory, cached by
+ * name; a voice is one playing of a sound, flat or at a place in the world. A voice ends when it
+ * has played out, is stopped, its sound is removed or the node it follows leaves the scene; its
+ * handle is then refused. When no source is free, the oldest finished or the quietest
+ * non-looping voice gives up its own; a looping one never does. The listener follows the active
+ * camera unless it is given a node or a fixed place. One music stream at a time is decoded from
+ * its file on a worker thread while it plays. Volumes 0 to 1, pitch 1 = unchanged, pan -1 (left)
+ * to 1 (right), positions in world units, times in seconds. QelEndScene moves voices and the
+ * listener with their nodes once a frame. A build without OpenAL Soft and libsndfile exports the
+ * same functions, each refusing with "sound is not available in this build".
+ * \{ */
+/* clang-format off */
+
+/** What QelGetVoiceState and QelGetMusicState return. */
+typedef enum QEL_VOICE_STATE
+{
+	QEL_VOICE_ENDED = 0,   /**< ended (or no music); also the failure value */
+	QEL_VOICE_PLAYING = 1, /**< playing */
+	QEL_VOICE_PAUSED = 2   /**< paused, resumed where it stopped */
+} QEL_VOICE_STATE;
+
+/** How a 3D voice's volume falls with distance, for QelSetDistanceModel (OpenAL's models). */
+typedef enum QEL_DISTANCE_MODEL
+{
+	QEL_DISTANCE_NONE = 0,             /**< no fall-off */
+	QEL_DISTANCE_INVERSE = 1,          /**< reference / (reference + rolloff × (d − reference)) */
+	QEL_DISTANCE_INVERSE_CLAMPED = 2,  /**< the same with d held between reference and maximum (default) */
+	QEL_DISTANCE_LINEAR = 3,           /**< falls linearly to 0 at the maximum distance */
+	QEL_DISTANCE_LINEAR_CLAMPED = 4,   /**< the same with d held between reference and maximum */
+	QEL_DISTANCE_EXPONENT = 5,         /**< (d / reference) to the power −rolloff */
+	QEL_DISTANCE_EXPONENT_CLAMPED = 6  /**< the same with d held between reference and maximum */
+} QEL_DISTANCE_MODEL;
+
+QEL_API int QEL_CALL QelStartSound(const char* deviceName); /**< Open the audio device by name (NULL: the default) before the first sound call would; 1 on success (also on the silent output), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelLoadSound(const char* file); /**< Decode a sound file into memory, or return the one loaded under that name; 0 on failure. */
+QEL_API float QEL_CALL QelGetSoundLength(QEL_HANDLE sound); /**< The sound's length in seconds; 0 on failure. */
+QEL_API int QEL_CALL QelGetSoundChannels(QEL_HANDLE sound); /**< The sound's channels (1 or 2); 0 on failure. */
+QEL_API int QEL_CALL QelGetSoundRate(QEL_HANDLE sound); /**< The sound's sample rate in Hz; 0 on failure. */
+QEL_API void QEL_CALL QelRemoveSound(QEL_HANDLE sound); /**< End the voices playing the sound, then release it. */
+QEL_API QEL_HANDLE QEL_CALL QelPlaySound(QEL_HANDLE sound, float volume, float pitch, float pan, int loop); /**< Play a sound flat, panned −1 (left) to 1 (right); the voice, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelPlaySound3D(QEL_HANDLE sound, float x, float y, float z, float volume, float pitch, int loop); /**< Play a sound at a place in the world (stereo sounds are mixed to mono); the voice, 0 on failure. */
+QEL_API void QEL_CALL QelStopVoice(QEL_HANDLE voice); /**< Stop a voice; it ends. */
+QEL_API void QEL_CALL QelPauseVoice(QEL_HANDLE voice); /**< Pause a voice where it is. */
+QEL_API void QEL_CALL QelResumeVoice(QEL_HANDLE voice); /**< Resume a paused voice where it stopped. */
+QEL_API int QEL_CALL QelGetVoiceState(QEL_HANDLE voice); /**< QEL_VOICE_PLAYING or QEL_VOICE_PAUSED; 0 (QEL_VOICE_ENDED) on failure. */
+QEL_API float QEL_CALL QelGetVoiceTime(QEL_HANDLE voice); /**< Where the voice is in its sound, in seconds; 0 on failure. */
+QEL_API void QEL_CALL QelSetVoiceTime(QEL_HANDLE voice, float seconds); /**< Move the voice to a time in its sound (seconds). */
+QEL_API void QEL_CALL QelSetVoiceVolume(QEL_HANDLE voice, float volume); /**< Set a voice's volume (0 to 1). */
+QEL_API void QEL_CALL QelSetVoicePitch(QEL_HANDLE voice, float pitch); /**< Set a voice's pitch (1 = unchanged, 2 = an octave up). */
+QEL_API void QEL_CALL QelSetVoicePosition(QEL_HANDLE voice, float x, float y, float z); /**< Move a 3D voice to a place in the world (detaches it from its node). */
+QEL_API void QEL_CALL QelSetVoiceDistance(QEL_HANDLE voice, float reference, float maximum); /**< Set the distance of full volume and the one beyond which it falls no more (world units, defaults 1 and unlimited). */
+QEL_API void QEL_CALL QelSetVoiceRolloff(QEL_HANDLE voice, float rolloff); /**< Set how fast a 3D voice falls with distance (default 1, 0 = not at all). */
+QEL_API void QEL_CALL QelAttachVoice(QEL_HANDLE voice, QEL_HANDLE node); /**< Make a 3D voice follow a node's absolute position and velocity (0: stay where it is); it ends when the node leaves the scene. */
+QEL_API void QEL_CALL QelSetListenerNode(QEL_HANDLE node); /**< Hear from a node (facing its +z, up its +y); 0: from the active camera again (the default). */
+QEL_API void QEL_CALL QelSetListenerPosition(float x, float y, float z, float targetX, float targetY, float targetZ, float upX, float upY, float upZ); /**< Hear from a fixed place, facing the target. */
+QEL_API void QEL_CALL QelSetMasterVolume(float volume); /**< Set the volume of everything heard (0 to 1, default 1). */
+QEL_API void QEL_CALL QelSetDistanceModel(int model); /**< Set how 3D voices fall with distance (QEL_DISTANCE_MODEL, default inverse clamped). */
+QEL_API void QEL_CALL QelSetDopplerFactor(float factor); /**< Set how strongly movement shifts pitch (default 1, 0 = never). */
+QEL_API void QEL_CALL QelSetSpeedOfSound(float speed); /**< Set the speed of sound in world units per second (default 343.3). */
+QEL_API int QEL_CALL QelPlayMusic(const char* file, float volume, int loop); /**< Stream a music file in place of the one playing; 1 on success, 0 on failure. */
+QEL_API void QEL_CALL QelStopMusic(void); /**< Stop the music and close its file. */
+QEL_API void QEL_CALL QelPauseMusic(void); /**< Pause the music where it is. */
+QEL_API void QEL_CALL QelResumeMusic(void); /**< Resume paused music where it stopped. */
+QEL_API int QEL_CALL QelGetMusicState(void); /**< QEL_VOICE_PLAYING, QEL_VOICE_PAUSED, or 0 when no music plays or on failure. */
+QEL_API void QEL_CALL QelSetMusicVolume(float volume); /**< Set the music's volume (0 to 1). */
+QEL_API float QEL_CALL QelGetMusicTime(void); /**< Where the music is in its file, in seconds; 0 on failure. */
+QEL_API void QEL_CALL QelSetMusicTime(float seconds); /**< Move the music to a time in its file (seconds). */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

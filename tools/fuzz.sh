@@ -16,12 +16,16 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DQEL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr maps createmesh utf16)
+[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr maps createmesh utf16 sound)
 export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0"
 mkdir -p "$build/findings"
 failed=0
 for target in "${targets[@]}"; do
+  # A build without sound has no decoder to fuzz.
+  if [ "$target" = sound ] && [ ! -x "$build/fuzz/fuzz_sound" ]; then
+    echo "fuzz_sound: skipped (built without sound)"; continue
+  fi
   work="$build/corpus/$target"
   mkdir -p "$work"
   echo "fuzz_$target: ${seconds} s"

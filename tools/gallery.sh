@@ -22,6 +22,7 @@ demo_meshes_nodes|.|demos/demo_meshes_nodes/main.c|Example 04: 3D Models|50|an a
 demo_skybox|.|demos/demo_skybox/main.c|Example 09: Skybox|50|a skybox around a first-person camera
 demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|750|a mushroom cloud of particles
 demo_gui_widgets|.|demos/demo_gui_widgets/main.c|Example 25: GUI Widgets|50|a settings window of GUI widgets
+demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube circling the camera, a bell, music ([spectrogram](docs/gallery/demo_sound_3d_spectrogram.png))
 01_hello_world|examples/bin|examples/01_hello_world/main.c|Lesson 01|50|a model, a camera and GUI text
 02_quake3_map|examples/bin|examples/02_quake3_map/main.c|Lesson 02|50|a Quake 3 level from its archive
 03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue
@@ -42,6 +43,7 @@ demo_gui_widgets|.|demos/demo_gui_widgets/main.c|Example 25: GUI Widgets|50|a se
 25_user_interface|examples/bin|examples/25_user_interface/main.c|Lesson 25|30|buttons, a slider, a list box and an edit box
 26_mesh_viewer|examples/bin|examples/26_mesh_viewer/main.c|Lesson 26|30|a mesh viewer with menu bar, tool bar and message box
 27_game_menu|examples/bin|examples/27_game_menu/main.c|Showcase 27|40|a game menu over its turning scene
+28_sound_3d|examples/bin|examples/28_sound_3d/main.c|Showcase 28|50|flat and 3D voices, a node heard flying past, music
 LIST
 )
 
@@ -63,6 +65,24 @@ echo "$programs" | xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     wait $pid || echo "gallery: $name ended with $?" >&2
     rm -f "$done"
   done'
+
+# What the sound demo plays, heard for seven seconds in real time (the frame clock would race
+# through it): OpenAL Soft's wave output records it, sox draws both channels' spectrogram.
+conf="$out/.sound.conf" wav="$out/.demo_sound_3d.wav"
+printf "[general]\ndrivers = wave\nchannels = stereo\nhrtf = false\n[wave]\nfile = %s\n" "$wav" >"$conf"
+QEL_CONF="$conf" xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+  ( cd "$QEL_BUILD" && ALSOFT_CONF="$QEL_CONF" ./demo_sound_3d >/dev/null 2>&1 ) &
+  pid=$!
+  sleep 7
+  "$QEL_BUILD/tools/qel_xshot" --close "Demo: Sound in 3D" "$QEL_OUT/.sound.png" >/dev/null
+  wait $pid' || echo "gallery: demo_sound_3d did not run for its recording" >&2
+if [ -s "$wav" ]; then
+  sox "$wav" -n rate 22050 spectrogram -x 800 -Y 300 -z 90 \
+    -t "demo_sound_3d: hum circling the camera (left, right), bell at 1 s, music" \
+    -o "$out/demo_sound_3d_spectrogram.png" 2>/dev/null ||
+    echo "gallery: no spectrogram for demo_sound_3d" >&2
+fi
+rm -f "$wav" "$conf" "$out/.sound.png"
 
 # Thumbnails and the README table, four pictures to a row.
 rows="| | | | |"$'\n'"|---|---|---|---|"

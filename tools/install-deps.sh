@@ -11,6 +11,8 @@ packages=(
   python3-clang-14
   # typed-character tests compile a Latin-1 locale (localedef and its sources)
   locales
+  # sound: mixing and decoding, the listening tests' reader, spectrograms
+  libopenal-dev libsndfile1-dev python3-numpy python3-soundfile sox
   # gates: formatting, sanitizers' and fuzzers' compiler
   clang-format clang libclang-rt-14-dev
   # Debian packages (dpkg-shlibdeps)

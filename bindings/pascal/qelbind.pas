@@ -80,6 +80,8 @@ type
   EGUI_ALIGNMENT = cint;
   EMESSAGE_BOX_FLAG = cint;
   QEL_LOG_LEVEL = cint;
+  QEL_VOICE_STATE = cint;
+  QEL_DISTANCE_MODEL = cint;
   QEL_LOG_CALLBACK = procedure(level: cint; message: PAnsiChar; user: Pointer); cdecl;
 
   QEL_VECTOR = record
@@ -596,6 +598,18 @@ const
   QEL_LOG_WARNING = 1;
   QEL_LOG_ERROR = 2;
   QEL_LOG_NONE = 3;
+  { QEL_VOICE_STATE }
+  QEL_VOICE_ENDED = 0;
+  QEL_VOICE_PLAYING = 1;
+  QEL_VOICE_PAUSED = 2;
+  { QEL_DISTANCE_MODEL }
+  QEL_DISTANCE_NONE = 0;
+  QEL_DISTANCE_INVERSE = 1;
+  QEL_DISTANCE_INVERSE_CLAMPED = 2;
+  QEL_DISTANCE_LINEAR = 3;
+  QEL_DISTANCE_LINEAR_CLAMPED = 4;
+  QEL_DISTANCE_EXPONENT = 5;
+  QEL_DISTANCE_EXPONENT_CLAMPED = 6;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -1362,6 +1376,75 @@ function QelGetNodeRotations(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cin
 function QelGetNodeScales(nodes: PQEL_HANDLE; xyz: pcfloat; count: cint): cint; cdecl; external QelLibrary;
 { Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure. }
 function QelSetNodeVisibilities(nodes: PQEL_HANDLE; visible: pcint; count: cint): cint; cdecl; external QelLibrary;
+{ Sound: sounds, voices, listener, music }
+{ Open the audio device by name (NULL: the default) before the first sound call would; 1 on success (also on the silent output), 0 on failure. }
+function QelStartSound(deviceName: PAnsiChar): cint; cdecl; external QelLibrary;
+{ Decode a sound file into memory, or return the one loaded under that name; 0 on failure. }
+function QelLoadSound(&file: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ The sound's length in seconds; 0 on failure. }
+function QelGetSoundLength(sound: QEL_HANDLE): cfloat; cdecl; external QelLibrary;
+{ The sound's channels (1 or 2); 0 on failure. }
+function QelGetSoundChannels(sound: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ The sound's sample rate in Hz; 0 on failure. }
+function QelGetSoundRate(sound: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ End the voices playing the sound, then release it. }
+procedure QelRemoveSound(sound: QEL_HANDLE); cdecl; external QelLibrary;
+{ Play a sound flat, panned −1 (left) to 1 (right); the voice, 0 on failure. }
+function QelPlaySound(sound: QEL_HANDLE; volume: cfloat; pitch: cfloat; pan: cfloat; loop: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Play a sound at a place in the world (stereo sounds are mixed to mono); the voice, 0 on failure. }
+function QelPlaySound3D(sound: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; volume: cfloat; pitch: cfloat; loop: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Stop a voice; it ends. }
+procedure QelStopVoice(voice: QEL_HANDLE); cdecl; external QelLibrary;
+{ Pause a voice where it is. }
+procedure QelPauseVoice(voice: QEL_HANDLE); cdecl; external QelLibrary;
+{ Resume a paused voice where it stopped. }
+procedure QelResumeVoice(voice: QEL_HANDLE); cdecl; external QelLibrary;
+{ QEL_VOICE_PLAYING or QEL_VOICE_PAUSED; 0 (QEL_VOICE_ENDED) on failure. }
+function QelGetVoiceState(voice: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Where the voice is in its sound, in seconds; 0 on failure. }
+function QelGetVoiceTime(voice: QEL_HANDLE): cfloat; cdecl; external QelLibrary;
+{ Move the voice to a time in its sound (seconds). }
+procedure QelSetVoiceTime(voice: QEL_HANDLE; seconds: cfloat); cdecl; external QelLibrary;
+{ Set a voice's volume (0 to 1). }
+procedure QelSetVoiceVolume(voice: QEL_HANDLE; volume: cfloat); cdecl; external QelLibrary;
+{ Set a voice's pitch (1 = unchanged, 2 = an octave up). }
+procedure QelSetVoicePitch(voice: QEL_HANDLE; pitch: cfloat); cdecl; external QelLibrary;
+{ Move a 3D voice to a place in the world (detaches it from its node). }
+procedure QelSetVoicePosition(voice: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
+{ Set the distance of full volume and the one beyond which it falls no more (world units, defaults 1 and unlimited). }
+procedure QelSetVoiceDistance(voice: QEL_HANDLE; reference: cfloat; maximum: cfloat); cdecl; external QelLibrary;
+{ Set how fast a 3D voice falls with distance (default 1, 0 = not at all). }
+procedure QelSetVoiceRolloff(voice: QEL_HANDLE; rolloff: cfloat); cdecl; external QelLibrary;
+{ Make a 3D voice follow a node's absolute position and velocity (0: stay where it is); it ends when the node leaves the scene. }
+procedure QelAttachVoice(voice: QEL_HANDLE; node: QEL_HANDLE); cdecl; external QelLibrary;
+{ Hear from a node (facing its +z, up its +y); 0: from the active camera again (the default). }
+procedure QelSetListenerNode(node: QEL_HANDLE); cdecl; external QelLibrary;
+{ Hear from a fixed place, facing the target. }
+procedure QelSetListenerPosition(x: cfloat; y: cfloat; z: cfloat; targetX: cfloat; targetY: cfloat; targetZ: cfloat; upX: cfloat; upY: cfloat; upZ: cfloat); cdecl; external QelLibrary;
+{ Set the volume of everything heard (0 to 1, default 1). }
+procedure QelSetMasterVolume(volume: cfloat); cdecl; external QelLibrary;
+{ Set how 3D voices fall with distance (QEL_DISTANCE_MODEL, default inverse clamped). }
+procedure QelSetDistanceModel(model: cint); cdecl; external QelLibrary;
+{ Set how strongly movement shifts pitch (default 1, 0 = never). }
+procedure QelSetDopplerFactor(factor: cfloat); cdecl; external QelLibrary;
+{ Set the speed of sound in world units per second (default 343.3). }
+procedure QelSetSpeedOfSound(speed: cfloat); cdecl; external QelLibrary;
+{ Stream a music file in place of the one playing; 1 on success, 0 on failure. }
+function QelPlayMusic(&file: PAnsiChar; volume: cfloat; loop: cint): cint; cdecl; external QelLibrary;
+{ Stop the music and close its file. }
+procedure QelStopMusic; cdecl; external QelLibrary;
+{ Pause the music where it is. }
+procedure QelPauseMusic; cdecl; external QelLibrary;
+{ Resume paused music where it stopped. }
+procedure QelResumeMusic; cdecl; external QelLibrary;
+{ QEL_VOICE_PLAYING, QEL_VOICE_PAUSED, or 0 when no music plays or on failure. }
+function QelGetMusicState: cint; cdecl; external QelLibrary;
+{ Set the music's volume (0 to 1). }
+procedure QelSetMusicVolume(volume: cfloat); cdecl; external QelLibrary;
+{ Where the music is in its file, in seconds; 0 on failure. }
+function QelGetMusicTime: cfloat; cdecl; external QelLibrary;
+{ Move the music to a time in its file (seconds). }
+procedure QelSetMusicTime(seconds: cfloat); cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -1,8 +1,9 @@
 // The demos' Python and Pascal ports, each run beside its C twin under Xvfb as a user would:
 // still pictures must match pixel for pixel, moving ones must show the same thing.
-#include "qeltest.h"
+#include "qelsoundtest.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -183,6 +184,36 @@ namespace
 		compare(port, twin.shot, run.shot, "Pascal");
 		expectRanWell(run, "Pascal");
 	}
+
+#if QEL_SOUND
+	// The sound demo's port moves its cube by the clock, so no two pictures agree: it must run
+	// as its twin does and be heard the same way, the hum passing from one side to the other.
+	TEST_F(DemoPort, PythonSoundPortIsHeardAroundTheCamera)
+	{
+		const std::string wav = qeltest::outputPath("demo_sound_3d-python.wav");
+		const std::string conf = qeltest::scratchPath("sound.conf");
+		std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nhrtf = false\n"
+		                    << "[wave]\nfile = " << wav << "\n";
+		setenv("ALSOFT_CONF", conf.c_str(), 1);
+		unsetenv("ALSOFT_DRIVERS");
+		const qeltest::DemoRun run =
+		    qeltest::runProgram({QEL_PYTHON3, QEL_BINDINGS_DIR "/python/examples/demo_sound_3d.py"},
+		                        "demo_sound_3d-python", "Demo: Sound in 3D", 7.0);
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		expectRanWell(run, "Python");
+		const qeltest::SRecording r = qeltest::readRecording(wav);
+		ASSERT_EQ(2, r.Channels);
+		double mostRight = 0, mostLeft = 0;
+		for (double t = 0.5; t + 0.25 < double(r.frames()) / r.Rate; t += 0.25)
+		{
+			const double left = r.rms(t, t + 0.25, 0), right = r.rms(t, t + 0.25, 1);
+			mostRight = std::max(mostRight, right / left);
+			mostLeft = std::max(mostLeft, left / right);
+		}
+		EXPECT_GT(mostRight, 1.5);
+		EXPECT_GT(mostLeft, 1.5);
+	}
+#endif
 
 	std::string portName(const ::testing::TestParamInfo<Port>& info)
 	{

@@ -10,14 +10,14 @@ static const char* driver_name(int driverType)
 	return driverType >= 0 && driverType <= 5 ? names[driverType] : "unknown";
 }
 
-int demo_start(int driverType, int stencil, int vsync, const QEL_WCHAR* caption)
+static int start(int driverType, int stencil, int vsync, int input, const QEL_WCHAR* caption)
 {
 	const int fallbacks[] = {driverType, QEL_EDT_OPENGL, QEL_EDT_SOFTWARE};
 	for (size_t i = 0; i < sizeof(fallbacks) / sizeof(fallbacks[0]); ++i)
 	{
 		if (i > 0 && fallbacks[i] == driverType)
 			continue;
-		if (QelStart(fallbacks[i], 640, 480, 32, 0, stencil, 0, vsync))
+		if (QelStart(fallbacks[i], 640, 480, 32, 0, stencil, input, vsync))
 		{
 			printf("demo: using the %s driver\n", driver_name(fallbacks[i]));
 			fflush(stdout);
@@ -27,6 +27,16 @@ int demo_start(int driverType, int stencil, int vsync, const QEL_WCHAR* caption)
 	}
 	fprintf(stderr, "demo: no video driver could be started\n");
 	exit(1);
+}
+
+int demo_start(int driverType, int stencil, int vsync, const QEL_WCHAR* caption)
+{
+	return start(driverType, stencil, vsync, 0, caption);
+}
+
+int demo_start_input(int driverType, int stencil, int vsync, const QEL_WCHAR* caption)
+{
+	return start(driverType, stencil, vsync, 1, caption);
 }
 
 void demo_stop(void)

@@ -9,6 +9,9 @@
  * code 1 when none starts. Returns the driver index in use. */
 int demo_start(int driverType, int stencil, int vsync, const QEL_WCHAR* caption);
 
+/* As demo_start, with the input queues on (QelKeyEventAvailable, QelReadKeyEvent). */
+int demo_start_input(int driverType, int stencil, int vsync, const QEL_WCHAR* caption);
+
 /* Ends a demo: stops the device. */
 void demo_stop(void);
 

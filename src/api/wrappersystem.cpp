@@ -6,6 +6,7 @@
 #include "core/qelerror.h"
 
 #include "core/qelplatform.h"
+#include "sound/qelsound.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +101,7 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 QEL_API void QEL_CALL QelStop(void)
 {
 	qel::guard(__func__, [&] {
+		qel::soundStop();
 		qel::forgetAll();
 		// Groups a caller still holds must not read nodes that end with the device.
 		qel::nodesLeaving(nullptr);
@@ -152,7 +154,10 @@ QEL_API void QEL_CALL QelDrawGUI(void)
 
 QEL_API void QEL_CALL QelEndScene(void)
 {
-	qel::guard(__func__, [&] { qel::engine.driver->endScene(); });
+	qel::guard(__func__, [&] {
+		qel::engine.driver->endScene();
+		qel::soundFrame();
+	});
 }
 
 QEL_API int QEL_CALL QelGetFPS(void)

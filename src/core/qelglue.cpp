@@ -141,9 +141,9 @@ namespace qel
 	namespace
 	{
 		const char* const kindNames[EHK_COUNT] = {
-		    "node",     "mesh",    "texture",     "image",
-		    "material", "font",    "GUI element", "collision group",
-		    "animator", "emitter", "affector",    "tree node"};
+		    "node",     "mesh",        "texture",         "image",    "material",
+		    "font",     "GUI element", "collision group", "animator", "emitter",
+		    "affector", "tree node",   "sound",           "voice"};
 
 		struct SRecord
 		{

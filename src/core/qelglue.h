@@ -208,6 +208,8 @@ namespace qel
 		EHK_EMITTER,
 		EHK_AFFECTOR,
 		EHK_GUI_TREE_NODE,
+		EHK_SOUND,
+		EHK_VOICE,
 		EHK_COUNT
 	};
 

@@ -4,6 +4,7 @@
 #include "qeltest.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -107,6 +108,8 @@ namespace
 	    "QelSetGUIFocus",       // 0 takes the focus away
 	    "QelSetGUIFont",        // 0 restores the built-in font
 	    "QelSetLogCallback",
+	    "QelSetListenerNode",
+	    "QelStartSound",
 	};
 
 	//! Calls whose failure value is -1, as 0 is a valid index or id.
@@ -119,6 +122,10 @@ namespace
 	//! Calls that return a GUI string: the empty UTF-16 text on failure, never NULL.
 	const std::set<std::string> guiTexts = {"QelGetGUIText", "QelGetGUIItemText",
 	                                        "QelGetGUITableCell", "QelGetGUITreeNodeText"};
+
+	//! The sound calls open the audio device; OpenAL Soft's null output keeps a machine without
+	//! a sound card from adding its own line about that.
+	const int quietSound = setenv("ALSOFT_DRIVERS", "null", 0);
 
 	//! The sky dome's painters keep their own message for a missing dome.
 	const std::set<std::string> skyDomePainters = {"QelSetSkyDomeColor", "QelSetSkyDomeColorBand",
@@ -194,7 +201,8 @@ namespace
 		Outcome o;
 		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		const std::string name = c.Name;
-		if (noneAccepted.count(name))
+		if (noneAccepted.count(name) &&
+		    printed.find("sound is not available in this build") == std::string::npos)
 		{
 			EXPECT_EQ(0, linesStartingWith(printed, name + ": ")) << printed;
 			return;

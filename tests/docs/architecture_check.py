@@ -9,13 +9,14 @@ import os
 import re
 import sys
 
-LAYERS = ("api", "core", "files", "nodes")
+LAYERS = ("api", "core", "files", "nodes", "sound")
 # What each layer may include of the others (the file itself is always allowed its own layer).
 ALLOWED = {
-    "api": {"api", "core", "files", "nodes"},
+    "api": {"api", "core", "files", "nodes", "sound"},
     "core": {"core", "nodes/CNodeTriangleSelector.h"},
     "files": {"files", "core"},
     "nodes": {"nodes"},
+    "sound": {"sound", "core"},
 }
 
 

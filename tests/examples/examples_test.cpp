@@ -468,4 +468,19 @@ namespace
 	                         [](const ::testing::TestParamInfo<Lesson>& info) {
 		                         return std::string("L") + info.param.name;
 	                         });
+#if QEL_SOUND
+	// The sound lesson under the frame clock, its mix going to OpenAL Soft's null output: the
+	// window shows the markers and the flying cube, and the program ends cleanly.
+	TEST(Showcase, SoundIn3DShowsItsMarkersAndEndsCleanly)
+	{
+		setenv("ALSOFT_DRIVERS", "null", 1);
+		const ProgramRun run = runShowcase("28_sound_3d", "Showcase 28", 50);
+		ASSERT_EQ(640, run.shot.width);
+		// White unlit cubes on the dark blue clear colour.
+		EXPECT_GT(count(run.shot, 0, 0, 640, 480,
+		                [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }),
+		          2000);
+		EXPECT_EQ(std::string::npos, run.output.find("missing")) << run.output;
+	}
+#endif
 } // namespace

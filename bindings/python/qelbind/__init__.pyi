@@ -562,6 +562,20 @@ class QEL_LOG_LEVEL(enum.IntEnum):
     QEL_LOG_ERROR = 2
     QEL_LOG_NONE = 3
 
+class QEL_VOICE_STATE(enum.IntEnum):
+    QEL_VOICE_ENDED = 0
+    QEL_VOICE_PLAYING = 1
+    QEL_VOICE_PAUSED = 2
+
+class QEL_DISTANCE_MODEL(enum.IntEnum):
+    QEL_DISTANCE_NONE = 0
+    QEL_DISTANCE_INVERSE = 1
+    QEL_DISTANCE_INVERSE_CLAMPED = 2
+    QEL_DISTANCE_LINEAR = 3
+    QEL_DISTANCE_LINEAR_CLAMPED = 4
+    QEL_DISTANCE_EXPONENT = 5
+    QEL_DISTANCE_EXPONENT_CLAMPED = 6
+
 QEL_EDT_NULL: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE2: QEL_DEVICE_TYPES
@@ -966,6 +980,16 @@ QEL_LOG_INFORMATION: QEL_LOG_LEVEL
 QEL_LOG_WARNING: QEL_LOG_LEVEL
 QEL_LOG_ERROR: QEL_LOG_LEVEL
 QEL_LOG_NONE: QEL_LOG_LEVEL
+QEL_VOICE_ENDED: QEL_VOICE_STATE
+QEL_VOICE_PLAYING: QEL_VOICE_STATE
+QEL_VOICE_PAUSED: QEL_VOICE_STATE
+QEL_DISTANCE_NONE: QEL_DISTANCE_MODEL
+QEL_DISTANCE_INVERSE: QEL_DISTANCE_MODEL
+QEL_DISTANCE_INVERSE_CLAMPED: QEL_DISTANCE_MODEL
+QEL_DISTANCE_LINEAR: QEL_DISTANCE_MODEL
+QEL_DISTANCE_LINEAR_CLAMPED: QEL_DISTANCE_MODEL
+QEL_DISTANCE_EXPONENT: QEL_DISTANCE_MODEL
+QEL_DISTANCE_EXPONENT_CLAMPED: QEL_DISTANCE_MODEL
 QEL_VERSION_MAJOR: int
 QEL_VERSION_MINOR: int
 QEL_VERSION_PATCH: int
@@ -3542,6 +3566,244 @@ def QelSetNodeVisibilities(nodes: _Buffer, visible: _Buffer, count: int) -> int:
 C: int QelSetNodeVisibilities(const QEL_HANDLE* nodes, const int* visible, int count)
 
 Show (low byte not 0) or hide count nodes and their children. Returns the nodes set, 0 on failure."""
+
+def QelStartSound(deviceName: _Text) -> int:
+    """QelStartSound(deviceName: _Text) -> int
+
+C: int QelStartSound(const char* deviceName)
+
+Open the audio device by name (NULL: the default) before the first sound call would; 1 on success (also on the silent output), 0 on failure."""
+
+def QelLoadSound(file: _Text) -> int:
+    """QelLoadSound(file: _Text) -> int
+
+C: QEL_HANDLE QelLoadSound(const char* file)
+
+Decode a sound file into memory, or return the one loaded under that name; 0 on failure."""
+
+def QelGetSoundLength(sound: Optional[int]) -> float:
+    """QelGetSoundLength(sound: Optional[int]) -> float
+
+C: float QelGetSoundLength(QEL_HANDLE sound)
+
+The sound's length in seconds; 0 on failure."""
+
+def QelGetSoundChannels(sound: Optional[int]) -> int:
+    """QelGetSoundChannels(sound: Optional[int]) -> int
+
+C: int QelGetSoundChannels(QEL_HANDLE sound)
+
+The sound's channels (1 or 2); 0 on failure."""
+
+def QelGetSoundRate(sound: Optional[int]) -> int:
+    """QelGetSoundRate(sound: Optional[int]) -> int
+
+C: int QelGetSoundRate(QEL_HANDLE sound)
+
+The sound's sample rate in Hz; 0 on failure."""
+
+def QelRemoveSound(sound: Optional[int]) -> None:
+    """QelRemoveSound(sound: Optional[int]) -> None
+
+C: void QelRemoveSound(QEL_HANDLE sound)
+
+End the voices playing the sound, then release it."""
+
+def QelPlaySound(sound: Optional[int], volume: float, pitch: float, pan: float, loop: int) -> int:
+    """QelPlaySound(sound: Optional[int], volume: float, pitch: float, pan: float, loop: int) -> int
+
+C: QEL_HANDLE QelPlaySound(QEL_HANDLE sound, float volume, float pitch, float pan, int loop)
+
+Play a sound flat, panned −1 (left) to 1 (right); the voice, 0 on failure."""
+
+def QelPlaySound3D(sound: Optional[int], x: float, y: float, z: float, volume: float, pitch: float, loop: int) -> int:
+    """QelPlaySound3D(sound: Optional[int], x: float, y: float, z: float, volume: float, pitch: float, loop: int) -> int
+
+C: QEL_HANDLE QelPlaySound3D(QEL_HANDLE sound, float x, float y, float z, float volume, float pitch, int loop)
+
+Play a sound at a place in the world (stereo sounds are mixed to mono); the voice, 0 on failure."""
+
+def QelStopVoice(voice: Optional[int]) -> None:
+    """QelStopVoice(voice: Optional[int]) -> None
+
+C: void QelStopVoice(QEL_HANDLE voice)
+
+Stop a voice; it ends."""
+
+def QelPauseVoice(voice: Optional[int]) -> None:
+    """QelPauseVoice(voice: Optional[int]) -> None
+
+C: void QelPauseVoice(QEL_HANDLE voice)
+
+Pause a voice where it is."""
+
+def QelResumeVoice(voice: Optional[int]) -> None:
+    """QelResumeVoice(voice: Optional[int]) -> None
+
+C: void QelResumeVoice(QEL_HANDLE voice)
+
+Resume a paused voice where it stopped."""
+
+def QelGetVoiceState(voice: Optional[int]) -> int:
+    """QelGetVoiceState(voice: Optional[int]) -> int
+
+C: int QelGetVoiceState(QEL_HANDLE voice)
+
+QEL_VOICE_PLAYING or QEL_VOICE_PAUSED; 0 (QEL_VOICE_ENDED) on failure."""
+
+def QelGetVoiceTime(voice: Optional[int]) -> float:
+    """QelGetVoiceTime(voice: Optional[int]) -> float
+
+C: float QelGetVoiceTime(QEL_HANDLE voice)
+
+Where the voice is in its sound, in seconds; 0 on failure."""
+
+def QelSetVoiceTime(voice: Optional[int], seconds: float) -> None:
+    """QelSetVoiceTime(voice: Optional[int], seconds: float) -> None
+
+C: void QelSetVoiceTime(QEL_HANDLE voice, float seconds)
+
+Move the voice to a time in its sound (seconds)."""
+
+def QelSetVoiceVolume(voice: Optional[int], volume: float) -> None:
+    """QelSetVoiceVolume(voice: Optional[int], volume: float) -> None
+
+C: void QelSetVoiceVolume(QEL_HANDLE voice, float volume)
+
+Set a voice's volume (0 to 1)."""
+
+def QelSetVoicePitch(voice: Optional[int], pitch: float) -> None:
+    """QelSetVoicePitch(voice: Optional[int], pitch: float) -> None
+
+C: void QelSetVoicePitch(QEL_HANDLE voice, float pitch)
+
+Set a voice's pitch (1 = unchanged, 2 = an octave up)."""
+
+def QelSetVoicePosition(voice: Optional[int], x: float, y: float, z: float) -> None:
+    """QelSetVoicePosition(voice: Optional[int], x: float, y: float, z: float) -> None
+
+C: void QelSetVoicePosition(QEL_HANDLE voice, float x, float y, float z)
+
+Move a 3D voice to a place in the world (detaches it from its node)."""
+
+def QelSetVoiceDistance(voice: Optional[int], reference: float, maximum: float) -> None:
+    """QelSetVoiceDistance(voice: Optional[int], reference: float, maximum: float) -> None
+
+C: void QelSetVoiceDistance(QEL_HANDLE voice, float reference, float maximum)
+
+Set the distance of full volume and the one beyond which it falls no more (world units, defaults 1 and unlimited)."""
+
+def QelSetVoiceRolloff(voice: Optional[int], rolloff: float) -> None:
+    """QelSetVoiceRolloff(voice: Optional[int], rolloff: float) -> None
+
+C: void QelSetVoiceRolloff(QEL_HANDLE voice, float rolloff)
+
+Set how fast a 3D voice falls with distance (default 1, 0 = not at all)."""
+
+def QelAttachVoice(voice: Optional[int], node: Optional[int]) -> None:
+    """QelAttachVoice(voice: Optional[int], node: Optional[int]) -> None
+
+C: void QelAttachVoice(QEL_HANDLE voice, QEL_HANDLE node)
+
+Make a 3D voice follow a node's absolute position and velocity (0: stay where it is); it ends when the node leaves the scene."""
+
+def QelSetListenerNode(node: Optional[int]) -> None:
+    """QelSetListenerNode(node: Optional[int]) -> None
+
+C: void QelSetListenerNode(QEL_HANDLE node)
+
+Hear from a node (facing its +z, up its +y); 0: from the active camera again (the default)."""
+
+def QelSetListenerPosition(x: float, y: float, z: float, targetX: float, targetY: float, targetZ: float, upX: float, upY: float, upZ: float) -> None:
+    """QelSetListenerPosition(x: float, y: float, z: float, targetX: float, targetY: float, targetZ: float, upX: float, upY: float, upZ: float) -> None
+
+C: void QelSetListenerPosition(float x, float y, float z, float targetX, float targetY, float targetZ, float upX, float upY, float upZ)
+
+Hear from a fixed place, facing the target."""
+
+def QelSetMasterVolume(volume: float) -> None:
+    """QelSetMasterVolume(volume: float) -> None
+
+C: void QelSetMasterVolume(float volume)
+
+Set the volume of everything heard (0 to 1, default 1)."""
+
+def QelSetDistanceModel(model: int) -> None:
+    """QelSetDistanceModel(model: int) -> None
+
+C: void QelSetDistanceModel(int model)
+
+Set how 3D voices fall with distance (QEL_DISTANCE_MODEL, default inverse clamped)."""
+
+def QelSetDopplerFactor(factor: float) -> None:
+    """QelSetDopplerFactor(factor: float) -> None
+
+C: void QelSetDopplerFactor(float factor)
+
+Set how strongly movement shifts pitch (default 1, 0 = never)."""
+
+def QelSetSpeedOfSound(speed: float) -> None:
+    """QelSetSpeedOfSound(speed: float) -> None
+
+C: void QelSetSpeedOfSound(float speed)
+
+Set the speed of sound in world units per second (default 343.3)."""
+
+def QelPlayMusic(file: _Text, volume: float, loop: int) -> int:
+    """QelPlayMusic(file: _Text, volume: float, loop: int) -> int
+
+C: int QelPlayMusic(const char* file, float volume, int loop)
+
+Stream a music file in place of the one playing; 1 on success, 0 on failure."""
+
+def QelStopMusic() -> None:
+    """QelStopMusic() -> None
+
+C: void QelStopMusic(void)
+
+Stop the music and close its file."""
+
+def QelPauseMusic() -> None:
+    """QelPauseMusic() -> None
+
+C: void QelPauseMusic(void)
+
+Pause the music where it is."""
+
+def QelResumeMusic() -> None:
+    """QelResumeMusic() -> None
+
+C: void QelResumeMusic(void)
+
+Resume paused music where it stopped."""
+
+def QelGetMusicState() -> int:
+    """QelGetMusicState() -> int
+
+C: int QelGetMusicState(void)
+
+QEL_VOICE_PLAYING, QEL_VOICE_PAUSED, or 0 when no music plays or on failure."""
+
+def QelSetMusicVolume(volume: float) -> None:
+    """QelSetMusicVolume(volume: float) -> None
+
+C: void QelSetMusicVolume(float volume)
+
+Set the music's volume (0 to 1)."""
+
+def QelGetMusicTime() -> float:
+    """QelGetMusicTime() -> float
+
+C: float QelGetMusicTime(void)
+
+Where the music is in its file, in seconds; 0 on failure."""
+
+def QelSetMusicTime(seconds: float) -> None:
+    """QelSetMusicTime(seconds: float) -> None
+
+C: void QelSetMusicTime(float seconds)
+
+Move the music to a time in its file (seconds)."""
 
 def QelGetVersion() -> int:
     """QelGetVersion() -> int
