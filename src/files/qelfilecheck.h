@@ -52,6 +52,8 @@ namespace qel
 
 	//! Largest image the checks let through, in pixels (the engine allocates it unchecked).
 	constexpr std::uint64_t maxImagePixels = std::uint64_t(1) << 26;
+	//! Widest and highest image the checks let through, in pixels.
+	constexpr std::uint64_t maxImageSide = 65536;
 } // namespace qel
 
 #endif
