@@ -98,9 +98,7 @@ QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
 QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetImage"))
-			return 0;
-		video::IImage* image = qel::engine.driver->createImageFromFile(filename);
+		video::IImage* image = qel::loadImage(qel::engine.device, qel::file(filename));
 		// The library keeps the creation reference, released by QelStop.
 		qel::imageMade(image);
 		return qel::handle(image);
@@ -110,9 +108,7 @@ QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetTexture"))
-			return 0;
-		return qel::handle(qel::engine.driver->getTexture(filename));
+		return qel::handle(qel::loadTexture(qel::engine.device, qel::file(filename)));
 	});
 }
 
@@ -304,7 +300,11 @@ QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
 		if (opaque)
 		{
 			image->copyTo(opaque);
-			qel::engine.driver->writeImageToFile(opaque, filename);
+			if (io::IWriteFile* out = qel::openForWriting(filename, __func__))
+			{
+				qel::engine.driver->writeImageToFile(opaque, out);
+				out->drop();
+			}
 			opaque->drop();
 		}
 		image->drop();

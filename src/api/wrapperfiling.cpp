@@ -1,5 +1,6 @@
 // Zip archives and the working directory, through the engine's file system.
 #include "files/CCaseSensitiveFileArchive.h"
+#include "files/qelfileguard.h"
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 
@@ -30,6 +31,7 @@ QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignore
 		// name must match exactly, as it did in 1.4.2.
 		if (!qel::flag(ignoreCase) && files->getFileArchiveCount() == before + 1)
 			keepCase(files, before, qel::flag(ignorePaths));
+		qel::keepDiskLast(files);
 	});
 }
 

@@ -3,16 +3,12 @@
 #include "files/qelfileguard.h"
 
 #include <IReadFile.h>
-#include <string>
 
 namespace irr
 {
 	namespace video
 	{
-		CCheckedImageLoader::CCheckedImageLoader(IVideoDriver* driver, ILogger* logger)
-		    : Driver(driver), Logger(logger)
-		{
-		}
+		CCheckedImageLoader::CCheckedImageLoader(IVideoDriver* driver) : Driver(driver) {}
 
 		bool CCheckedImageLoader::isALoadableFileExtension(const io::path& filename) const
 		{
@@ -28,12 +24,12 @@ namespace irr
 
 		IImage* CCheckedImageLoader::loadImage(io::IReadFile* file) const
 		{
+			qel::loaderSees(file);
 			const char* reason = refusal(file, !isALoadableFileExtension(file->getFileName()));
 			if (!reason)
 				return 0;
-			const std::string line =
-			    std::string("image refused: ") + file->getFileName().c_str() + ": " + reason;
-			Logger->log(line.c_str(), ELL_ERROR);
+			qel::loaderRefuses(file, "image refused", reason);
+			qel::placeholderMade(file, reason);
 			IImage* placeholder = Driver->createImage(ECF_A8R8G8B8, core::dimension2du(1, 1));
 			if (placeholder)
 				placeholder->setPixel(0, 0, SColor(255, 255, 0, 255));
@@ -42,9 +38,11 @@ namespace irr
 
 		const char* CCheckedImageLoader::refusal(io::IReadFile* file, bool byContent) const
 		{
-			// A directory opens as a file of absurd size, which any loader would try to read.
-			if (file->getSize() <= 0 || file->getSize() > qel::maxCheckedFileSize)
-				return "empty, too large or not a file";
+			// An empty file may stand for a FIFO or directory the regular file reader refused.
+			if (file->getSize() <= 0)
+				return qel::emptyFileRefusal(file);
+			if (file->getSize() > qel::maxCheckedFileSize)
+				return "too large to check";
 			const core::array<u8> bytes = qel::readAll(file);
 			const qel::FileKind kind =
 			    byContent ? qel::imageKindOfBytes(bytes.const_pointer(), bytes.size())

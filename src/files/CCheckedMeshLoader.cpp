@@ -5,16 +5,12 @@
 #include <IReadFile.h>
 #include <SAnimatedMesh.h>
 #include <SMesh.h>
-#include <string>
 
 namespace irr
 {
 	namespace scene
 	{
-		CCheckedMeshLoader::CCheckedMeshLoader(io::IFileSystem* files, ILogger* logger)
-		    : Files(files), Logger(logger)
-		{
-		}
+		CCheckedMeshLoader::CCheckedMeshLoader(io::IFileSystem* files) : Files(files) {}
 
 		bool CCheckedMeshLoader::isALoadableFileExtension(const io::path& filename) const
 		{
@@ -39,10 +35,14 @@ namespace irr
 
 		IAnimatedMesh* CCheckedMeshLoader::createMesh(io::IReadFile* file)
 		{
+			qel::loaderSees(file);
 			const io::path& name = file->getFileName();
 			const long size = file->getSize();
 			const char* reason = nullptr;
-			if (size > qel::maxCheckedFileSize)
+			// An empty file may stand for a FIFO or directory the regular file reader refused.
+			if (size <= 0)
+				reason = qel::emptyFileRefusal(file);
+			else if (size > qel::maxCheckedFileSize)
 				reason = "too large to check, or not a file";
 			else if (checks(name))
 			{
@@ -57,8 +57,7 @@ namespace irr
 			}
 			if (!reason)
 				return 0;
-			const std::string line = std::string("mesh refused: ") + name.c_str() + ": " + reason;
-			Logger->log(line.c_str(), ELL_ERROR);
+			qel::loaderRefuses(file, "mesh refused", reason);
 			// One empty frame: callers of the engine expect frame 0 to exist.
 			SMesh* empty = new SMesh();
 			SAnimatedMesh* mesh = new SAnimatedMesh(empty);

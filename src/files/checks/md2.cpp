@@ -1,4 +1,5 @@
-// Quake 2 models: the header's counts against the format's limits, the tables inside the file, and every triangle's indexes inside their tables.
+// Quake 2 models: the header's counts against the format's limits, the tables inside the file, and
+// every triangle's indexes inside their tables.
 #include "files/checks/qelcheckbytes.h"
 
 namespace qel

@@ -11,54 +11,57 @@ namespace qel
 	{
 		namespace
 		{
-		bool cornerFits(const std::uint8_t* p, const std::uint8_t* end, const std::uint64_t size[3])
-		{
-			int part = 0;
-			std::string word;
-			for (;; ++p)
+			bool cornerFits(const std::uint8_t* p, const std::uint8_t* end,
+			                const std::uint64_t size[3])
 			{
-				const std::uint8_t c = p < end ? *p : 0;
-				if (std::isdigit(c) || c == '-')
+				int part = 0;
+				std::string word;
+				for (;; ++p)
 				{
-					word += char(c);
-					if (word.size() > 15)
+					const std::uint8_t c = p < end ? *p : 0;
+					if (std::isdigit(c) || c == '-')
+					{
+						word += char(c);
+						if (word.size() > 15)
+							return false;
+						continue;
+					}
+					if (c != '/' && c != ' ' && c != 0)
+						continue;
+					// A number: optional sign, then digits up to the first other character.
+					std::size_t i = 0;
+					const bool negative = !word.empty() && word[0] == '-';
+					if (negative)
+						++i;
+					std::int64_t value = 0;
+					std::size_t digits = 0;
+					for (; i < word.size() && std::isdigit(static_cast<unsigned char>(word[i]));
+					     ++i)
+					{
+						value = value * 10 + (word[i] - '0');
+						if (++digits > 9)
+							return false;
+					}
+					if (negative)
+						value = -value;
+					const std::int64_t index =
+					    value < 0 ? value + std::int64_t(size[part]) : value - 1;
+					const bool optional = part > 0 && index == -1;
+					if (!optional && (index < 0 || std::uint64_t(index) >= size[part]))
 						return false;
-					continue;
+					word.clear();
+					if (c != '/')
+						return true;
+					if (++part > 2)
+						part = 0;
 				}
-				if (c != '/' && c != ' ' && c != 0)
-					continue;
-				// A number: optional sign, then digits up to the first other character.
-				std::size_t i = 0;
-				const bool negative = !word.empty() && word[0] == '-';
-				if (negative)
-					++i;
-				std::int64_t value = 0;
-				std::size_t digits = 0;
-				for (; i < word.size() && std::isdigit(static_cast<unsigned char>(word[i])); ++i)
-				{
-					value = value * 10 + (word[i] - '0');
-					if (++digits > 9)
-						return false;
-				}
-				if (negative)
-					value = -value;
-				const std::int64_t index = value < 0 ? value + std::int64_t(size[part]) : value - 1;
-				const bool optional = part > 0 && index == -1;
-				if (!optional && (index < 0 || std::uint64_t(index) >= size[part]))
-					return false;
-				word.clear();
-				if (c != '/')
-					return true;
-				if (++part > 2)
-					part = 0;
 			}
-		}
 
-		//! Replays the OBJ reader's walk over its lines: a line starts where the last one's
-		//! reading stopped (not skipping blanks before the first), each kind of line consumes
-		//! its own number of words, which may run past a carriage return, and the rest up to
-		//! the next line break is skipped. visit sees every material library name and may stop
-		//! the walk with a reason.
+			//! Replays the OBJ reader's walk over its lines: a line starts where the last one's
+			//! reading stopped (not skipping blanks before the first), each kind of line consumes
+			//! its own number of words, which may run past a carriage return, and the rest up to
+			//! the next line break is skipped. visit sees every material library name and may stop
+			//! the walk with a reason.
 
 			//! The walk over a file's lines: a line starts where the last one's reading stopped
 			//! (not skipping blanks before the first), each kind of line consumes its own number

@@ -1,4 +1,5 @@
-// ZSoft PCX: the header and the run-length lines, replayed against the engine's buffer, which it sizes as if every plane were a byte per pixel.
+// ZSoft PCX: the header and the run-length lines, replayed against the engine's buffer, which it
+// sizes as if every plane were a byte per pixel.
 #include "files/checks/qelcheckbytes.h"
 
 namespace qel
@@ -16,7 +17,8 @@ namespace qel
 			const std::int32_t height = std::int32_t(b.u16(10)) - std::int32_t(b.u16(6)) + 1;
 			if (width <= 0 || height <= 0)
 				return "width or height not positive";
-			if (const char* reason = imageSizeRefusal(std::uint32_t(width), std::uint32_t(height), 4))
+			if (const char* reason =
+			        imageSizeRefusal(std::uint32_t(width), std::uint32_t(height), 4))
 				return reason;
 			// The engine sizes its buffer as if every plane were a byte per pixel, so the
 			// 1- and 4-bit layouts read past it.

@@ -70,8 +70,7 @@ namespace qel
 		{
 			if (!b.has(0, 18))
 				return "shorter than a TGA header";
-			TgaLayout t{b.u8(2), b.u8(1), b.u16(5), b.u8(7), b.u16(12), b.u16(14), b.u8(16),
-			            false};
+			TgaLayout t{b.u8(2), b.u8(1), b.u16(5), b.u8(7), b.u16(12), b.u16(14), b.u8(16), false};
 			t.indexed = t.depth == 8 && t.type != 3;
 			if (const char* reason = headerRefusal(t))
 				return reason;
