@@ -300,7 +300,7 @@ QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
 		if (opaque)
 		{
 			image->copyTo(opaque);
-			if (io::IWriteFile* out = qel::openForWriting(filename, __func__))
+			if (io::IWriteFile* out = qel::openForWriting(filename, "QelSaveScreenShot"))
 			{
 				qel::engine.driver->writeImageToFile(opaque, out);
 				out->drop();

@@ -78,7 +78,7 @@ QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file)
 		scene::IMeshWriter* writer = qel::engine.smgr->createMeshWriter(writerTable[format]);
 		if (!writer)
 			return 0;
-		io::IWriteFile* out = qel::openForWriting(file, __func__);
+		io::IWriteFile* out = qel::openForWriting(file, "QelWriteMesh");
 		if (!out)
 		{
 			writer->drop();
@@ -293,7 +293,7 @@ QEL_API void QEL_CALL QelLoadScene(const char* file)
 QEL_API void QEL_CALL QelSaveScene(const char* file)
 {
 	qel::guard(__func__, [&] {
-		if (io::IWriteFile* out = qel::openForWriting(qel::need(file, "file name"), __func__))
+		if (io::IWriteFile* out = qel::openForWriting(qel::need(file, "file name"), "QelSaveScene"))
 		{
 			qel::engine.smgr->saveScene(out, nullptr);
 			out->drop();
