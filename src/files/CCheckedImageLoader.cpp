@@ -12,9 +12,8 @@ namespace irr
 
 		bool CCheckedImageLoader::isALoadableFileExtension(const io::path& filename) const
 		{
-			const qel::FileKind kind = qel::fileKindOfPath(filename);
-			return kind == qel::FileKind::Bmp || kind == qel::FileKind::Tga ||
-			       kind == qel::FileKind::Pcx;
+			return qel::isImageKind(qel::fileKindOfPath(filename)) ||
+			       qel::uncheckedFormatRefusal(filename, true);
 		}
 
 		bool CCheckedImageLoader::isALoadableFileFormat(io::IReadFile* file) const
@@ -43,7 +42,14 @@ namespace irr
 				return qel::emptyFileRefusal(file);
 			if (file->getSize() > qel::maxCheckedFileSize)
 				return "too large to check";
+			if (!byContent)
+				if (const char* reason = qel::uncheckedFormatRefusal(file->getFileName(), true))
+					return reason;
 			const core::array<u8> bytes = qel::readAll(file);
+			if (byContent)
+				if (const char* reason =
+				        qel::uncheckedImageBytesRefusal(bytes.const_pointer(), bytes.size()))
+					return reason;
 			const qel::FileKind kind =
 			    byContent ? qel::imageKindOfBytes(bytes.const_pointer(), bytes.size())
 			              : qel::fileKindOfPath(file->getFileName());

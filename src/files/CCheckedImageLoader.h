@@ -8,7 +8,7 @@ namespace irr
 {
 	namespace video
 	{
-		//! Stands in front of the engine's BMP, TGA and PCX loaders and stops the files that
+		//! Stands in front of the engine's image loaders and stops the files that
 		//! would overrun them.
 		/** Registered after the engine's loaders, so the engine asks it first. A file that passes
 		the check is left to the engine's loader (loadImage returns 0 and the engine goes on);

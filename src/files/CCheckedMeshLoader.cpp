@@ -21,16 +21,7 @@ namespace irr
 
 		bool CCheckedMeshLoader::checks(const io::path& filename)
 		{
-			switch (qel::fileKindOfPath(filename))
-			{
-			case qel::FileKind::Md2:
-			case qel::FileKind::Max3ds:
-			case qel::FileKind::B3d:
-			case qel::FileKind::Obj:
-				return true;
-			default:
-				return false;
-			}
+			return qel::isMeshKind(qel::fileKindOfPath(filename));
 		}
 
 		IAnimatedMesh* CCheckedMeshLoader::createMesh(io::IReadFile* file)
@@ -42,6 +33,8 @@ namespace irr
 			// An empty file may stand for a FIFO or directory the regular file reader refused.
 			if (size <= 0)
 				reason = qel::emptyFileRefusal(file);
+			else if (const char* unchecked = qel::uncheckedFormatRefusal(name, false))
+				reason = unchecked;
 			else if (size > qel::maxCheckedFileSize)
 				reason = "too large to check, or not a file";
 			else if (checks(name))

@@ -8,7 +8,7 @@ namespace irr
 {
 	namespace scene
 	{
-		//! Stands in front of the engine's MD2, 3DS, B3D and OBJ loaders and stops the files that
+		//! Stands in front of the engine's mesh loaders and stops the files that
 		//! would overrun them or hang them.
 		/** Registered after the engine's loaders, so the engine asks it first. A file that passes
 		is left to the engine (createMesh returns 0 and the engine goes on); one that fails is

@@ -157,6 +157,14 @@ namespace qel
 		return reason ? reason : "empty";
 	}
 
+	const char* uncheckedFormatRefusal(const irr::io::path& name, bool image)
+	{
+		for (const UncheckedFormat& format : uncheckedFormats)
+			if (format.image == image && irr::core::hasFileExtension(name, format.extension))
+				return format.refusal;
+		return nullptr;
+	}
+
 	irr::scene::IAnimatedMesh* loadMesh(irr::IrrlichtDevice* device, const char* name)
 	{
 		irr::scene::ISceneManager* scene = device->getSceneManager();

@@ -35,6 +35,10 @@ namespace qel
 	//! also past a zero character a wide name may have left in it.
 	FileKind fileKindOfPath(const irr::io::path& name);
 
+	//! The refusal of a format the engine reads as an image (or as a mesh) that the library does
+	//! not check, by the path's extension, or null.
+	const char* uncheckedFormatRefusal(const irr::io::path& name, bool image);
+
 	//! Loads a mesh the caller named; refuses (qel::refuse) one the checking loader refuses and
 	//! takes its empty stand-in out of the cache. An OBJ file that does not end with a line break
 	//! goes to the engine with one added, since only a line break stops its reader's search for

@@ -91,8 +91,8 @@ namespace
 		const Bytes written = readFile(file);
 		ASSERT_FALSE(written.empty());
 		EXPECT_LT(written.size(), 100000u);
-		EXPECT_EQ(nullptr, qel::checkFileBytes(qel::FileKind::IrrScene, written.data(),
-		                                       written.size()));
+		EXPECT_EQ(nullptr,
+		          qel::checkFileBytes(qel::FileKind::IrrScene, written.data(), written.size()));
 	}
 
 	class RegularFilesDrawn : public qeltest::SoftwareDeviceTest

@@ -3,6 +3,8 @@
 // markup is walked as that reader walks it and bounded before the reader sees it.
 #include "files/checks/qelcheckbytes.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace qel
@@ -54,7 +56,10 @@ namespace qel
 
 			struct Markup
 			{
-				explicit Markup(const std::string& scene) : text(scene), n(scene.size()) {}
+				Markup(const std::string& markup, const char* rootName)
+				    : text(markup), n(markup.size()), rootName(rootName)
+				{
+				}
 
 				const std::string& text;
 				std::size_t n;
@@ -63,6 +68,7 @@ namespace qel
 				{
 					std::size_t at, length;
 				} open[maxDepth];
+				const char* rootName;
 				std::size_t depth = 0, elements = 0;
 				bool root = false;
 
@@ -175,8 +181,8 @@ namespace qel
 					{
 						if (root)
 							return "content after the scene";
-						if (text.compare(name.at, name.length, "irr_scene") != 0)
-							return "not a scene file";
+						if (text.compare(name.at, name.length, rootName) != 0)
+							return "not a file of this kind: another root element";
 						root = true;
 					}
 					if (empty)
@@ -219,19 +225,121 @@ namespace qel
 							return reason;
 					}
 					if (!root)
-						return "not a scene file";
+						return "no root element";
 					return depth ? "elements not closed" : nullptr;
 				}
 			};
 		} // namespace
 
-		const char* checkIrrScene(const Bytes& b)
+		//! The markup of the engine's XML reader, bounded, with the root element named.
+		const char* markupRefusal(const Bytes& b, const char* rootName)
 		{
 			if (b.size > maxSceneBytes)
-				return "scene file larger than 16 MB";
+				return "markup file larger than 16 MB";
 			const std::string text = sceneText(b);
-			Markup markup(text);
+			Markup markup(text, rootName);
 			return markup.walk();
+		}
+
+		const char* checkIrrScene(const Bytes& b)
+		{
+			return markupRefusal(b, "irr_scene");
+		}
+
+		namespace
+		{
+			//! The value of an attribute in the tag [begin, end), or "".
+			std::string attribute(const std::string& text, std::size_t begin, std::size_t end,
+			                      const std::string& name)
+			{
+				for (std::size_t at = text.find(name + "=", begin); at < end;
+				     at = text.find(name + "=", at + 1))
+				{
+					if (at > 0 && !space(static_cast<std::uint8_t>(text[at - 1])))
+						continue;
+					const std::size_t open = at + name.size() + 1;
+					const std::size_t close = text.find(text[open], open + 1);
+					return close < end ? text.substr(open + 1, close - open - 1) : "";
+				}
+				return "";
+			}
+
+			//! The whitespace-separated words of the text after a tag, up to the next tag.
+			std::size_t words(const std::string& text, std::size_t from,
+			                  std::uint64_t* below = nullptr, std::uint64_t limit = 0)
+			{
+				const std::size_t end = std::min(text.find('<', from), text.size());
+				std::size_t count = 0;
+				for (std::size_t p = from; p < end;)
+				{
+					while (p < end && space(static_cast<std::uint8_t>(text[p])))
+						++p;
+					if (p >= end)
+						break;
+					const std::size_t word = p;
+					while (p < end && !space(static_cast<std::uint8_t>(text[p])))
+						++p;
+					++count;
+					if (below && std::strtoull(text.c_str() + word, nullptr, 10) >= limit)
+						*below = 0;
+				}
+				return count;
+			}
+
+			//! The mesh reader sizes each buffer from its vertexCount and indexCount, makes
+			//! it only for the three vertex types it knows, and takes indexes as written.
+			const char* irrMeshBuffersRefusal(const std::string& text)
+			{
+				std::uint64_t vertices = 0;
+				bool buffer = false;
+				for (std::size_t p = text.find('<'); p != std::string::npos;
+				     p = text.find('<', p + 1))
+				{
+					const std::size_t end = text.find('>', p);
+					const std::string name =
+					    text.substr(p + 1, text.find_first_of(" \t\r\n/>", p + 1) - p - 1);
+					if (name == "buffer")
+						buffer = false;
+					else if (name == "vertices")
+					{
+						const std::string type = attribute(text, p, end, "type");
+						const int perVertex = type == "standard"   ? 9
+						                      : type == "2tcoords" ? 11
+						                      : type == "tangents" ? 15
+						                                           : 0;
+						if (!perVertex)
+							return "vertices of a type the mesh reader does not know";
+						const std::uint64_t declared = std::strtoull(
+						    attribute(text, p, end, "vertexCount").c_str(), nullptr, 10);
+						if (declared > text.size())
+							return "more vertices declared than the file holds";
+						vertices =
+						    std::min<std::uint64_t>(declared, words(text, end + 1) / perVertex);
+						buffer = true;
+					}
+					else if (name == "indices")
+					{
+						if (!buffer)
+							return "indices before their buffer's vertices";
+						const std::uint64_t declared = std::strtoull(
+						    attribute(text, p, end, "indexCount").c_str(), nullptr, 10);
+						if (declared > text.size())
+							return "more indices declared than the file holds";
+						std::uint64_t inside = 1;
+						words(text, end + 1, &inside, vertices);
+						if (!inside)
+							return "an index names a vertex that does not exist";
+					}
+				}
+				return nullptr;
+			}
+		} // namespace
+
+		const char* checkIrrMesh(const Bytes& b)
+		{
+			if (const char* reason = markupRefusal(b, "mesh"))
+				return reason;
+			return irrMeshBuffersRefusal(sceneText(b));
 		}
 	} // namespace checks
 } // namespace qel

@@ -69,7 +69,19 @@ namespace qel
 		const char* check3ds(const Bytes& b);
 		const char* checkB3d(const Bytes& b);
 		const char* checkObj(const Bytes& b);
+		const char* checkJpeg(const Bytes& b);
+		const char* checkPng(const Bytes& b);
+		const char* checkPsd(const Bytes& b);
+		const char* checkWal(const Bytes& b);
+		const char* checkMd3(const Bytes& b);
+		const char* checkHalfLifeMdl(const Bytes& b);
+		const char* checkBsp(const Bytes& b);
+		const char* checkX(const Bytes& b);
+		const char* checkStl(const Bytes& b);
+		const char* checkIrrMesh(const Bytes& b);
 		const char* checkIrrScene(const Bytes& b);
+		const char* checkZip(const Bytes& b);
+		const char* checkGzip(const Bytes& b);
 
 		//! Walks an OBJ file as the engine's reader does; visit (may be null) sees every
 		//! material library name. \return the first reason visit or the walk gives, or null.
