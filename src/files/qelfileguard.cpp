@@ -253,6 +253,28 @@ namespace qel
 			refuseFile(name, reason);
 	}
 
+	irr::io::IReadFile* openArchive(irr::io::IFileSystem* files, const char* name)
+	{
+		irr::io::IReadFile* file = files->createAndOpenFile(name);
+		if (!file)
+			return nullptr;
+		const irr::core::array<irr::u8> bytes = readAll(file);
+		const irr::u8* data = bytes.const_pointer();
+		FileKind kind = fileKindOfName(name) == FileKind::Gzip ? FileKind::Gzip : FileKind::Zip;
+		if (bytes.size() >= 2 && data[0] == 0x1f && data[1] == 0x8b)
+			kind = FileKind::Gzip;
+		else if (bytes.size() >= 2 && data[0] == 'P' && data[1] == 'K')
+			kind = FileKind::Zip;
+		const char* reason =
+		    bytes.empty() ? emptyFileRefusal(file) : checkFileBytes(kind, data, bytes.size());
+		if (reason)
+		{
+			file->drop();
+			refuseFile(name, reason);
+		}
+		return file;
+	}
+
 	irr::io::IWriteFile* openForWriting(const char* name, const char* caller)
 	{
 		const char* reason = nullptr;

@@ -94,6 +94,12 @@ namespace qel
 	//! line "<caller>: <name>: <reason>". \return the file, which the caller drops, or 0.
 	irr::io::IWriteFile* openForWriting(const char* name, const char* caller);
 
+	//! Opens an archive the caller named for the engine's zip reader: read once and checked as
+	//! a zip or gzip file (by its content, else its extension); refuses (qel::refuse) one the
+	//! check refuses. \return the memory file for addFileArchive, which the caller drops; 0
+	//! when there is no such file, for the engine to report.
+	irr::io::IReadFile* openArchive(irr::io::IFileSystem* files, const char* name);
+
 	//! Loads a scene file the caller named: read once, checked, and those bytes handed to the
 	//! engine. Refuses (qel::refuse) a file the check refuses; a missing file is the engine's to
 	//! report.

@@ -30,7 +30,7 @@ namespace qel
 				VisData,
 				LumpCount
 			};
-			const std::uint32_t entrySize[LumpCount] = {1, 72, 16, 36, 48, 4, 4,     40, 12,
+			const std::uint32_t entrySize[LumpCount] = {1, 72, 16, 36, 48,  4,     4, 40, 12,
 			                                            8, 44, 4,  72, 104, 49152, 8, 1};
 
 			struct Level
@@ -56,7 +56,8 @@ namespace qel
 				const char* face(std::uint64_t i) const
 				{
 					const std::int32_t type = field(Faces, i, 2), first = field(Faces, i, 3),
-					                   vertices = field(Faces, i, 4), meshFirst = field(Faces, i, 5),
+					                   vertices = field(Faces, i, 4),
+					                   meshFirst = field(Faces, i, 5),
 					                   meshCount = field(Faces, i, 6), fog = field(Faces, i, 1);
 					if (!range(Vertices, first, vertices))
 						return "a face's vertices lie outside the vertex table";
@@ -64,7 +65,8 @@ namespace qel
 						return "a face names a fog that does not exist";
 					if (type == 2)
 					{
-						const std::int32_t width = field(Faces, i, 24), height = field(Faces, i, 25);
+						const std::int32_t width = field(Faces, i, 24),
+						                   height = field(Faces, i, 25);
 						if (width < 1 || height < 1 || width > 4096 || height > 4096 ||
 						    std::int64_t(width) * height > vertices)
 							return "a patch's size does not fit its vertices";

@@ -113,9 +113,12 @@ namespace qel
 				{
 					const std::uint32_t meshes = b.u32(at + 72), verts = b.u32(at + 80),
 					                    norms = b.u32(at + 92);
-					if (verts > 2048 || norms > 2048 || !b.has(b.u32(at + 76), std::uint64_t(meshes) * 20) ||
-					    !b.has(b.u32(at + 84), verts) || !b.has(b.u32(at + 88), std::uint64_t(verts) * 12) ||
-					    !b.has(b.u32(at + 96), norms) || !b.has(b.u32(at + 100), std::uint64_t(norms) * 12))
+					if (verts > 2048 || norms > 2048 ||
+					    !b.has(b.u32(at + 76), std::uint64_t(meshes) * 20) ||
+					    !b.has(b.u32(at + 84), verts) ||
+					    !b.has(b.u32(at + 88), std::uint64_t(verts) * 12) ||
+					    !b.has(b.u32(at + 96), norms) ||
+					    !b.has(b.u32(at + 100), std::uint64_t(norms) * 12))
 						return "a model's tables run past the end of the file or its limits";
 					for (std::uint32_t v = 0; v < verts; ++v)
 						if (b.u8(b.u32(at + 84) + v) >= bones)
@@ -143,7 +146,8 @@ namespace qel
 						if (!b.has(b.u32(body + 72), std::uint64_t(models) * 112))
 							return "a body part's models run past the end of the file";
 						for (std::uint32_t m = 0; m < models; ++m)
-							if (const char* reason = modelRefusal(b.u32(body + 72) + 112 * std::size_t(m)))
+							if (const char* reason =
+							        modelRefusal(b.u32(body + 72) + 112 * std::size_t(m)))
 								return reason;
 					}
 					return nullptr;
@@ -171,8 +175,10 @@ namespace qel
 					{
 						const std::size_t seq = entry(168, i, 176);
 						const std::int32_t frames = b.s32(seq + 56), blends = b.s32(seq + 120);
-						if (frames < 1 || frames > 65536 || blends < 1 || blends > 16 || b.s32(seq + 156) != 0)
-							return "a sequence's frames, blends or group are outside the format's limits";
+						if (frames < 1 || frames > 65536 || blends < 1 || blends > 16 ||
+						    b.s32(seq + 156) != 0)
+							return "a sequence's frames, blends or group are outside the format's "
+							       "limits";
 						const std::uint64_t anims = std::uint64_t(blends) * bones;
 						const std::size_t start = b.u32(seq + 124);
 						if (!b.has(start, anims * 12))
@@ -196,7 +202,8 @@ namespace qel
 			if (!b.has(0, headerSize))
 				return "shorter than a Half-Life model header";
 			if (!b.tag(0, "IDST"))
-				return b.tag(0, "IDSQ") ? nullptr : "not a Half-Life model"; // the engine refuses these
+				return b.tag(0, "IDSQ") ? nullptr
+				                        : "not a Half-Life model"; // the engine refuses these
 			if (b.u32(180) == 0 || b.u32(184) == 0)
 				return "textures in a separate file are not checked";
 			if (b.u32(172) > 1)

@@ -16,11 +16,11 @@ namespace qel
 				const std::uint32_t width = b.be32(at), height = b.be32(at + 4);
 				const std::uint32_t depth = b.u8(at + 8), colour = b.u8(at + 9);
 				const bool depthFits =
-				    colour == 0 ? (depth == 1 || depth == 2 || depth == 4 || depth == 8 ||
-				                   depth == 16)
-				    : colour == 3
-				        ? (depth == 1 || depth == 2 || depth == 4 || depth == 8)
-				        : (colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16);
+				    colour == 0
+				        ? (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)
+				    : colour == 3 ? (depth == 1 || depth == 2 || depth == 4 || depth == 8)
+				                  : (colour == 2 || colour == 4 || colour == 6) &&
+				                        (depth == 8 || depth == 16);
 				if (!depthFits)
 					return "unsupported colour type or bit depth";
 				if (b.u8(at + 10) != 0 || b.u8(at + 11) != 0 || b.u8(at + 12) > 1)

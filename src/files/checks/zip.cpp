@@ -67,7 +67,8 @@ namespace qel
 					return "no central directory";
 				const std::uint64_t entries = b.u16(end + 10);
 				std::size_t p = b.u32(end + 16);
-				for (std::uint64_t i = 0; i < entries && b.has(p, 4) && b.u32(p) == centralSignature; ++i)
+				for (std::uint64_t i = 0;
+				     i < entries && b.has(p, 4) && b.u32(p) == centralSignature; ++i)
 				{
 					if (!b.has(p, 46))
 						return "a central directory entry is cut off";
@@ -77,7 +78,8 @@ namespace qel
 						return reason;
 					const std::uint32_t compressed = b.u32(p + 20);
 					const std::uint64_t data = std::uint64_t(b.u32(p + 42)) + 30 +
-					                           b.u16(b.u32(p + 42) + 26) + b.u16(b.u32(p + 42) + 28);
+					                           b.u16(b.u32(p + 42) + 26) +
+					                           b.u16(b.u32(p + 42) + 28);
 					if (!b.has(data, compressed))
 						return "an entry's data runs past the end of the file";
 					if (const char* reason = sizesRefusal(b.u16(p + 10), compressed, b.u32(p + 24)))
