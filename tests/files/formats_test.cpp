@@ -140,19 +140,19 @@ namespace
 		Bytes b(108, 0);
 		std::memcpy(b.data(), "IDP3", 4);
 		put32(b, 4, 15);
-		put32(b, 76, 1);   // frames
-		put32(b, 84, 1);   // surfaces
-		put32(b, 96, 108); // tags start
+		put32(b, 76, 1);    // frames
+		put32(b, 84, 1);    // surfaces
+		put32(b, 96, 108);  // tags start
 		put32(b, 100, 108); // tags end, surfaces start
 		Bytes s(108, 0);
 		std::memcpy(s.data(), "IDP3", 4);
-		put32(s, 72, 1);  // frames
-		put32(s, 76, 1);  // shaders
-		put32(s, 80, 3);  // vertices
-		put32(s, 84, 1);  // triangles
-		put32(s, 88, 108); // triangles at
-		put32(s, 92, 120); // shaders at
-		put32(s, 96, 188); // texture coordinates at
+		put32(s, 72, 1);    // frames
+		put32(s, 76, 1);    // shaders
+		put32(s, 80, 3);    // vertices
+		put32(s, 84, 1);    // triangles
+		put32(s, 88, 108);  // triangles at
+		put32(s, 92, 120);  // shaders at
+		put32(s, 96, 188);  // texture coordinates at
 		put32(s, 100, 212); // vertices at
 		s.resize(236, 0);
 		put32(s, 104, 236); // end
@@ -212,10 +212,15 @@ namespace
 		ASSERT_GT(png.size(), 50u);
 		const std::size_t frame = jpegFrame(jpg);
 		ASSERT_NE(0u, frame);
-		const std::vector<Case> sound = {
-		    {"seed.jpg", jpg}, {"seed.png", png}, {"raw.psd", psd(false)}, {"rle.psd", psd(true)},
-		    {"seed.wal", wal()}, {"seed.md3", md3()}, {"seed.zip", zip("a.txt", "hello")},
-		    {"seed.gz", {0x1f, 0x8b, 8, 8, 0, 0, 0, 0, 0, 3, 'a', 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+		const std::vector<Case> sound = {{"seed.jpg", jpg},
+		                                 {"seed.png", png},
+		                                 {"raw.psd", psd(false)},
+		                                 {"rle.psd", psd(true)},
+		                                 {"seed.wal", wal()},
+		                                 {"seed.md3", md3()},
+		                                 {"seed.zip", zip("a.txt", "hello")},
+		                                 {"seed.gz", {0x1f, 0x8b, 8, 8, 0, 0, 0, 0, 0, 3, 'a',
+		                                              0,    3,    0, 0, 0, 0, 0, 0, 0, 0, 0}}};
 		for (const Case& c : sound)
 			EXPECT_EQ(nullptr, check(c.name, c.bytes)) << c.name;
 
@@ -238,12 +243,13 @@ namespace
 		put32(md3Tags, 80, 16); // sixteen tags the file does not hold
 		Bytes noLocal = zip("a.txt", "hello", 8);
 		put32(noLocal, noLocal.size() - 22 - 46 - 5 + 42, 3); // the central entry points nowhere
-		Bytes oddExtra = zip("a.txt", "hello", 1); // encrypted
+		Bytes oddExtra = zip("a.txt", "hello", 1);            // encrypted
 		put16(oddExtra, 28, 3);
 		Bytes bigEntry = zip("a.txt", "hello");
 		put32(bigEntry, 22, 0xfffffff0);
-		const std::string utf16 = "\xff\xfe<\0i\0r\0r\0_\0s\0c\0e\0n\0e\0>\0<\0/\0i\0r\0r\0_\0s\0c\0e\0"
-		                          "n\0e\0>\0<";
+		const std::string utf16 =
+		    "\xff\xfe<\0i\0r\0r\0_\0s\0c\0e\0n\0e\0>\0<\0/\0i\0r\0r\0_\0s\0c\0e\0"
+		    "n\0e\0>\0<";
 		const std::vector<Case> malformed = {
 		    {"wide.jpg", wide},
 		    {"cut.jpg", cutJpg},
@@ -257,7 +263,8 @@ namespace
 		    {"tags.md3", md3Tags},
 		    {"cut.md3", cut(md3(), 150)},
 		    {"short.bsp", Bytes(64, 0)},
-		    {"ibsp.bsp", [] {
+		    {"ibsp.bsp",
+		     [] {
 			     Bytes b(144, 0);
 			     std::memcpy(b.data(), "IBSP", 4);
 			     put32(b, 4, 0x2e);
@@ -276,7 +283,8 @@ namespace
 		    {"index.irrmesh",
 		     text("<mesh><buffer><vertices type=\"standard\" vertexCount=\"1\">0 0 0 0 0 1 FF 0 0"
 		          "</vertices><indices indexCount=\"3\">0 0 9</indices></buffer></mesh>")},
-		    {"binary.stl", [] {
+		    {"binary.stl",
+		     [] {
 			     Bytes b(84, 0);
 			     put32(b, 80, 1000000);
 			     return b;
@@ -345,7 +353,7 @@ namespace
 			const char* name;
 			const char* format;
 			bool image;
-		} cases[] = {{"a.ppm", "PPM", true},       {"a.rgb", "SGI", true},
+		} cases[] = {{"a.ppm", "PPM", true},         {"a.rgb", "SGI", true},
 		             {"a.ms3d", "MilkShape", false}, {"a.dae", "COLLADA", false},
 		             {"a.lwo", "LightWave", false},  {"a.ply", "PLY", false}};
 		for (const auto& c : cases)
@@ -368,9 +376,12 @@ namespace
 	//! through the flat calls.
 	TEST_F(Formats, MutantsNeverEndTheProcess)
 	{
-		const std::vector<Case> seeds = {{"m.jpg", written("seed.jpg")}, {"m.png", written("seed.png")},
-		                                 {"m.psd", psd(true)},         {"m.wal", wal()},
-		                                 {"m.md3", md3()},              {"m.zip", zip("a.txt", "hello")}};
+		const std::vector<Case> seeds = {{"m.jpg", written("seed.jpg")},
+		                                 {"m.png", written("seed.png")},
+		                                 {"m.psd", psd(true)},
+		                                 {"m.wal", wal()},
+		                                 {"m.md3", md3()},
+		                                 {"m.zip", zip("a.txt", "hello")}};
 		std::mt19937 random(0x28);
 		int refused = 0, tried = 0;
 		for (const Case& seed : seeds)
@@ -378,7 +389,8 @@ namespace
 			const std::size_t n = seed.bytes.size();
 			std::vector<Bytes> mutants;
 			for (std::size_t length : {std::size_t(0), std::size_t(9), n / 3, n / 2, n - 1})
-				mutants.emplace_back(seed.bytes.begin(), seed.bytes.begin() + std::ptrdiff_t(length));
+				mutants.emplace_back(seed.bytes.begin(),
+				                     seed.bytes.begin() + std::ptrdiff_t(length));
 			for (std::size_t at = 0; at + 4 <= std::min<std::size_t>(n, 128); at += 2)
 				for (std::uint32_t value : {0u, 0xffffffffu, 0x7fffffffu, 0x00008000u})
 				{

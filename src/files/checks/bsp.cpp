@@ -140,6 +140,9 @@ namespace qel
 				const std::int32_t offset = b.s32(8 + 8 * lump), length = b.s32(12 + 8 * lump);
 				if (offset < 0 || length < 0 || !b.has(offset, length))
 					return "a lump lies outside the file";
+				// The reader allocates length / size entries and reads length bytes into them.
+				if (std::uint32_t(length) % entrySize[lump] != 0)
+					return "a lump is not a whole number of entries";
 				level.offset[lump] = std::size_t(offset);
 				level.count[lump] = std::uint32_t(length) / entrySize[lump];
 			}

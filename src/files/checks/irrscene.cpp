@@ -111,10 +111,15 @@ namespace qel
 						p = close + 3;
 						return nullptr;
 					}
+					// The reader takes the comment's text as what lies between "<!--" and "-->"
+					// by position alone: a shorter one gives it a negative length.
+					const std::size_t start = ++p;
 					int count = 1;
-					for (++p; count && p < n; ++p)
+					for (; count && p < n; ++p)
 						count += text[p] == '<' ? 1 : text[p] == '>' ? -1 : 0;
-					return count ? "comment not closed" : nullptr;
+					if (count)
+						return "comment not closed";
+					return p - start < 5 ? "comment shorter than \"<!---->\"" : nullptr;
 				}
 
 				//! One name="value" pair.

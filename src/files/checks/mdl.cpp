@@ -56,7 +56,8 @@ namespace qel
 						if (!optional(b.s32(at + 32), bones))
 							return "a bone's parent does not exist";
 						for (int c = 0; c < 6; ++c)
-							if (!optional(b.s32(at + 40 + 4 * c), controllers))
+							if (!optional(b.s32(at + 40 + 4 * c),
+							              controllers < 8 ? controllers : 8))
 								return "a bone names a controller that does not exist";
 					}
 					for (std::uint32_t i = 0; i < controllers; ++i)
@@ -160,8 +161,9 @@ namespace qel
 					{
 						if (!b.has(at, 2) || b.u8(at + 1) == 0)
 							return false;
+						// The reader looks one value past a run's own.
 						const std::uint32_t valid = b.u8(at);
-						if (!b.has(at, 2 * (std::uint64_t(valid) + 1)))
+						if (!b.has(at, 2 * (std::uint64_t(valid) + 3)))
 							return false;
 						covered += b.u8(at + 1);
 						at += 2 * (std::size_t(valid) + 1);
@@ -180,7 +182,9 @@ namespace qel
 							return "a sequence's frames, blends or group are outside the format's "
 							       "limits";
 						const std::uint64_t anims = std::uint64_t(blends) * bones;
-						const std::size_t start = b.u32(seq + 124);
+						// Animations are found from the first sequence group's data offset.
+						const std::size_t start =
+						    std::size_t(b.u32(b.u32(176) + 100)) + b.u32(seq + 124);
 						if (!b.has(start, anims * 12))
 							return "a sequence's animations run past the end of the file";
 						for (std::uint64_t a = 0; a < anims; ++a)
@@ -208,6 +212,8 @@ namespace qel
 				return "textures in a separate file are not checked";
 			if (b.u32(172) > 1)
 				return "sequences in separate files are not checked";
+			if (b.u32(172) == 0 && b.u32(164) > 0)
+				return "sequences without a sequence group";
 			if (b.u32(140) > 128 || b.u32(164) > 2048 || b.u32(180) > 100)
 				return "counts outside the format's limits";
 			const Model model{b};

@@ -65,11 +65,13 @@ namespace qel
 					--end;
 				if (!b.has(end, 22) || b.u32(end) != endSignature)
 					return "no central directory";
-				const std::uint64_t entries = b.u16(end + 10);
+				// The reader follows central entries while their signature is there, whatever
+				// count the end record gives.
 				std::size_t p = b.u32(end + 16);
-				for (std::uint64_t i = 0;
-				     i < entries && b.has(p, 4) && b.u32(p) == centralSignature; ++i)
+				for (std::uint64_t i = 0; b.has(p, 4) && b.u32(p) == centralSignature; ++i)
 				{
+					if (i == maxEntries)
+						return "more than 65535 entries";
 					if (!b.has(p, 46))
 						return "a central directory entry is cut off";
 					std::size_t next = 0;
