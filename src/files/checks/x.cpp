@@ -47,8 +47,12 @@ namespace qel
 					else
 					{
 						const std::size_t start = p;
+						// A comment may start right after a number: the reader stops the number
+						// there and skips the rest of the line.
 						while (p < b.size && !space(b.data[p]) && b.data[p] != ',' &&
-						       b.data[p] != ';' && b.data[p] != '{' && b.data[p] != '}')
+						       b.data[p] != ';' && b.data[p] != '{' && b.data[p] != '}' &&
+						       b.data[p] != '#' && b.data[p] != 0 &&
+						       !(b.data[p] == '/' && p + 1 < b.size && b.data[p + 1] == '/'))
 							++p;
 						tokens.emplace_back(reinterpret_cast<const char*>(b.data + start),
 						                    p - start);

@@ -86,9 +86,15 @@ namespace qel
 						return "an entry's data runs past the end of the file";
 					if (const char* reason = sizesRefusal(b.u16(p + 10), compressed, b.u32(p + 24)))
 						return reason;
+					// The reader seeks past the entry's name, extra field and comment, and
+					// stays put when that lies beyond the file.
 					p += 46 + std::size_t(b.u16(p + 28)) + b.u16(p + 30) + b.u16(p + 32);
+					if (p > b.size)
+						return "a central directory entry runs past the end of the file";
 				}
-				return nullptr;
+				// It reads the next entry's header into the last one's: a signature too short
+				// to read is the last one's again, and the loop never ends.
+				return b.has(p, 4) ? nullptr : "central directory not followed by its end record";
 			}
 		} // namespace
 
