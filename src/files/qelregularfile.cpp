@@ -1,5 +1,79 @@
 #include "files/qelregularfile.h"
 
+#if defined(_WIN32)
+// Windows has no FIFOs to block on; devices ("CON", "NUL") and directories are told apart by
+// the file system before the C library opens the name. Not free of the race between asking and
+// opening, which the POSIX body below is.
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+namespace qel
+{
+	ReadResult readRegularFile(const char* path, char*& data, std::size_t& size,
+	                           const char*& reason)
+	{
+		data = nullptr;
+		size = 0;
+		std::error_code error;
+		const std::filesystem::file_status status = std::filesystem::status(path, error);
+		if (!std::filesystem::exists(status))
+			return ReadResult::Missing;
+		reason = std::filesystem::is_directory(status)       ? "a directory is not a file"
+		         : !std::filesystem::is_regular_file(status) ? "not a regular file (a device)"
+		                                                     : nullptr;
+		const std::uintmax_t length = reason ? 0 : std::filesystem::file_size(path, error);
+		if (!reason && length > maxReadFileSize)
+			reason = "larger than the 256 MB the library reads";
+		std::FILE* file = reason ? nullptr : std::fopen(path, "rb");
+		if (!reason && !file)
+			reason = "cannot be opened";
+		if (file)
+		{
+			data = new (std::nothrow) char[std::size_t(length) + 1];
+			size = data ? std::fread(data, 1, std::size_t(length), file) : 0;
+			if (!data)
+				reason = "too large for the memory left";
+			std::fclose(file);
+		}
+		return reason ? ReadResult::Refused : ReadResult::Read;
+	}
+
+	const char* openRegularFileForWriting(const char* path, WriteHandle& handle)
+	{
+		closeFile(handle);
+		std::error_code error;
+		const std::filesystem::file_status status = std::filesystem::status(path, error);
+		if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+			return "not a regular file (a directory or device)";
+		std::FILE* file = std::fopen(path, "wb");
+		if (!file)
+			return "cannot be opened for writing";
+		handle.file = file;
+		return nullptr;
+	}
+
+	bool writeFileBytes(WriteHandle& handle, const void* data, std::size_t size)
+	{
+		return handle.file &&
+		       std::fwrite(data, 1, size, static_cast<std::FILE*>(handle.file)) == size;
+	}
+
+	bool seekFile(WriteHandle& handle, long offset)
+	{
+		return handle.file &&
+		       std::fseek(static_cast<std::FILE*>(handle.file), offset, SEEK_SET) == 0;
+	}
+
+	void closeFile(WriteHandle& handle)
+	{
+		if (handle.file)
+			std::fclose(static_cast<std::FILE*>(handle.file));
+		handle.file = nullptr;
+	}
+} // namespace qel
+
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -142,3 +216,4 @@ namespace qel
 		handle.descriptor = -1;
 	}
 } // namespace qel
+#endif

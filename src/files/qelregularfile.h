@@ -24,10 +24,11 @@ namespace qel
 	ReadResult readRegularFile(const char* path, char*& data, std::size_t& size,
 	                           const char*& reason);
 
-	//! An open file for writing; -1 when closed.
+	//! An open file for writing: a descriptor (-1 when closed), or on Windows a C file.
 	struct WriteHandle
 	{
 		int descriptor = -1;
+		void* file = nullptr;
 	};
 
 	//! Opens a file for writing only when it is a regular file or does not exist yet, without
