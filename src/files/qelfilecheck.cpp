@@ -35,8 +35,9 @@ namespace qel
 	    {"md3", FileKind::Md3},      {"mdl", FileKind::HalfLifeMdl}, {"bsp", FileKind::Bsp},
 	    {"3ds", FileKind::Max3ds},   {"b3d", FileKind::B3d},         {"obj", FileKind::Obj},
 	    {"x", FileKind::X},          {"stl", FileKind::Stl},         {"irrmesh", FileKind::IrrMesh},
-	    {"irr", FileKind::IrrScene}, {"zip", FileKind::Zip},         {"pk3", FileKind::Zip},
-	    {"gz", FileKind::Gzip},      {"tgz", FileKind::Gzip},        {"gzip", FileKind::Gzip}};
+	    {"irr", FileKind::IrrScene}, {"xml", FileKind::XmlFont},     {"zip", FileKind::Zip},
+	    {"pk3", FileKind::Zip},      {"gz", FileKind::Gzip},         {"tgz", FileKind::Gzip},
+	    {"gzip", FileKind::Gzip}};
 
 	// Every other extension one of the engine's loaders claims. Their readers trust their
 	// input as the checked ones did, and checking each is not worth its code here.
@@ -149,6 +150,7 @@ namespace qel
 		             {FileKind::Stl, checkStl},
 		             {FileKind::IrrMesh, checkIrrMesh},
 		             {FileKind::IrrScene, checkIrrScene},
+		             {FileKind::XmlFont, checkXmlFont},
 		             {FileKind::Zip, checkZip},
 		             {FileKind::Gzip, checkGzip}};
 		for (const auto& entry : table)

@@ -30,6 +30,7 @@ namespace qel
 		Stl,
 		IrrMesh,
 		IrrScene,
+		XmlFont,
 		Zip,
 		Gzip
 	};
@@ -40,7 +41,7 @@ namespace qel
 		const char* extension;
 		FileKind kind;
 	};
-	constexpr int fileExtensionCount = 24;
+	constexpr int fileExtensionCount = 25;
 	extern const FileExtension fileExtensions[fileExtensionCount];
 
 	//! True for the kinds the engine reads as images, and as meshes.

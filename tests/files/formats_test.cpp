@@ -294,6 +294,8 @@ namespace
 		    {"big.zip", bigEntry},
 		    {"name.gz", {0x1f, 0x8b, 8, 8, 0, 0, 0, 0, 0, 3, 'a', 'b', 'c'}},
 		    {"utf16.irr", Bytes(utf16.begin(), utf16.end())},
+		    {"comment.irr", text("<irr_scene><!x></irr_scene>")}, // a negative comment length
+		    {"font.xml", text("<font type=\"bitmap\"><!x></font>")},
 		};
 		for (const Case& c : malformed)
 			EXPECT_NE(nullptr, check(c.name, c.bytes)) << c.name;
@@ -311,6 +313,8 @@ namespace
 					got = QelGetMesh(path.c_str());
 				else if (kind == qel::FileKind::IrrScene)
 					QelLoadScene(path.c_str());
+				else if (kind == qel::FileKind::XmlFont)
+					got = QelGetFont(path.c_str());
 				else
 					QelAddZipFile(path.c_str(), 1, 1);
 			});

@@ -236,19 +236,27 @@ namespace qel
 			};
 		} // namespace
 
-		//! The markup of the engine's XML reader, bounded, with the root element named.
-		const char* markupRefusal(const Bytes& b, const char* rootName)
+		namespace
 		{
-			if (b.size > maxSceneBytes)
-				return "markup file larger than 16 MB";
-			const std::string text = sceneText(b);
-			Markup markup(text, rootName);
-			return markup.walk();
-		}
+			//! The markup of the engine's XML reader, bounded, with the root element named.
+			const char* markupRefusal(const Bytes& b, const char* rootName)
+			{
+				if (b.size > maxSceneBytes)
+					return "markup file larger than 16 MB";
+				const std::string text = sceneText(b);
+				Markup markup(text, rootName);
+				return markup.walk();
+			}
+		} // namespace
 
 		const char* checkIrrScene(const Bytes& b)
 		{
 			return markupRefusal(b, "irr_scene");
+		}
+
+		const char* checkXmlFont(const Bytes& b)
+		{
+			return markupRefusal(b, "font");
 		}
 
 		namespace

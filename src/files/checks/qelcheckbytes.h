@@ -80,6 +80,8 @@ namespace qel
 		const char* checkStl(const Bytes& b);
 		const char* checkIrrMesh(const Bytes& b);
 		const char* checkIrrScene(const Bytes& b);
+		//! The engine's XML fonts (QelGetFont reads them with the same XML reader).
+		const char* checkXmlFont(const Bytes& b);
 		const char* checkZip(const Bytes& b);
 		const char* checkGzip(const Bytes& b);
 
