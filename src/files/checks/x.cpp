@@ -21,6 +21,21 @@ namespace qel
 				       c == 'E';
 			}
 
+			//! Where a word starting at p ends. A comment may start right after a number: the
+			//! reader stops the number there and skips the rest of the line; a zero byte ends
+			//! its names.
+			std::size_t wordEnd(const Bytes& b, std::size_t p)
+			{
+				for (; p < b.size; ++p)
+				{
+					const std::uint8_t c = b.data[p];
+					if (space(c) || c == ',' || c == ';' || c == '{' || c == '}' || c == '#' ||
+					    c == 0 || (c == '/' && p + 1 < b.size && b.data[p + 1] == '/'))
+						break;
+				}
+				return p;
+			}
+
 			//! The reader's tokens: braces, and words between white space, commas and
 			//! semicolons (a quoted string is one word); comments skipped.
 			const char* tokenize(const Bytes& b, std::vector<std::string>& tokens)
@@ -47,13 +62,7 @@ namespace qel
 					else
 					{
 						const std::size_t start = p;
-						// A comment may start right after a number: the reader stops the number
-						// there and skips the rest of the line.
-						while (p < b.size && !space(b.data[p]) && b.data[p] != ',' &&
-						       b.data[p] != ';' && b.data[p] != '{' && b.data[p] != '}' &&
-						       b.data[p] != '#' && b.data[p] != 0 &&
-						       !(b.data[p] == '/' && p + 1 < b.size && b.data[p + 1] == '/'))
-							++p;
+						p = wordEnd(b, p);
 						tokens.emplace_back(reinterpret_cast<const char*>(b.data + start),
 						                    p - start);
 					}
@@ -77,10 +86,33 @@ namespace qel
 					value = std::strtoull(t[at++].c_str(), nullptr, 10);
 					return value <= limit;
 				}
+				//! One number the way the reader reads it, and nothing after it: a word
+				//! holding more ("1.0.5", "0x") is read by it as several.
+				static bool number(const std::string& word)
+				{
+					std::size_t i = word[0] == '-' || word[0] == '+' ? 1 : 0, digits = 0;
+					for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+						++digits;
+					if (i < word.size() && word[i] == '.')
+						for (++i; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+							++digits;
+					if (digits && i < word.size() && (word[i] == 'e' || word[i] == 'E'))
+					{
+						i += i + 1 < word.size() && (word[i + 1] == '-' || word[i + 1] == '+') ? 2
+						                                                                       : 1;
+						const std::size_t start = i;
+						for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+						{
+						}
+						if (i == start)
+							return false;
+					}
+					return digits && i == word.size();
+				}
 				bool numbers(std::uint64_t n)
 				{
 					for (std::uint64_t i = 0; i < n; ++i, ++at)
-						if (!more() || t[at].empty() || !numberChar(std::uint8_t(t[at][0])))
+						if (!more() || t[at].empty() || !number(t[at]))
 							return false;
 					return true;
 				}
