@@ -7,8 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
   libbenchmark-dev libgl-dev libx11-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
   python3-xlib zip x11-utils
-  # gates: formatting, sanitizers' and fuzzers' compiler
-  clang-format clang libclang-rt-14-dev
+  # gates: formatting, complexity, sanitizers' and fuzzers' compiler
+  clang-format pmccabe clang libclang-rt-14-dev
   # Debian packages (dpkg-shlibdeps)
   dpkg-dev fakeroot
   # bindings: Pascal, Python
