@@ -23,11 +23,23 @@ namespace
 		return ok;
 	}
 
-	bool image()
+	const qel::FileKind kind = qel::fileKindOfName(name);
+
+	//! An archive the flat call would mount: checked first, then every entry opened, which is
+	//! where the engine's reader allocates and inflates.
+	void archive(irr::io::IReadFile* file, const std::uint8_t* data, std::size_t size)
 	{
-		return std::strcmp(QEL_FUZZ_EXTENSION, "bmp") == 0 ||
-		       std::strcmp(QEL_FUZZ_EXTENSION, "tga") == 0 ||
-		       std::strcmp(QEL_FUZZ_EXTENSION, "pcx") == 0;
+		if (qel::checkFileBytes(kind, data, size))
+			return;
+		irr::io::IFileSystem* files = qel::engine.device->getFileSystem();
+		irr::io::IFileArchive* mounted = nullptr;
+		if (!files->addFileArchive(file, true, true, irr::io::EFAT_ZIP, "", &mounted) || !mounted)
+			return;
+		const irr::io::IFileList* list = mounted->getFileList();
+		for (irr::u32 i = 0; i < list->getFileCount(); ++i)
+			if (irr::io::IReadFile* entry = mounted->createAndOpenFile(i))
+				entry->drop();
+		files->removeFileArchive(mounted);
 	}
 } // namespace
 
@@ -37,12 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		return 0;
 	irr::io::IReadFile* file = qel::engine.device->getFileSystem()->createMemoryReadFile(
 	    const_cast<std::uint8_t*>(data), static_cast<irr::s32>(size), name, false);
-	if (image())
+	if (qel::isImageKind(kind))
 	{
 		if (irr::video::IImage* picture = qel::engine.driver->createImageFromFile(file))
 			picture->drop();
 	}
-	else if (std::strcmp(QEL_FUZZ_EXTENSION, "irr") == 0)
+	else if (kind == qel::FileKind::Zip || kind == qel::FileKind::Gzip)
+		archive(file, data, size);
+	else if (kind == qel::FileKind::IrrScene)
 	{
 		// Scenes come only from QelLoadScene, which checks the whole file first.
 		if (!qel::checkFileBytes(qel::FileKind::IrrScene, data, size))

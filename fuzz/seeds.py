@@ -64,6 +64,104 @@ def small_md2():
     return header + skin + st + tri + body
 
 
+def psd():
+    header = b"8BPS" + struct.pack(">H6sHIIHH", 1, bytes(6), 3, 2, 4, 8, 3)
+    counts = struct.pack(">6H", *([5] * 6))
+    rows = bytes([3, 10, 20, 30, 40]) * 6
+    return header + struct.pack(">III", 0, 0, 0) + struct.pack(">H", 1) + counts + rows
+
+
+def wal():
+    return b"wall".ljust(32, b"\0") + struct.pack("<6I", 8, 8, 100, 164, 180, 184) + bytes(44) \
+        + bytes(range(64)) + bytes(20)
+
+
+def md3():
+    header = b"IDP3" + struct.pack("<i", 15) + bytes(68) + struct.pack("<8i", 1, 0, 1, 0, 108, 108,
+                                                                     108, 344)
+    surface = b"IDP3" + bytes(68) + struct.pack("<9i", 1, 1, 3, 1, 108, 120, 188, 212, 236)
+    surface += struct.pack("<3i", 0, 1, 2) + b"skin".ljust(64, b"\0") + struct.pack("<i", 0)
+    surface += struct.pack("<6f", 0, 0, 1, 0, 0, 1)
+    surface += b"".join(struct.pack("<3h2B", v * 64, 0, 0, 0, 0) for v in range(3))
+    return header + surface
+
+
+def mdl():
+    fields = {140: 1, 144: 244, 164: 1, 168: 356, 172: 1, 176: 544, 180: 1, 184: 648, 188: 728,
+              192: 1, 196: 1, 200: 1497, 204: 1, 208: 1499}
+    header = bytearray(b"IDST" + struct.pack("<i", 10) + b"tiny".ljust(64, b"\0") + bytes(244 - 72))
+    for at, value in fields.items():
+        struct.pack_into("<I", header, at, value)
+    bone = b"root".ljust(32, b"\0") + struct.pack("<2i6i12f", -1, 0, *([-1] * 6), *([0.0] * 12))
+    seq = bytearray(176)
+    struct.pack_into("<i", seq, 56, 1)
+    struct.pack_into("<ii", seq, 120, 1, 532)
+    anims = bytes(12)
+    group = bytes(104)
+    texture = b"skin".ljust(64, b"\0") + struct.pack("<4i", 0, 1, 1, 728) + bytes([1]) + bytes(768)
+    skins = struct.pack("<H", 0)
+    body = b"body".ljust(64, b"\0") + struct.pack("<3I", 1, 1, 1575)
+    model = b"model".ljust(64, b"\0") + struct.pack("<if10I", 0, 1.0, 0, 1687, 0, 1687, 1687, 0,
+                                                     1687, 1687, 0, 1687)
+    return bytes(header) + bone + bytes(seq) + anims + group + texture + skins + body + model
+
+
+def bsp():
+    lumps = [(0, 0)] * 17
+    shaders = b"textures/wall".ljust(64, b"\0") + bytes(8)
+    vertices = b"".join(struct.pack("<10f4B", x, y, 0, 0, 0, 0, 0, 0, 0, 1, 255, 255, 255, 255)
+                        for x, y in ((0, 0), (64, 0), (0, 64)))
+    meshverts = struct.pack("<3i", 0, 1, 2)
+    face = struct.pack("<8i4i12f2i", 0, -1, 1, 0, 3, 0, 3, -1, 0, 0, 0, 0, *([0.0] * 12), 0, 0)
+    model = struct.pack("<6f4i", 0, 0, 0, 64, 64, 0, 0, 1, 0, 0)
+    body = b""
+    at = 144
+    for index, data in ((1, shaders), (10, vertices), (11, meshverts), (13, face), (7, model)):
+        lumps[index] = (at + len(body), len(data))
+        body += data
+    lumps = [(o if l else 144, l) for o, l in lumps]
+    return b"IBSP" + struct.pack("<i", 0x2e) + b"".join(struct.pack("<2i", *l) for l in lumps) + body
+
+
+TINY_X = (b"xof 0302txt 0032\nMesh tri {\n 3;\n 0.0;0.0;0.0;,\n 1.0;0.0;0.0;,\n 0.0;1.0;0.0;;\n"
+          b" 1;\n 3;0,1,2;;\n}\n")
+
+TINY_IRRMESH = (b'<?xml version="1.0"?>\n<mesh xmlns="http://irrlicht.sourceforge.net/IRRMESH_09_2007"'
+                b' version="1.0">\n<buffer>\n<material>\n</material>\n<vertices type="standard" '
+                b'vertexCount="3">\n0 0 0 0 0 1 FFFFFFFF 0 0\n1 0 0 0 0 1 FFFFFFFF 1 0\n'
+                b'0 1 0 0 0 1 FFFFFFFF 0 1\n</vertices>\n<indices indexCount="3">\n0 1 2\n'
+                b'</indices>\n</buffer>\n</mesh>\n')
+
+
+def stl():
+    return bytes(80) + struct.pack("<I", 1) + struct.pack("<12fH", 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1,
+                                                          0, 0)
+
+
+def zip_stored(name, content):
+    local = struct.pack("<IHHHHHIIIHH", 0x04034b50, 10, 0, 0, 0, 0, 0, len(content), len(content),
+                        len(name), 0) + name + content
+    central = struct.pack("<IHHHHHHIIIHHHHHII", 0x02014b50, 20, 10, 0, 0, 0, 0, 0, len(content),
+                          len(content), len(name), 0, 0, 0, 0, 0, 0) + name
+    end = struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, 1, 1, len(central), len(local), 0)
+    return local + central + end
+
+
+def new_kinds():
+    media("jpg", "irrlichtlogo.jpg")
+    media("png", "zip.png")
+    put("psd", "rle.psd", psd())
+    put("wal", "small.wal", wal())
+    put("md3", "small.md3", md3())
+    put("mdl", "tiny.mdl", mdl())
+    put("bsp", "tiny.bsp", bsp())
+    put("x", "tri.x", TINY_X)
+    put("stl", "tri.stl", stl())
+    put("irrmesh", "tri.irrmesh", TINY_IRRMESH)
+    put("zip", "stored.zip", zip_stored(b"cube.obj", CUBE_OBJ))
+    put("gz", "cube.obj.gz", gzip.compress(CUBE_OBJ, mtime=0))
+
+
 CUBE_OBJ = (b"v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 1\nvn 0 0 1\n"
             b"f 1/1/1 2/2/1 3/2/1\nf 1 3 -1\n")
 
@@ -104,4 +202,5 @@ if __name__ == "__main__":
     put("maps", "zone", bytes([2]) + rle_bmp())
     put("createmesh", "triangle", struct.pack("<ii", 3, 3) + bytes(36 * 3) + struct.pack("<3H", 0, 1, 2))
     sound_seeds()
+    new_kinds()
     put("utf16", "pair", "Grüße 😀".encode("utf-16-le") + b"\x00\xd8A\x00")

@@ -14,9 +14,10 @@ build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQEL_FUZZ=ON -DQEL_SANITIZE=ON -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_DEMOS=OFF \
   -DQEL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${QEL_JOBS:-$(nproc)}"
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr maps createmesh utf16 sound)
+[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr jpg png psd wal md3 mdl bsp x stl irrmesh zip gz
+  maps createmesh utf16 sound)
 export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0"
 mkdir -p "$build/findings"

@@ -13,8 +13,8 @@ packages=(
   locales
   # sound: mixing and decoding, the listening tests' reader, spectrograms
   libopenal-dev libsndfile1-dev python3-numpy python3-soundfile sox
-  # gates: formatting, sanitizers' and fuzzers' compiler
-  clang-format clang libclang-rt-14-dev
+  # gates: formatting, complexity, sanitizers' and fuzzers' compiler
+  clang-format pmccabe clang libclang-rt-14-dev
   # Debian packages (dpkg-shlibdeps)
   dpkg-dev fakeroot lintian
   # bindings: Pascal, Python

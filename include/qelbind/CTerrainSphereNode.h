@@ -266,6 +266,24 @@ namespace irr
 			CMeshBuffer<video::S3DVertex2TCoords>* fullBuffer(s32 face) const;
 			//! \return Where the sphere's centre lies among the drawn samples, in the world.
 			core::vector3df drawnCentre() const;
+			//! \param patch A patch of Terrain.Patches, or null.
+			//! \return True when its level differs from the last fill's (false for null).
+			bool levelChanged(const SPatchInfo* patch) const;
+			//! Marks the faces whose list is out of date: each face with a changed patch, and
+			//! the faces across that patch's edges.
+			//! \param reuse False when nothing of the last fill can be reused: every face.
+			//! \param refill One flag per face, written.
+			void markFacesToRefill(bool reuse, bool* refill) const;
+			//! Refills one face's index list.
+			//! \param face The face, 0 to 5.
+			//! \param reuse True to copy unchanged patches from the last fill.
+			void fillFace(s32 face, bool reuse);
+			//! Writes one patch's indices.
+			//! \param out Where they go. \param face The face. \param row, column The patch.
+			//! \param reuse True to copy the patch from the last fill when it is unchanged.
+			//! \return How many it wrote.
+			u32 fillPatch(u16* out, s32 face, s32 row, s32 column, bool reuse);
+
 			//! Triangles of one patch of a face at a step, in the face's winding.
 			//! \param face The face. \param row, column The patch.
 			//! \param step Samples between the corners of a quad.

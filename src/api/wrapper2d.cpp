@@ -109,9 +109,7 @@ QEL_API void QEL_CALL QelSetTextureCreationFlag(int flag, int value)
 QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetImage"))
-			return 0;
-		video::IImage* image = qel::engine.driver->createImageFromFile(filename);
+		video::IImage* image = qel::loadImage(qel::engine.device, qel::file(filename));
 		// The library keeps the creation reference, released by QelStop.
 		qel::imageMade(image);
 		return qel::handle(image);
@@ -121,9 +119,7 @@ QEL_API QEL_HANDLE QEL_CALL QelGetImage(const char* filename)
 QEL_API QEL_HANDLE QEL_CALL QelGetTexture(const char* filename)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetTexture"))
-			return 0;
-		return qel::handle(qel::engine.driver->getTexture(filename));
+		return qel::handle(qel::loadTexture(qel::engine.device, qel::file(filename)));
 	});
 }
 
@@ -326,7 +322,15 @@ QEL_API void QEL_CALL QelSaveScreenShot(const char* filename)
 		if (!opaque)
 			qel::refuse("out of memory");
 		const bool existed = std::filesystem::exists(target, error);
-		const bool written = qel::engine.driver->writeImageToFile(opaque, filename);
+		// Only into a regular or new file: a FIFO would block the write; refused with its line.
+		io::IWriteFile* out = qel::openForWriting(filename, "QelSaveScreenShot");
+		if (!out)
+		{
+			opaque->drop();
+			return;
+		}
+		const bool written = qel::engine.driver->writeImageToFile(opaque, out);
+		out->drop();
 		opaque->drop();
 		if (!written)
 		{

@@ -1,5 +1,6 @@
 // Zip archives and the working directory, through the engine's file system.
 #include "files/CCaseSensitiveFileArchive.h"
+#include "files/qelfileguard.h"
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 
@@ -23,13 +24,23 @@ QEL_API void QEL_CALL QelAddZipFile(const char* file, int ignoreCase, int ignore
 	qel::guard(__func__, [&] {
 		irr::io::IFileSystem* files = qel::engine.device->getFileSystem();
 		const irr::u32 before = files->getFileArchiveCount();
-		// addZipFileArchive is deprecated in this engine; it forwards to this very call.
-		files->addFileArchive(qel::file(file, "archive name"), qel::flag(ignoreCase),
-		                      qel::flag(ignorePaths), irr::io::EFAT_ZIP);
+		// addZipFileArchive is deprecated in this engine; it forwards to this very call. The
+		// archive reads the bytes that were checked, from memory.
+		const char* name = qel::file(file, "archive name");
+		if (irr::io::IReadFile* bytes = qel::openArchive(files, name))
+		{
+			files->addFileArchive(bytes, qel::flag(ignoreCase), qel::flag(ignorePaths),
+			                      irr::io::EFAT_ZIP);
+			bytes->drop();
+		}
+		else
+			files->addFileArchive(name, qel::flag(ignoreCase), qel::flag(ignorePaths),
+			                      irr::io::EFAT_ZIP);
 		// The engine's lists match regardless of case whatever the flag; without ignore case a
 		// name must match exactly, as it did in 1.4.2.
 		if (!qel::flag(ignoreCase) && files->getFileArchiveCount() == before + 1)
 			keepCase(files, before, qel::flag(ignorePaths));
+		qel::keepDiskLast(files);
 	});
 }
 

@@ -64,9 +64,7 @@ extern "C" {
 QEL_API QEL_HANDLE QEL_CALL QelGetMesh(const char* file)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		if (!qel::fileLoadable(qel::engine.device, qel::file(file), "QelGetMesh"))
-			return 0;
-		return qel::handle(qel::loadMesh(qel::engine.device, file));
+		return qel::handle(qel::loadMesh(qel::engine.device, qel::file(file)));
 	});
 }
 
@@ -80,7 +78,7 @@ QEL_API int QEL_CALL QelWriteMesh(QEL_HANDLE mesh, int format, const char* file)
 		scene::IMeshWriter* writer = qel::engine.smgr->createMeshWriter(type);
 		if (!writer)
 			return 0;
-		io::IWriteFile* out = qel::engine.guienv->getFileSystem()->createAndWriteFile(file, false);
+		io::IWriteFile* out = qel::openForWriting(file, "QelWriteMesh");
 		if (!out)
 		{
 			writer->drop();
@@ -289,16 +287,18 @@ QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE m
 
 QEL_API void QEL_CALL QelLoadScene(const char* file)
 {
-	qel::guard(__func__, [&] {
-		if (qel::fileLoadable(qel::engine.device, qel::file(file), "QelLoadScene"))
-			qel::engine.smgr->loadScene(file, nullptr);
-	});
+	qel::guard(__func__, [&] { qel::loadScene(qel::engine.device, qel::file(file)); });
 }
 
 QEL_API void QEL_CALL QelSaveScene(const char* file)
 {
-	qel::guard(__func__,
-	           [&] { qel::engine.smgr->saveScene(qel::need(file, "file name"), nullptr); });
+	qel::guard(__func__, [&] {
+		if (io::IWriteFile* out = qel::openForWriting(qel::need(file, "file name"), "QelSaveScene"))
+		{
+			qel::engine.smgr->saveScene(out, nullptr);
+			out->drop();
+		}
+	});
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromId(int id)

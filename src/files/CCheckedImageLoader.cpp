@@ -4,22 +4,17 @@
 #include "core/qelglue.h"
 
 #include <IReadFile.h>
-#include <string>
 
 namespace irr
 {
 	namespace video
 	{
-		CCheckedImageLoader::CCheckedImageLoader(IVideoDriver* driver, ILogger* logger)
-		    : Driver(driver), Logger(logger)
-		{
-		}
+		CCheckedImageLoader::CCheckedImageLoader(IVideoDriver* driver) : Driver(driver) {}
 
 		bool CCheckedImageLoader::isALoadableFileExtension(const io::path& filename) const
 		{
-			const qel::FileKind kind = qel::fileKindOfPath(filename);
-			return kind == qel::FileKind::Bmp || kind == qel::FileKind::Tga ||
-			       kind == qel::FileKind::Pcx;
+			return qel::isImageKind(qel::fileKindOfPath(filename)) ||
+			       qel::uncheckedFormatRefusal(filename, true);
 		}
 
 		bool CCheckedImageLoader::isALoadableFileFormat(io::IReadFile* file) const
@@ -29,11 +24,12 @@ namespace irr
 
 		IImage* CCheckedImageLoader::loadImage(io::IReadFile* file) const
 		{
+			qel::loaderSees(file);
 			const char* reason = refusal(file, !isALoadableFileExtension(file->getFileName()));
 			if (!reason)
 				return 0;
-			const std::string text = std::string(file->getFileName().c_str()) + ": " + reason;
-			qel::log("image refused", text.c_str());
+			qel::loaderRefuses(file, "image refused", reason);
+			qel::placeholderMade(file, reason);
 			IImage* placeholder = Driver->createImage(ECF_A8R8G8B8, core::dimension2du(1, 1));
 			if (placeholder)
 				placeholder->setPixel(0, 0, SColor(255, 255, 0, 255));
@@ -42,10 +38,19 @@ namespace irr
 
 		const char* CCheckedImageLoader::refusal(io::IReadFile* file, bool byContent) const
 		{
-			// A directory opens as a file of absurd size, which any loader would try to read.
-			if (file->getSize() <= 0 || file->getSize() > qel::maxCheckedFileSize)
-				return "empty, too large or not a file";
+			// An empty file may stand for a FIFO or directory the regular file reader refused.
+			if (file->getSize() <= 0)
+				return qel::emptyFileRefusal(file);
+			if (file->getSize() > qel::maxCheckedFileSize)
+				return "too large to check";
+			if (!byContent)
+				if (const char* reason = qel::uncheckedFormatRefusal(file->getFileName(), true))
+					return reason;
 			const core::array<u8> bytes = qel::readAll(file);
+			if (byContent)
+				if (const char* reason =
+				        qel::uncheckedImageBytesRefusal(bytes.const_pointer(), bytes.size()))
+					return reason;
 			const qel::FileKind kind =
 			    byContent ? qel::imageKindOfBytes(bytes.const_pointer(), bytes.size())
 			              : qel::fileKindOfPath(file->getFileName());

@@ -2,14 +2,13 @@
 #define QEL_C_CHECKED_IMAGE_LOADER_H_INCLUDED
 
 #include <IImageLoader.h>
-#include <ILogger.h>
 #include <IVideoDriver.h>
 
 namespace irr
 {
 	namespace video
 	{
-		//! Stands in front of the engine's BMP, TGA and PCX loaders and stops the files that
+		//! Stands in front of the engine's image loaders and stops the files that
 		//! would overrun them.
 		/** Registered after the engine's loaders, so the engine asks it first. A file that passes
 		the check is left to the engine's loader (loadImage returns 0 and the engine goes on);
@@ -21,8 +20,7 @@ namespace irr
 		{
 		public:
 			//! \param driver makes the placeholder; not grabbed, as the driver owns this loader.
-			//! \param logger receives the refusals; not grabbed either.
-			CCheckedImageLoader(IVideoDriver* driver, ILogger* logger);
+			CCheckedImageLoader(IVideoDriver* driver);
 
 			//! True for the extensions of the checked kinds.
 			bool isALoadableFileExtension(const io::path& filename) const override;
@@ -36,7 +34,6 @@ namespace irr
 			const char* refusal(io::IReadFile* file, bool byContent) const;
 
 			IVideoDriver* Driver;
-			ILogger* Logger;
 		};
 	} // namespace video
 } // namespace irr

@@ -6,16 +6,12 @@
 #include <IReadFile.h>
 #include <SAnimatedMesh.h>
 #include <SMesh.h>
-#include <string>
 
 namespace irr
 {
 	namespace scene
 	{
-		CCheckedMeshLoader::CCheckedMeshLoader(io::IFileSystem* files, ILogger* logger)
-		    : Files(files), Logger(logger)
-		{
-		}
+		CCheckedMeshLoader::CCheckedMeshLoader(io::IFileSystem* files) : Files(files) {}
 
 		bool CCheckedMeshLoader::isALoadableFileExtension(const io::path& filename) const
 		{
@@ -26,24 +22,21 @@ namespace irr
 
 		bool CCheckedMeshLoader::checks(const io::path& filename)
 		{
-			switch (qel::fileKindOfPath(filename))
-			{
-			case qel::FileKind::Md2:
-			case qel::FileKind::Max3ds:
-			case qel::FileKind::B3d:
-			case qel::FileKind::Obj:
-				return true;
-			default:
-				return false;
-			}
+			return qel::isMeshKind(qel::fileKindOfPath(filename));
 		}
 
 		IAnimatedMesh* CCheckedMeshLoader::createMesh(io::IReadFile* file)
 		{
+			qel::loaderSees(file);
 			const io::path& name = file->getFileName();
 			const long size = file->getSize();
 			const char* reason = nullptr;
-			if (size > qel::maxCheckedFileSize)
+			// An empty file may stand for a FIFO or directory the regular file reader refused.
+			if (size <= 0)
+				reason = qel::emptyFileRefusal(file);
+			else if (const char* unchecked = qel::uncheckedFormatRefusal(name, false))
+				reason = unchecked;
+			else if (size > qel::maxCheckedFileSize)
 				reason = "too large to check, or not a file";
 			else if (checks(name))
 			{
@@ -58,8 +51,7 @@ namespace irr
 			}
 			if (!reason)
 				return 0;
-			const std::string text = std::string(name.c_str()) + ": " + reason;
-			qel::log("mesh refused", text.c_str());
+			qel::loaderRefuses(file, "mesh refused", reason);
 			// One empty frame: callers of the engine expect frame 0 to exist.
 			SMesh* empty = new SMesh();
 			SAnimatedMesh* mesh = new SAnimatedMesh(empty);

@@ -2,14 +2,13 @@
 #define QEL_C_CHECKED_MESH_LOADER_H_INCLUDED
 
 #include <IFileSystem.h>
-#include <ILogger.h>
 #include <IMeshLoader.h>
 
 namespace irr
 {
 	namespace scene
 	{
-		//! Stands in front of the engine's MD2, 3DS, B3D and OBJ loaders and stops the files that
+		//! Stands in front of the engine's mesh loaders and stops the files that
 		//! would overrun them or hang them.
 		/** Registered after the engine's loaders, so the engine asks it first. A file that passes
 		is left to the engine (createMesh returns 0 and the engine goes on); one that fails is
@@ -18,9 +17,9 @@ namespace irr
 		class CCheckedMeshLoader : public IMeshLoader
 		{
 		public:
-			//! \param files resolves the files a mesh names; \param logger receives the
-			//! refusals. Neither is grabbed: the device outlives its loaders.
-			CCheckedMeshLoader(io::IFileSystem* files, ILogger* logger);
+			//! \param files resolves the files a mesh names; not grabbed: the device outlives
+			//! its loaders.
+			CCheckedMeshLoader(io::IFileSystem* files);
 
 			//! True for every file: any loader would read a directory or a file of absurd size.
 			bool isALoadableFileExtension(const io::path& filename) const override;
@@ -32,7 +31,6 @@ namespace irr
 			static bool checks(const io::path& filename);
 
 			io::IFileSystem* Files;
-			ILogger* Logger;
 		};
 	} // namespace scene
 } // namespace irr

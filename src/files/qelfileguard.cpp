@@ -3,9 +3,13 @@
 
 #include "files/CCheckedImageLoader.h"
 #include "files/CCheckedMeshLoader.h"
+#include "files/CRegularFileArchive.h"
+#include "files/CRegularWriteFile.h"
+#include "core/qelglue.h"
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace qel
@@ -71,28 +75,225 @@ namespace qel
 		return FileKind::Other;
 	}
 
+	namespace
+	{
+		//! What the watch of the current load holds.
+		struct Watch
+		{
+			bool active = false;
+			irr::io::IReadFile* first = nullptr; //!< grabbed until the watch ends
+			const char* refusal = nullptr;
+		} watch;
+
+		//! A copy of bytes as a memory file of the name, with a line break added when asked.
+		irr::io::IReadFile* memoryCopy(irr::io::IFileSystem* files,
+		                               const irr::core::array<irr::u8>& bytes, bool lineBreak,
+		                               const irr::io::path& name)
+		{
+			const irr::u32 size = bytes.size() + (lineBreak ? 1 : 0);
+			irr::u8* copy = new irr::u8[size + 1];
+			if (bytes.size())
+				std::memcpy(copy, bytes.const_pointer(), bytes.size());
+			copy[size - (lineBreak ? 1 : 0)] = '\n';
+			return files->createMemoryReadFile(copy, static_cast<irr::s32>(size), name, true);
+		}
+
+		//! The image files the checking loader answered with its placeholder, which the
+		//! driver then keeps as their texture, with why.
+		std::map<std::string, const char*> placeholders;
+
+		[[noreturn]] void refuseFile(const char* name, const char* reason)
+		{
+			refuse("%s: %s", name, reason);
+		}
+	} // namespace
+
+	LoadWatch::LoadWatch()
+	{
+		watch = Watch();
+		watch.active = true;
+	}
+
+	LoadWatch::~LoadWatch()
+	{
+		if (watch.first)
+			watch.first->drop();
+		watch = Watch();
+	}
+
+	const char* LoadWatch::refusal() const
+	{
+		return watch.refusal;
+	}
+
+	void loaderSees(irr::io::IReadFile* file)
+	{
+		if (watch.active && !watch.first && file)
+		{
+			watch.first = file;
+			file->grab();
+		}
+	}
+
+	void placeholderMade(irr::io::IReadFile* file, const char* reason)
+	{
+		placeholders[file->getFileName().c_str()] = reason;
+	}
+
+	void loaderRefuses(irr::io::IReadFile* file, const char* what, const char* reason)
+	{
+		if (watch.active && file == watch.first)
+		{
+			if (!watch.refusal)
+				watch.refusal = reason;
+			return;
+		}
+		const std::string line = std::string(file->getFileName().c_str()) + ": " + reason;
+		log(what, line.c_str());
+	}
+
+	const char* emptyFileRefusal(irr::io::IReadFile* file)
+	{
+		const char* reason = irr::io::CRegularFileArchive::openRefusal(file);
+		return reason ? reason : "empty";
+	}
+
+	const char* uncheckedFormatRefusal(const irr::io::path& name, bool image)
+	{
+		for (const UncheckedFormat& format : uncheckedFormats)
+			if (format.image == image && irr::core::hasFileExtension(name, format.extension))
+				return format.refusal;
+		return nullptr;
+	}
+
 	irr::scene::IAnimatedMesh* loadMesh(irr::IrrlichtDevice* device, const char* name)
 	{
 		irr::scene::ISceneManager* scene = device->getSceneManager();
-		if (fileKindOfName(name) != FileKind::Obj || scene->getMeshCache()->getMeshByName(name))
-			return scene->getMesh(name);
+		if (irr::scene::IAnimatedMesh* cached = scene->getMeshCache()->getMeshByName(name))
+			return cached;
 		irr::io::IFileSystem* files = device->getFileSystem();
 		irr::io::IReadFile* file = files->createAndOpenFile(name);
 		if (!file)
-			return scene->getMesh(name);
-		irr::core::array<irr::u8> bytes = readAll(file);
+			return scene->getMesh(name); // the engine's report of a missing file
+		if (fileKindOfName(name) == FileKind::Obj)
+		{
+			// The bytes read once, a line break added where the file lacks one.
+			const irr::core::array<irr::u8> bytes = readAll(file);
+			const bool lineBreak = !bytes.empty() && bytes.getLast() != '\n';
+			file->drop();
+			file = memoryCopy(files, bytes, lineBreak, name);
+		}
+		LoadWatch load;
+		irr::scene::IAnimatedMesh* mesh = scene->getMesh(file);
+		const irr::io::path cachedAs = file->getFileName();
 		file->drop();
-		const irr::u32 size = bytes.size();
-		if (!size || bytes[size - 1] == '\n')
-			return scene->getMesh(name);
-		irr::u8* copy = new irr::u8[size + 1];
-		std::memcpy(copy, bytes.const_pointer(), size);
-		copy[size] = '\n';
-		irr::io::IReadFile* padded =
-		    files->createMemoryReadFile(copy, static_cast<irr::s32>(size + 1), name, true);
-		irr::scene::IAnimatedMesh* mesh = scene->getMesh(padded);
-		padded->drop();
+		if (const char* reason = load.refusal())
+		{
+			if (mesh)
+				scene->getMeshCache()->removeMesh(mesh);
+			refuseFile(name, reason);
+		}
+		// Cached under the caller's name, as a load by name would be.
+		if (mesh && cachedAs != name)
+			scene->getMeshCache()->renameMesh(mesh, name);
 		return mesh;
+	}
+
+	irr::video::ITexture* loadTexture(irr::IrrlichtDevice* device, const char* name)
+	{
+		irr::video::IVideoDriver* driver = device->getVideoDriver();
+		// A placeholder a mesh's material may hold stays; the caller is told why it is one.
+		for (const irr::io::path& cachedAs :
+		     {device->getFileSystem()->getAbsolutePath(name), irr::io::path(name)})
+		{
+			const auto placeholder = placeholders.find(cachedAs.c_str());
+			if (placeholder != placeholders.end() && driver->findTexture(cachedAs))
+				refuseFile(name, placeholder->second);
+		}
+		LoadWatch load;
+		irr::video::ITexture* texture = driver->getTexture(name);
+		if (const char* reason = load.refusal())
+		{
+			if (texture)
+				driver->removeTexture(texture);
+			refuseFile(name, reason);
+		}
+		return texture;
+	}
+
+	irr::video::IImage* loadImage(irr::IrrlichtDevice* device, const char* name)
+	{
+		LoadWatch load;
+		irr::video::IImage* image = device->getVideoDriver()->createImageFromFile(name);
+		if (const char* reason = load.refusal())
+		{
+			if (image)
+				image->drop();
+			refuseFile(name, reason);
+		}
+		return image;
+	}
+
+	void loadScene(irr::IrrlichtDevice* device, const char* name)
+	{
+		irr::io::IFileSystem* files = device->getFileSystem();
+		irr::io::IReadFile* file = files->createAndOpenFile(name);
+		if (!file)
+		{
+			device->getSceneManager()->loadScene(name); // the engine's report
+			return;
+		}
+		const irr::core::array<irr::u8> bytes = readAll(file);
+		const char* reason =
+		    bytes.empty() ? emptyFileRefusal(file)
+		                  : checkFileBytes(FileKind::IrrScene, bytes.const_pointer(), bytes.size());
+		if (!reason)
+			device->getSceneManager()->loadScene(file);
+		file->drop();
+		if (reason)
+			refuseFile(name, reason);
+	}
+
+	irr::io::IReadFile* openArchive(irr::io::IFileSystem* files, const char* name)
+	{
+		irr::io::IReadFile* file = files->createAndOpenFile(name);
+		if (!file)
+			return nullptr;
+		const irr::core::array<irr::u8> bytes = readAll(file);
+		const irr::u8* data = bytes.const_pointer();
+		FileKind kind = fileKindOfName(name) == FileKind::Gzip ? FileKind::Gzip : FileKind::Zip;
+		if (bytes.size() >= 2 && data[0] == 0x1f && data[1] == 0x8b)
+			kind = FileKind::Gzip;
+		else if (bytes.size() >= 2 && data[0] == 'P' && data[1] == 'K')
+			kind = FileKind::Zip;
+		const char* reason =
+		    bytes.empty() ? emptyFileRefusal(file) : checkFileBytes(kind, data, bytes.size());
+		if (reason)
+		{
+			file->drop();
+			refuseFile(name, reason);
+		}
+		return file;
+	}
+
+	irr::io::IWriteFile* openForWriting(const char* name, const char* caller)
+	{
+		const char* reason = nullptr;
+		irr::io::IWriteFile* file = irr::io::CRegularWriteFile::open(name, reason);
+		if (!file)
+			log(caller, (std::string(name) + ": " + reason).c_str());
+		return file;
+	}
+
+	void keepDiskLast(irr::io::IFileSystem* files)
+	{
+		const irr::u32 count = files->getFileArchiveCount();
+		for (irr::u32 i = 0; i + 1 < count; ++i)
+			if (dynamic_cast<irr::io::CRegularFileArchive*>(files->getFileArchive(i)))
+			{
+				files->moveFileArchive(i, static_cast<irr::s32>(count - 1 - i));
+				return;
+			}
 	}
 
 	const char* bytesRefusal(irr::io::IFileSystem* files, FileKind kind,
@@ -117,8 +318,8 @@ namespace qel
 		if (!file)
 			return nullptr;
 		const FileKind kind = fileKindOfName(name);
-		const char* reason = nullptr;
-		if (kind != FileKind::Other)
+		const char* reason = irr::io::CRegularFileArchive::openRefusal(file);
+		if (!reason && kind != FileKind::Other)
 		{
 			if (file->getSize() > maxCheckedFileSize)
 				reason = "too large to check";
@@ -136,20 +337,25 @@ namespace qel
 		const char* reason = fileRefusal(device->getFileSystem(), name);
 		if (!reason)
 			return true;
-		const std::string text = std::string(name ? name : "(null)") + ": " + reason;
-		qel::log(caller, text.c_str());
+		const std::string line = std::string(name ? name : "(null)") + ": " + reason;
+		log(caller, line.c_str());
 		return false;
 	}
 
 	void installFileChecks(irr::IrrlichtDevice* device)
 	{
 		irr::video::IImageLoader* images =
-		    new irr::video::CCheckedImageLoader(device->getVideoDriver(), device->getLogger());
+		    new irr::video::CCheckedImageLoader(device->getVideoDriver());
 		device->getVideoDriver()->addExternalImageLoader(images);
 		images->drop();
 		irr::scene::IMeshLoader* meshes =
-		    new irr::scene::CCheckedMeshLoader(device->getFileSystem(), device->getLogger());
+		    new irr::scene::CCheckedMeshLoader(device->getFileSystem());
 		device->getSceneManager()->addExternalMeshLoader(meshes);
 		meshes->drop();
+		// The file system takes over the creation reference.
+		irr::io::IFileSystem* files = device->getFileSystem();
+		irr::io::IFileArchive* disk = new irr::io::CRegularFileArchive(files);
+		if (!files->addFileArchive(disk))
+			disk->drop();
 	}
 } // namespace qel

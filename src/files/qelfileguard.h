@@ -35,14 +35,75 @@ namespace qel
 	//! also past a zero character a wide name may have left in it.
 	FileKind fileKindOfPath(const irr::io::path& name);
 
-	//! Loads a mesh the caller named, after fileLoadable: an OBJ file that does not end with a
-	//! line break goes to the engine with one added, since only a line break stops its reader's
-	//! search for a word before the end of the file. \return the mesh (cached under the name),
-	//! 0 on failure.
+	//! The refusal of a format the engine reads as an image (or as a mesh) that the library does
+	//! not check, by the path's extension, or null.
+	const char* uncheckedFormatRefusal(const irr::io::path& name, bool image);
+
+	//! Loads a mesh the caller named; refuses (qel::refuse) one the checking loader refuses and
+	//! takes its empty stand-in out of the cache. An OBJ file that does not end with a line break
+	//! goes to the engine with one added, since only a line break stops its reader's search for
+	//! a word before the end of the file. \return the mesh (cached under the name), 0 when the
+	//! engine cannot load it.
 	irr::scene::IAnimatedMesh* loadMesh(irr::IrrlichtDevice* device, const char* name);
 
-	//! Puts the checking image and mesh loaders in front of the engine's own.
+	//! Loads a texture the caller named (or finds it in the cache); refuses (qel::refuse) one the
+	//! checking loader refuses and removes its placeholder. \return 0 when the engine cannot.
+	irr::video::ITexture* loadTexture(irr::IrrlichtDevice* device, const char* name);
+
+	//! Loads an image the caller named; refuses (qel::refuse) one the checking loader refuses.
+	//! \return the image with its creation reference, 0 when the engine cannot load it.
+	irr::video::IImage* loadImage(irr::IrrlichtDevice* device, const char* name);
+
+	//! Puts the checking image and mesh loaders in front of the engine's own, and the regular
+	//! file reader in place of the engine's disk.
 	void installFileChecks(irr::IrrlichtDevice* device);
+
+	//! Moves the regular file reader behind the archives added since, as the engine keeps the
+	//! disk behind them.
+	void keepDiskLast(irr::io::IFileSystem* files);
+
+	//! Watches one load a caller asked for: the first file a checking loader is shown while the
+	//! watch lives is the caller's, and its refusal is kept for the caller to report instead of
+	//! being logged by the loader. Loads do not nest.
+	class LoadWatch
+	{
+	public:
+		LoadWatch();
+		~LoadWatch();
+		LoadWatch(const LoadWatch&) = delete;
+		LoadWatch& operator=(const LoadWatch&) = delete;
+		//! Why the checking loaders refused the caller's file, or null.
+		const char* refusal() const;
+	};
+
+	//! A checking loader begins with the file.
+	void loaderSees(irr::io::IReadFile* file);
+
+	//! A checking loader refuses the file: the reason goes to the watching caller when the file
+	//! is theirs, else into one line "<what>: <file name>: <reason>".
+	void loaderRefuses(irr::io::IReadFile* file, const char* what, const char* reason);
+
+	//! The checking image loader answers the file with its placeholder, for the reason.
+	void placeholderMade(irr::io::IReadFile* file, const char* reason);
+
+	//! Why an empty file is refused: what the regular file reader found behind its name, or
+	//! that it is empty.
+	const char* emptyFileRefusal(irr::io::IReadFile* file);
+
+	//! Opens a file for one of the engine's writers: only a regular file or a new one, else one
+	//! line "<caller>: <name>: <reason>". \return the file, which the caller drops, or 0.
+	irr::io::IWriteFile* openForWriting(const char* name, const char* caller);
+
+	//! Opens an archive the caller named for the engine's zip reader: read once and checked as
+	//! a zip or gzip file (by its content, else its extension); refuses (qel::refuse) one the
+	//! check refuses. \return the memory file for addFileArchive, which the caller drops; 0
+	//! when there is no such file, for the engine to report.
+	irr::io::IReadFile* openArchive(irr::io::IFileSystem* files, const char* name);
+
+	//! Loads a scene file the caller named: read once, checked, and those bytes handed to the
+	//! engine. Refuses (qel::refuse) a file the check refuses; a missing file is the engine's to
+	//! report.
+	void loadScene(irr::IrrlichtDevice* device, const char* name);
 } // namespace qel
 
 #endif

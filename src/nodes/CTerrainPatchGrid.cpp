@@ -232,6 +232,91 @@ namespace irr
 				s = e2.dotProduct(q) / det;
 				return true;
 			}
+
+			//! The part [s0, s1] of the line p + s × up that lies over the grid (in grid space).
+			bool lineOverGrid(const STerrainInfo& t, const core::vector3df& p,
+			                  const core::vector3df& up, f32& s0, f32& s1)
+			{
+				const s32 size = t.Size;
+				const f32 last = static_cast<f32>(size - 1);
+				s0 = -1e30f, s1 = 1e30f;
+				const f32 start[2] = {p.X, p.Z}, step[2] = {up.X, up.Z};
+				for (s32 axis = 0; axis < 2; ++axis)
+				{
+					if (fabsf(step[axis]) < 1e-12f)
+					{
+						if (start[axis] < 0 || start[axis] > last)
+							return false;
+						continue;
+					}
+					f32 a = (0 - start[axis]) / step[axis], b = (last - start[axis]) / step[axis];
+					if (a > b)
+						core::swap(a, b);
+					s0 = core::max_(s0, a);
+					s1 = core::min_(s1, b);
+				}
+				return s0 <= s1;
+			}
+
+			//! The highest crossing of the tilted line with the grid's cells, from s0 to s1.
+			bool highestCrossing(const STerrainInfo& t, const video::S3DVertex2TCoords* v,
+			                     const core::vector3df& p, const core::vector3df& up, f32 s0,
+			                     f32 s1, f32& best)
+			{
+				const s32 size = t.Size;
+				bool hit = false;
+				best = 0;
+				const auto tryCell = [&](s32 X, s32 Z) {
+					if (X < 0 || X > size - 2 || Z < 0 || Z > size - 2)
+						return;
+					const auto point = [&](s32 dx, s32 dz) {
+						return core::vector3df(static_cast<f32>(X + dx),
+						                       v[(X + dx) * size + Z + dz].Pos.Y,
+						                       static_cast<f32>(Z + dz));
+					};
+					const core::vector3df a = point(0, 0), b = point(1, 0), c = point(0, 1),
+					                      d = point(1, 1);
+					f32 s;
+					if (lineMeetsTriangle(p, up, a, b, d, s) && (!hit || s > best))
+						best = s, hit = true;
+					if (lineMeetsTriangle(p, up, a, c, d, s) && (!hit || s > best))
+						best = s, hit = true;
+				};
+				// Cells along the line's shadow on the grid, from s0 to s1 (Amanatides-Woo).
+				const f32 x0 = p.X + up.X * s0, z0 = p.Z + up.Z * s0;
+				s32 X = core::clamp(core::floor32(x0), 0, size - 2);
+				s32 Z = core::clamp(core::floor32(z0), 0, size - 2);
+				const s32 stepX = up.X > 0 ? 1 : -1, stepZ = up.Z > 0 ? 1 : -1;
+				const f32 inf = 1e30f;
+				f32 nextX = fabsf(up.X) < 1e-12f ? inf : ((X + (stepX > 0)) - p.X) / up.X;
+				f32 nextZ = fabsf(up.Z) < 1e-12f ? inf : ((Z + (stepZ > 0)) - p.Z) / up.Z;
+				const f32 deltaX = fabsf(up.X) < 1e-12f ? inf : 1 / fabsf(up.X);
+				const f32 deltaZ = fabsf(up.Z) < 1e-12f ? inf : 1 / fabsf(up.Z);
+				// s grows along up; the walk runs in the direction of growing s.
+				for (s32 guard = 0; guard < 4 * size; ++guard)
+				{
+					tryCell(X, Z);
+					// Neighbours too: a crossing on a shared edge may be found in either cell.
+					tryCell(X - 1, Z), tryCell(X + 1, Z), tryCell(X, Z - 1), tryCell(X, Z + 1);
+					if (nextX < nextZ)
+					{
+						if (nextX > s1)
+							break;
+						X += stepX;
+						nextX += deltaX;
+					}
+					else
+					{
+						if (nextZ > s1)
+							break;
+						Z += stepZ;
+						nextZ += deltaZ;
+					}
+					if (X < -1 || X > size - 1 || Z < -1 || Z > size - 1)
+						break;
+				}
+				return hit;
+			}
 		} // namespace
 
 		f32 CTerrainPatchGrid::planarHeight(const STerrainInfo& t,
@@ -263,81 +348,11 @@ namespace irr
 			if (slant <= 1e-6f * fabsf(up.Y) && up.Y > 0)
 				return gridHeight(t, v, p.X, p.Z, height) ? height * t.Scale.Y + t.Position.Y : off;
 
-			// Tilted: the line crosses cells; walk them and keep the highest crossing.
-			const s32 size = t.Size;
-			const f32 last = static_cast<f32>(size - 1);
-			f32 s0 = -1e30f, s1 = 1e30f;
-			const f32 start[2] = {p.X, p.Z}, step[2] = {up.X, up.Z};
-			for (s32 axis = 0; axis < 2; ++axis)
-			{
-				if (fabsf(step[axis]) < 1e-12f)
-				{
-					if (start[axis] < 0 || start[axis] > last)
-						return off;
-					continue;
-				}
-				f32 a = (0 - start[axis]) / step[axis], b = (last - start[axis]) / step[axis];
-				if (a > b)
-					core::swap(a, b);
-				s0 = core::max_(s0, a);
-				s1 = core::min_(s1, b);
-			}
-			if (s0 > s1)
+			// Tilted: the line crosses cells; walk them and keep the highest crossing, whose s
+			// is the world height: the line's points are (x, s, z).
+			f32 s0, s1, best;
+			if (!lineOverGrid(t, p, up, s0, s1) || !highestCrossing(t, v, p, up, s0, s1, best))
 				return off;
-			bool hit = false;
-			f32 best = 0;
-			const auto tryCell = [&](s32 X, s32 Z) {
-				if (X < 0 || X > size - 2 || Z < 0 || Z > size - 2)
-					return;
-				const auto point = [&](s32 dx, s32 dz) {
-					return core::vector3df(static_cast<f32>(X + dx),
-					                       v[(X + dx) * size + Z + dz].Pos.Y,
-					                       static_cast<f32>(Z + dz));
-				};
-				const core::vector3df a = point(0, 0), b = point(1, 0), c = point(0, 1),
-				                      d = point(1, 1);
-				f32 s;
-				if (lineMeetsTriangle(p, up, a, b, d, s) && (!hit || s > best))
-					best = s, hit = true;
-				if (lineMeetsTriangle(p, up, a, c, d, s) && (!hit || s > best))
-					best = s, hit = true;
-			};
-			// Cells along the line's shadow on the grid, from s0 to s1 (Amanatides-Woo).
-			const f32 x0 = p.X + up.X * s0, z0 = p.Z + up.Z * s0;
-			s32 X = core::clamp(core::floor32(x0), 0, size - 2);
-			s32 Z = core::clamp(core::floor32(z0), 0, size - 2);
-			const s32 stepX = up.X > 0 ? 1 : -1, stepZ = up.Z > 0 ? 1 : -1;
-			const f32 inf = 1e30f;
-			f32 nextX = fabsf(up.X) < 1e-12f ? inf : ((X + (stepX > 0)) - p.X) / up.X;
-			f32 nextZ = fabsf(up.Z) < 1e-12f ? inf : ((Z + (stepZ > 0)) - p.Z) / up.Z;
-			const f32 deltaX = fabsf(up.X) < 1e-12f ? inf : 1 / fabsf(up.X);
-			const f32 deltaZ = fabsf(up.Z) < 1e-12f ? inf : 1 / fabsf(up.Z);
-			// s grows along up; the walk runs in the direction of growing s.
-			for (s32 guard = 0; guard < 4 * size; ++guard)
-			{
-				tryCell(X, Z);
-				// Neighbours too: a crossing on a shared edge may be found in either cell.
-				tryCell(X - 1, Z), tryCell(X + 1, Z), tryCell(X, Z - 1), tryCell(X, Z + 1);
-				if (nextX < nextZ)
-				{
-					if (nextX > s1)
-						break;
-					X += stepX;
-					nextX += deltaX;
-				}
-				else
-				{
-					if (nextZ > s1)
-						break;
-					Z += stepZ;
-					nextZ += deltaZ;
-				}
-				if (X < -1 || X > size - 1 || Z < -1 || Z > size - 1)
-					break;
-			}
-			if (!hit)
-				return off;
-			// s is the world height of the crossing: the line's points are (x, s, z).
 			return best;
 		}
 

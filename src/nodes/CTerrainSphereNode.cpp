@@ -480,105 +480,116 @@ namespace irr
 			    [&](s32 u, s32 v) { return getIndex(column, row, index, u, v); }, emit);
 		}
 
-		void CTerrainSphereNode::preRenderIndicesCalculations()
+		bool CTerrainSphereNode::levelChanged(const SPatchInfo* patch) const
 		{
-			const s32 count = Terrain.PatchCount;
-			const u32 perFace = static_cast<u32>(count * count);
+			return patch &&
+			       patch->CurrentLOD !=
+			           FilledLODs[static_cast<u32>(patch - Terrain.Patches.const_pointer())];
+		}
+
+		void CTerrainSphereNode::markFacesToRefill(bool reuse, bool* refill) const
+		{
+			const u32 perFace = static_cast<u32>(Terrain.PatchCount * Terrain.PatchCount);
 			const SPatchInfo* patches = Terrain.Patches.const_pointer();
-			const bool reuse = patchRecordFits();
-			// A level changed since the last fill: the patch's own, or a neighbour's (whose
-			// border the patch snaps to).
-			const auto changed = [&](const SPatchInfo* p) {
-				return p && p->CurrentLOD != FilledLODs[static_cast<u32>(p - patches)];
-			};
-			// A face whose patches and their neighbours kept their levels keeps its list: a
-			// changed patch has its face refilled, and the faces across its edges.
-			bool refill[FaceCount];
 			for (s32 face = 0; face < FaceCount; ++face)
 				refill[face] = !reuse;
-			if (reuse)
-				for (u32 i = 0; i < Terrain.Patches.size(); ++i)
-				{
-					const SPatchInfo& p = patches[i];
-					if (!changed(&p))
-						continue;
-					refill[i / perFace] = true;
-					for (const SPatchInfo* n : {p.Top, p.Bottom, p.Left, p.Right})
-						if (n)
-							refill[static_cast<u32>(n - patches) / perFace] = true;
-				}
-			for (s32 face = 0; face < FaceCount; ++face)
+			if (!reuse)
+				return;
+			// A level changed since the last fill: the patch's own, or a neighbour's (whose
+			// border the patch snaps to).
+			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
 			{
-				if (!refill[face])
+				const SPatchInfo& p = patches[i];
+				if (!levelChanged(&p))
 					continue;
-				u32& drawn = DrawIndexCounts[face];
-				core::array<u16>& list = DrawBuffers[face].Indices;
-				// Within it, unchanged patches get last fill's indices back.
-				if (reuse)
-				{
-					Scratch.set_used(drawn * sizeof(u16));
-					memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
-				}
-				drawn = 0;
-				list.set_used(list.allocated_size());
-				u16* indices = list.pointer();
-				const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
-				for (s32 r = 0; r < count; ++r)
-					for (s32 c = 0; c < count; ++c)
-					{
-						const s32 index = (face * count + r) * count + c;
-						const s32 lod = Terrain.Patches[index].CurrentLOD;
-						u16* out = indices + drawn;
-						u32 written = 0;
-						// Only border samples can snap onto a coarser neighbour's grid or past
-						// the last sample: most patches have neither and take every sample
-						// straight.
-						const s32 base = r * quads * size + c * quads;
-						const bool inside = (r + 1) * quads < size && (c + 1) * quads < size;
-						// The winding as a constant, so that each loop is compiled for one.
-						const auto fill = [&](auto index) {
-							return mirroredFace(face)
-							           ? fillPatchTriangles(out, quads, lodStep(lod), true, index)
-							           : fillPatchTriangles(out, quads, lodStep(lod), false, index);
-						};
-						if (lod < 0 ||
-						    (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
-						{
-						}
-						else if (!hasCoarserNeighbour(Terrain.Patches[index]))
-						{
-							// A step that divides the patch never reaches past its last sample.
-							if (inside && quads % lodStep(lod) == 0)
-								written = fill([&](s32 u, s32 v) { return base + v * size + u; });
-							else if (inside)
-								written = fill([&](s32 u, s32 v) {
-									return u <= quads && v <= quads ? base + v * size + u
-									                                : getIndex(c, r, index, u, v);
-								});
-							else
-								written = fill([&](s32 u, s32 v) {
-									const s32 last = size - 1;
-									return u <= quads && v <= quads
-									           ? core::min_(r * quads + v, last) * size +
-									                 core::min_(c * quads + u, last)
-									           : getIndex(c, r, index, u, v);
-								});
-						}
-						else
-							written = fill([&](s32 u, s32 v) {
-								return u > 0 && u < quads && v > 0 && v < quads
-								           ? base + v * size + u
-								           : getIndex(c, r, index, u, v);
-							});
-						PatchFirst[index] = drawn;
-						PatchFilled[index] = written;
-						drawn += written;
-					}
-				list.set_used(drawn);
-				DrawBuffers[face].setDirty(EBT_INDEX);
+				refill[i / perFace] = true;
+				for (const SPatchInfo* n : {p.Top, p.Bottom, p.Left, p.Right})
+					if (n)
+						refill[static_cast<u32>(n - patches) / perFace] = true;
 			}
+		}
+
+		u32 CTerrainSphereNode::fillPatch(u16* out, s32 face, s32 r, s32 c, bool reuse)
+		{
+			const s32 count = Terrain.PatchCount;
+			const s32 index = (face * count + r) * count + c;
+			const s32 lod = Terrain.Patches[index].CurrentLOD;
+			const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
+			u32 written = 0;
+			const auto changed = [this](const SPatchInfo* p) { return levelChanged(p); };
+			if (lod < 0 || (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
+				return written;
+			// Only border samples can snap onto a coarser neighbour's grid or past the last
+			// sample: most patches have neither and take every sample straight.
+			const s32 base = r * quads * size + c * quads;
+			const bool inside = (r + 1) * quads < size && (c + 1) * quads < size;
+			// The winding as a constant, so that each loop is compiled for one.
+			const auto fill = [&](auto sample) {
+				return mirroredFace(face)
+				           ? fillPatchTriangles(out, quads, lodStep(lod), true, sample)
+				           : fillPatchTriangles(out, quads, lodStep(lod), false, sample);
+			};
+			if (hasCoarserNeighbour(Terrain.Patches[index]))
+				return fill([&](s32 u, s32 v) {
+					return u > 0 && u < quads && v > 0 && v < quads ? base + v * size + u
+					                                                : getIndex(c, r, index, u, v);
+				});
+			// A step that divides the patch never reaches past its last sample.
+			if (inside && quads % lodStep(lod) == 0)
+				return fill([&](s32 u, s32 v) { return base + v * size + u; });
+			if (inside)
+				return fill([&](s32 u, s32 v) {
+					return u <= quads && v <= quads ? base + v * size + u
+					                                : getIndex(c, r, index, u, v);
+				});
+			return fill([&](s32 u, s32 v) {
+				const s32 last = size - 1;
+				return u <= quads && v <= quads ? core::min_(r * quads + v, last) * size +
+				                                      core::min_(c * quads + u, last)
+				                                : getIndex(c, r, index, u, v);
+			});
+		}
+
+		void CTerrainSphereNode::fillFace(s32 face, bool reuse)
+		{
+			const s32 count = Terrain.PatchCount;
+			u32& drawn = DrawIndexCounts[face];
+			core::array<u16>& list = DrawBuffers[face].Indices;
+			// Within it, unchanged patches get last fill's indices back.
+			if (reuse)
+			{
+				Scratch.set_used(drawn * sizeof(u16));
+				memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
+			}
+			drawn = 0;
+			list.set_used(list.allocated_size());
+			u16* indices = list.pointer();
+			for (s32 r = 0; r < count; ++r)
+				for (s32 c = 0; c < count; ++c)
+				{
+					const s32 index = (face * count + r) * count + c;
+					const u32 written = fillPatch(indices + drawn, face, r, c, reuse);
+					PatchFirst[index] = drawn;
+					PatchFilled[index] = written;
+					drawn += written;
+				}
+			list.set_used(drawn);
+			DrawBuffers[face].setDirty(EBT_INDEX);
+		}
+
+		void CTerrainSphereNode::preRenderIndicesCalculations()
+		{
+			const u32 perFace = static_cast<u32>(Terrain.PatchCount * Terrain.PatchCount);
+			const bool reuse = patchRecordFits();
+			// A face whose patches and their neighbours kept their levels keeps its list.
+			bool refill[FaceCount];
+			markFacesToRefill(reuse, refill);
+			for (s32 face = 0; face < FaceCount; ++face)
+				if (refill[face])
+					fillFace(face, reuse);
 			// Recorded after the fill, which compares neighbours with their levels before it;
 			// faces kept have kept their levels.
+			const SPatchInfo* patches = Terrain.Patches.const_pointer();
 			for (s32 face = 0; face < FaceCount; ++face)
 				if (refill[face])
 					for (u32 i = face * perFace; i < (face + 1) * perFace; ++i)

@@ -239,9 +239,9 @@ namespace
 		QelClearError();
 		const std::string out =
 		    qeltest::captureOutput([] { QelSaveScreenShot("/proc/qel-shot.png"); });
-		EXPECT_STREQ("QelSaveScreenShot: \"/proc/qel-shot.png\" could not be written",
+		EXPECT_STREQ("QelSaveScreenShot: /proc/qel-shot.png: cannot be opened for writing",
 		             QelGetLastError());
-		EXPECT_NE(std::string::npos, out.find("could not be written")) << out;
+		EXPECT_NE(std::string::npos, out.find("cannot be opened for writing")) << out;
 		EXPECT_FALSE(std::filesystem::exists("/proc/qel-shot.png"));
 
 		const std::string good = qeltest::scratchPath("shot.png");

@@ -1,0 +1,265 @@
+// DirectX meshes (.x): text files only. The engine's text reader sizes its arrays from the
+// counts it reads, takes face, normal and material indexes as written, and reads a number up to
+// the first character that is not one, past its buffer when the file ends in a digit; its binary
+// and compressed readers are not checked. The check follows each Mesh object as that reader
+// does, token by token.
+#include "files/checks/qelcheckbytes.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace qel
+{
+	namespace checks
+	{
+		namespace
+		{
+			bool numberChar(std::uint8_t c)
+			{
+				return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' ||
+				       c == 'E';
+			}
+
+			//! Where a word starting at p ends. A comment may start right after a number: the
+			//! reader stops the number there and skips the rest of the line; a zero byte ends
+			//! its names.
+			std::size_t wordEnd(const Bytes& b, std::size_t p)
+			{
+				for (; p < b.size; ++p)
+				{
+					const std::uint8_t c = b.data[p];
+					if (space(c) || c == ',' || c == ';' || c == '{' || c == '}' || c == '#' ||
+					    c == 0 || (c == '/' && p + 1 < b.size && b.data[p + 1] == '/'))
+						break;
+				}
+				return p;
+			}
+
+			//! The reader's tokens: braces, and words between white space, commas and
+			//! semicolons (a quoted string is one word); comments skipped.
+			const char* tokenize(const Bytes& b, std::vector<std::string>& tokens)
+			{
+				for (std::size_t p = 16; p < b.size;)
+				{
+					const std::uint8_t c = b.data[p];
+					if (space(c) || c == ',' || c == ';' || c == 0)
+						++p;
+					else if (c == '#' || (c == '/' && p + 1 < b.size && b.data[p + 1] == '/'))
+						while (p < b.size && b.data[p] != '\n')
+							++p;
+					else if (c == '{' || c == '}')
+						tokens.emplace_back(1, char(c)), ++p;
+					else if (c == '"')
+					{
+						const void* close = std::memchr(b.data + p + 1, '"', b.size - p - 1);
+						if (!close)
+							return "a string is not closed";
+						const std::size_t end = static_cast<const std::uint8_t*>(close) - b.data;
+						tokens.emplace_back(reinterpret_cast<const char*>(b.data + p), end + 1 - p);
+						p = end + 1;
+					}
+					else
+					{
+						const std::size_t start = p;
+						p = wordEnd(b, p);
+						tokens.emplace_back(reinterpret_cast<const char*>(b.data + start),
+						                    p - start);
+					}
+				}
+				return nullptr;
+			}
+
+			struct MeshWalk
+			{
+				const std::vector<std::string>& t;
+				std::size_t at = 0;
+				std::uint64_t limit; //!< no count may exceed what the file could hold
+
+				bool more() const { return at < t.size(); }
+				//! The next token as a whole number no larger than the limit.
+				bool count(std::uint64_t& value)
+				{
+					if (!more() || t[at].empty() ||
+					    t[at].find_first_not_of("0123456789") != std::string::npos)
+						return false;
+					value = std::strtoull(t[at++].c_str(), nullptr, 10);
+					return value <= limit;
+				}
+				//! One number the way the reader reads it, and nothing after it: a word
+				//! holding more ("1.0.5", "0x") is read by it as several.
+				static bool number(const std::string& word)
+				{
+					std::size_t i = word[0] == '-' || word[0] == '+' ? 1 : 0, digits = 0;
+					for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+						++digits;
+					if (i < word.size() && word[i] == '.')
+						for (++i; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+							++digits;
+					if (digits && i < word.size() && (word[i] == 'e' || word[i] == 'E'))
+					{
+						i += i + 1 < word.size() && (word[i + 1] == '-' || word[i + 1] == '+') ? 2
+						                                                                       : 1;
+						const std::size_t start = i;
+						for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+						{
+						}
+						if (i == start)
+							return false;
+					}
+					return digits && i == word.size();
+				}
+				bool numbers(std::uint64_t n)
+				{
+					for (std::uint64_t i = 0; i < n; ++i, ++at)
+						if (!more() || t[at].empty() || !number(t[at]))
+							return false;
+					return true;
+				}
+				//! An object's name (if any) and its opening brace.
+				bool open()
+				{
+					if (more() && t[at] != "{")
+						++at;
+					return more() && t[at++] == "{";
+				}
+				//! Past the closing brace of the object whose contents begin here.
+				bool close()
+				{
+					for (int depth = 1; more();)
+					{
+						const std::string& token = t[at++];
+						depth += token == "{" ? 1 : token == "}" ? -1 : 0;
+						if (!depth)
+							return true;
+					}
+					return false;
+				}
+				//! Faces: per face a corner count of at least three and indexes below range.
+				bool faces(std::uint64_t range, std::vector<std::uint64_t>* corners)
+				{
+					std::uint64_t n = 0;
+					if (!count(n))
+						return false;
+					for (std::uint64_t f = 0; f < n; ++f)
+					{
+						std::uint64_t c = 0;
+						if (!count(c) || c < 3)
+							return false;
+						// The normals' faces are read against the mesh's own.
+						if (corners && (f >= corners->size() || (*corners)[f] != c))
+							return false;
+						for (std::uint64_t i = 0; i < c; ++i)
+						{
+							std::uint64_t index = 0;
+							if (!count(index) || index >= range)
+								return false;
+						}
+					}
+					return true;
+				}
+				bool materialList()
+				{
+					std::uint64_t materials = 0, indexes = 0;
+					if (!count(materials) || !count(indexes))
+						return false;
+					const std::size_t first = at;
+					if (!numbers(indexes))
+						return false;
+					// The materials are the objects the list holds, named or referenced.
+					std::uint64_t objects = 0;
+					for (std::size_t depth = 0, p = at; p < t.size(); ++p)
+					{
+						if (t[p] == "{" && depth++ == 0)
+							++objects;
+						else if (t[p] == "}" && depth-- == 0)
+							break;
+					}
+					for (std::size_t i = first; i < first + indexes; ++i)
+						if (std::strtoull(t[i].c_str(), nullptr, 10) >= (objects ? objects : 1))
+							return false;
+					return close();
+				}
+				//! One object inside a mesh.
+				bool child(const std::string& name, std::uint64_t vertices,
+				           std::vector<std::uint64_t>& corners)
+				{
+					if (name == "{")
+						return close();
+					if (!open())
+						return false;
+					if (name == "MeshNormals")
+					{
+						std::uint64_t normals = 0;
+						return count(normals) && numbers(3 * normals) && faces(normals, &corners) &&
+						       close();
+					}
+					if (name == "MeshTextureCoords")
+					{
+						std::uint64_t coords = 0;
+						return count(coords) && coords <= vertices && numbers(2 * coords) &&
+						       close();
+					}
+					return name == "MeshMaterialList" ? materialList() : close();
+				}
+
+				bool mesh()
+				{
+					std::uint64_t vertices = 0, faceCount = 0;
+					if (!open() || !count(vertices) || !numbers(3 * vertices))
+						return false;
+					const std::size_t facesAt = at;
+					std::vector<std::uint64_t> corners;
+					if (!faces(vertices, nullptr))
+						return false;
+					{
+						// The corner counts, for the normals' faces to match.
+						std::size_t p = facesAt;
+						faceCount = std::strtoull(t[p++].c_str(), nullptr, 10);
+						for (std::uint64_t f = 0; f < faceCount; ++f)
+						{
+							corners.push_back(std::strtoull(t[p].c_str(), nullptr, 10));
+							p += 1 + corners.back();
+						}
+					}
+					while (more() && t[at] != "}")
+						if (!child(t[at++], vertices, corners))
+							return false;
+					return more() && t[at++] == "}";
+				}
+			};
+		} // namespace
+
+		const char* checkX(const Bytes& b)
+		{
+			if (!b.has(0, 16) || !b.tag(0, "xof "))
+				return "not an X file";
+			if (!b.tag(8, "txt "))
+				return "binary and compressed X files are not checked, so not loaded";
+			if (b.size > (std::size_t(64) << 20))
+				return "X file larger than 64 MB";
+			for (std::size_t i = 4; i < 8; ++i)
+				if (b.data[i] < '0' || b.data[i] > '9')
+					return "version not in digits";
+			if (numberChar(b.data[b.size - 1]))
+				return "ends inside a number";
+			std::vector<std::string> tokens;
+			if (const char* reason = tokenize(b, tokens))
+				return reason;
+			MeshWalk walk{tokens, 0, b.size};
+			int depth = 0;
+			while (walk.more())
+			{
+				const std::string& token = tokens[walk.at++];
+				if (token == "{" && ++depth > 256)
+					return "objects nested too deep";
+				if (token == "}" && --depth < 0)
+					return "a brace closes what was not opened";
+				const bool declaration = walk.at >= 2 && tokens[walk.at - 2] == "template";
+				if (token == "Mesh" && !declaration && !walk.mesh())
+					return "a mesh's counts or indexes do not match its data";
+			}
+			return depth ? "objects not closed" : nullptr;
+		}
+	} // namespace checks
+} // namespace qel
