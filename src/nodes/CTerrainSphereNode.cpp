@@ -559,7 +559,8 @@ namespace irr
 			if (reuse)
 			{
 				Scratch.set_used(drawn * sizeof(u16));
-				memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
+				if (Scratch.size())
+					memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
 			}
 			drawn = 0;
 			list.set_used(list.allocated_size());

@@ -500,7 +500,9 @@ namespace irr
 			if (reuse)
 			{
 				Scratch.set_used(DrawIndexCount * sizeof(Index));
-				memcpy(Scratch.pointer(), indices, Scratch.size());
+				// An empty list may have no storage at all: memcpy takes no null address.
+				if (Scratch.size())
+					memcpy(Scratch.pointer(), indices, Scratch.size());
 			}
 			bool seamsMoved = false;
 			for (u32 side = 0; side < 4; ++side)
