@@ -9,8 +9,8 @@
  * 8-bit strings: file names, node names, shader sources.
  * 16-bit strings (QEL_WCHAR, UTF-16): captions, GUI text, bitmap-font text.
  *
- * Valid only between a successful QelStart and QelStop; handles are not
- * validated.
+ * Valid only between a successful QelStart and QelStop, and only from the thread that called
+ * QelStart: a call from another thread is refused with a log line.
  *
  * This header is self-contained: it includes no engine header. The reference (docs/reference,
  * target "reference") adds each parameter's unit, range and default, and ownership. */
@@ -1145,7 +1145,8 @@ QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDis
 /** Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
 QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z, float width, float height, float depth);
 /** Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame,
- * while the camera is near. The names are copied. */
+ * while the camera is near. The names are copied; the zone holds the tile while attached. Tile 0 detaches the zone's
+ * tile (the names are then not read). */
 QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile, const char* structureFile, const char* textureFile1, const char* textureFile2, int originX, int originY, int step);
 
 /* clang-format on */

@@ -955,7 +955,7 @@ function QelAddZoneManager(nearDistance: cfloat; farDistance: cfloat): QEL_HANDL
 procedure QelSetZoneManagerProperties(zone: QEL_HANDLE; nearDistance: cfloat; farDistance: cfloat; growBox: cint); cdecl; external QelLibrary;
 { Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). }
 procedure QelSetZoneManagerBoundingBox(zone: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; width: cfloat; height: cfloat; depth: cfloat); cdecl; external QelLibrary;
-{ Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied. }
+{ Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied; the zone holds the tile while attached. Tile 0 detaches the zone's tile (the names are then not read). }
 procedure QelSetZoneManagerAttachTerrain(zone: QEL_HANDLE; tile: QEL_HANDLE; structureFile: PAnsiChar; textureFile1: PAnsiChar; textureFile2: PAnsiChar; originX: cint; originY: cint; step: cint); cdecl; external QelLibrary;
 { Billboard groups }
 { Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. }

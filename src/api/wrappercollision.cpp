@@ -1,5 +1,6 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/qelgraph.h"
 
 using namespace irr;
 
@@ -259,8 +260,7 @@ QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void)
 
 QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group)
 {
-	qel::guard(__func__,
-	           [&] { qel::combination(combined)->addTriangleSelector(qel::selector(group)); });
+	qel::guard(__func__, [&] { qel::combine(qel::combination(combined), qel::selector(group)); });
 }
 
 QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group)

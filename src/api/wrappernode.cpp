@@ -2,6 +2,7 @@
 // joints, shadows, visibility, removal and the child walk.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/qelgraph.h"
 
 using namespace irr;
 
@@ -102,12 +103,12 @@ QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE n)
 
 QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE n, QEL_HANDLE parent)
 {
-	qel::guard(__func__, [&] { qel::node(n)->setParent(qel::node(parent)); });
+	qel::guard(__func__, [&] { qel::adopt(qel::node(parent), qel::node(n)); });
 }
 
 QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent)
 {
-	qel::guard(__func__, [&] { qel::node(parent)->addChild(qel::node(child)); });
+	qel::guard(__func__, [&] { qel::adopt(qel::node(parent), qel::node(child)); });
 }
 
 QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE n)

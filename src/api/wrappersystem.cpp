@@ -72,6 +72,7 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 			return 0;
 		}
 		qel::engine.device = created;
+		qel::engine.thread = std::this_thread::get_id();
 		qel::engine.driver = qel::engine.device->getVideoDriver();
 		qel::engine.smgr = qel::engine.device->getSceneManager();
 		qel::engine.guienv = qel::engine.device->getGUIEnvironment();

@@ -43,7 +43,14 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 {
 	qel::guard(__func__, [&] {
 		scene::CZoneSceneNode* z = qel::node<scene::CZoneSceneNode>(zone);
-		scene::CTerrainTileSceneNode* t = qel::node<scene::CTerrainTileSceneNode>(tile);
+		// Tile 0 detaches: the zone without a tile is a state of its own, and nothing is read.
+		scene::CTerrainTileSceneNode* t =
+		    qel::node<scene::CTerrainTileSceneNode>(tile, qel::OPTIONAL);
+		if (!t)
+		{
+			z->attachTerrain(nullptr, nullptr, nullptr, nullptr, core::position2d<s32>(0, 0), 0);
+			return;
+		}
 		qel::file(structureFile, "structure map");
 		// Texture names are optional (0 for none).
 		for (const char* name : {textureFile1, textureFile2})

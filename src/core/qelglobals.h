@@ -5,6 +5,8 @@
 #include "core/StackedEventReceiver.h"
 #include <irrlicht.h>
 
+#include <thread>
+
 namespace qel
 {
 	//! The device QelStart made and the services fetched from it (all null without a device),
@@ -17,6 +19,8 @@ namespace qel
 		irr::scene::ISceneManager* smgr = nullptr;
 		irr::gui::IGUIEnvironment* guienv = nullptr;
 		StackedEventReceiver receiver;
+		//! The thread that called QelStart, the only one let in while the device lives.
+		std::thread::id thread;
 	};
 	extern Engine engine;
 

@@ -93,6 +93,14 @@ namespace qel
 			std::fprintf(stderr, "%s\n", line);
 	}
 
+	void logRefusedEntry(const char* function)
+	{
+		if (!qel::engine.device)
+			log(function, "no device (QelStart has not succeeded)");
+		else
+			log(function, "called from a thread other than the one that called QelStart");
+	}
+
 	void logException(const char* function) noexcept
 	{
 		try

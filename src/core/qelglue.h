@@ -9,6 +9,7 @@
 #include "core/qelglobals.h"
 #include <irrlicht.h>
 
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -122,13 +123,23 @@ namespace qel
 	//! True after a QelStart that asked for checked handles (QEL_CHECK_HANDLES=1).
 	extern bool checkHandles;
 
-	//! Runs the body of an exported function: without a device, or when the body throws, it logs
-	//! one line and returns the failure value instead.
+	//! Logs why a call is not let in: no device, or a thread other than QelStart's.
+	void logRefusedEntry(const char* function);
+
+	//! The engine is single-threaded: only the thread that started it may call in. One
+	//! comparison with the starting thread's id (about a nanosecond).
+	inline bool admitted()
+	{
+		return qel::engine.device && std::this_thread::get_id() == qel::engine.thread;
+	}
+
+	//! Runs the body of an exported function: without a device, from another thread than
+	//! QelStart's, or when the body throws, it logs one line and returns the failure value.
 	template <typename R, typename F> inline R guard(const char* function, R failure, F&& body)
 	{
-		if (!qel::engine.device)
+		if (!admitted())
 		{
-			log(function, "no device (QelStart has not succeeded)");
+			logRefusedEntry(function);
 			return failure;
 		}
 		try
@@ -146,20 +157,13 @@ namespace qel
 	template <typename F> inline auto guard(const char* function, F&& body) -> decltype(body())
 	{
 		using R = decltype(body());
-		if (!qel::engine.device)
-		{
-			log(function, "no device (QelStart has not succeeded)");
-			return R();
-		}
-		try
-		{
-			return body();
-		}
-		catch (...)
-		{
-			logException(function);
-		}
-		return R();
+		if constexpr (std::is_void<R>::value)
+			guard(function, false, [&] {
+				body();
+				return true;
+			});
+		else
+			return guard(function, R(), std::forward<F>(body));
 	}
 
 	//! For the few calls that work without a device: only exceptions are caught.

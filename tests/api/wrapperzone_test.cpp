@@ -373,6 +373,28 @@ namespace
 		EXPECT_NE(nullptr, zone(ZoneHandle)->getStructureImage());
 	}
 
+	TEST_F(ZoneStreaming, TileZeroDetachesEvenMidLoadAndShowsTheTileAsItStands)
+	{
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(), 0, 0, 0, 0, 32);
+		stages(2);
+		ASSERT_FALSE(Tile->isVisible());
+		const int references = Tile->getReferenceCount();
+		std::string log = qeltest::captureOutput(
+		    [&] { QelSetZoneManagerAttachTerrain(ZoneHandle, 0, nullptr, 0, 0, 0, 0, 0); });
+		EXPECT_EQ("", log);
+		EXPECT_EQ(nullptr, zone(ZoneHandle)->getTile());
+		EXPECT_EQ(0, zone(ZoneHandle)->getLoadStage());
+		EXPECT_EQ(nullptr, zone(ZoneHandle)->getStructureImage());
+		EXPECT_TRUE(Tile->isVisible());
+		// The zone held the tile while attached, and lets go of it now.
+		EXPECT_EQ(references - 1, Tile->getReferenceCount());
+		EXPECT_EQ((std::vector<s32>{0, 0, 0}), stages(3));
+		// Detaching without a tile is no error either.
+		log = qeltest::captureOutput(
+		    [&] { QelSetZoneManagerAttachTerrain(ZoneHandle, 0, nullptr, 0, 0, 0, 0, 0); });
+		EXPECT_EQ("", log);
+	}
+
 	TEST_F(ZoneStreaming, EachTextureTakesOneFrameAndFillsItsLayer)
 	{
 		// The zone keeps its own copies: the caller's buffers may change or go right away.
