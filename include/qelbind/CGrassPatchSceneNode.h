@@ -52,6 +52,14 @@ namespace irr
 			//! Releases nothing it does not own: terrain, maps and wind stay the caller's.
 			~CGrassPatchSceneNode() override;
 
+			//! Before a terrain leaves the scene: every patch grown on it forgets it, wherever the
+			//! patch stands, and keeps the blades and place it had.
+			/** \param terrain The terrain leaving, or null for every terrain. */
+			static void terrainLeaving(const ISceneNode* terrain);
+
+			//! \return The terrain the patch grows on, null once it has left.
+			ITerrainSceneNode* getTerrain() const { return Terrain; }
+
 			//! Registers the patch (and its children) while it has blades within reach.
 			void OnRegisterSceneNode() override;
 			//! Samples the wind grid once per refresh delay, for a patch within reach.
@@ -120,6 +128,8 @@ namespace irr
 			const core::array<u16>& getIndices() const { return Indices; }
 
 		private:
+			//! Lets go of the terrain and leaves the index of patches by terrain.
+			void forgetTerrain();
 			//! The terrain's frame as drawn (axes, height 0, no scale) into Frame.
 			void findTerrainFrame(const IMeshBuffer* surface, s32 size);
 

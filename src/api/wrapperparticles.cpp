@@ -4,6 +4,7 @@
 #include "qelbind/CSplineAffector.h"
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "nodes/CNodeHoldingEmitter.h"
 
 using namespace irr;
 
@@ -112,13 +113,18 @@ QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QE
 		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
 		// As for the box emitter: the node's particle size.
 		const core::dimension2df size = particleSize(node);
-		scene::IParticleEmitter* created = node->createAnimatedMeshSceneNodeEmitter(
-		    qel::node<scene::IAnimatedMeshSceneNode>(mesh), qel::flag(useNormalDirection),
-		    core::vector3df(e.direction_x, e.direction_y, e.direction_z), normalDirectionModifier,
-		    -1, qel::flag(everyMeshVertex), e.min_particles_per_second, e.max_particles_per_second,
-		    minColor(e), maxColor(e), e.min_lifetime, e.max_lifetime, e.max_angle_degrees, size,
-		    size);
-		return attach(node, created);
+		scene::IAnimatedMeshSceneNode* source = qel::node<scene::IAnimatedMeshSceneNode>(mesh);
+		scene::IParticleAnimatedMeshSceneNodeEmitter* engines =
+		    node->createAnimatedMeshSceneNodeEmitter(
+		        source, qel::flag(useNormalDirection),
+		        core::vector3df(e.direction_x, e.direction_y, e.direction_z),
+		        normalDirectionModifier, -1, qel::flag(everyMeshVertex), e.min_particles_per_second,
+		        e.max_particles_per_second, minColor(e), maxColor(e), e.min_lifetime,
+		        e.max_lifetime, e.max_angle_degrees, size, size);
+		if (!engines)
+			qel::refuse("the engine made no emitter");
+		// The engine's emitter reads its node unowned on every emission: this one holds it.
+		return attach(node, new scene::CNodeHoldingEmitter(engines, source));
 	});
 }
 

@@ -68,6 +68,18 @@ namespace qel
 		combination->addTriangleSelector(group);
 	}
 
+	void removeNode(scene::ISceneNode* node)
+	{
+		if (!node->getParent())
+			return; // the root, or a node already out of the scene
+		// The engine's selectors keep their node unowned: none may outlive it in a group.
+		nodesLeaving(node);
+		node->grab();
+		node->remove();
+		forgetTree(node);
+		node->drop();
+	}
+
 	scene::ISceneNodeAnimator* createDeleteAnimator(u32 milliseconds)
 	{
 		const u32 now = qel::engine.device->getTimer()->getTime();

@@ -16,6 +16,10 @@ namespace qel
 	void combine(irr::scene::IMetaTriangleSelector* combination,
 	             irr::scene::ITriangleSelector* group);
 
+	//! Takes the node out of the scene (the root, or a node already out, stays as it is): what
+	//! the library holds on it and below it (collision groups, grass, checked handles) ends.
+	void removeNode(irr::scene::ISceneNode* node);
+
 	//! The engine's delete animator, except that the node's collision groups, grass and checked
 	//! handles end with it as they do when the caller removes it.
 	//! \return The animator, with its creation reference.

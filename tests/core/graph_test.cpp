@@ -41,14 +41,14 @@ namespace
 		{
 			SCOPED_TRACE(call.name);
 			const std::string own = refusal([&] { call.move(ha, ha); });
-			EXPECT_NE(std::string::npos, own.find(std::string(call.name) + ": node 0x"))
-			    << own;
+			EXPECT_NE(std::string::npos, own.find(std::string(call.name) + ": node 0x")) << own;
 			EXPECT_NE(std::string::npos, own.find("cannot be its own parent")) << own;
 			const std::string below = refusal([&] { call.move(ha, hc); });
 			EXPECT_NE(std::string::npos, below.find("is below node")) << below;
 			EXPECT_NE(std::string::npos, refusal([&] { call.move(ha, hb); }).find("is below"));
 			const std::string rootUnder = refusal([&] { call.move(root, hc); });
-			EXPECT_NE(std::string::npos, rootUnder.find("the scene's root, which cannot be a child"))
+			EXPECT_NE(std::string::npos,
+			          rootUnder.find("the scene's root, which cannot be a child"))
 			    << rootUnder;
 			EXPECT_EQ(qel::engine.smgr->getRootSceneNode(), a->getParent());
 			EXPECT_EQ(a, b->getParent());
@@ -71,8 +71,8 @@ namespace
 		const QEL_HANDLE outer = QelCreateCombinedCollisionGroup();
 		const QEL_HANDLE middle = QelCreateCombinedCollisionGroup();
 		const QEL_HANDLE inner = QelCreateCombinedCollisionGroup();
-		const QEL_HANDLE box = QelGetCollisionGroupFromBox(
-		    qel::handle(qel::engine.smgr->addCubeSceneNode(10.f)));
+		const QEL_HANDLE box =
+		    QelGetCollisionGroupFromBox(qel::handle(qel::engine.smgr->addCubeSceneNode(10.f)));
 		ASSERT_NE(0u, box);
 		QelAddCollisionGroupToCombination(outer, middle);
 		QelAddCollisionGroupToCombination(middle, inner);
@@ -84,9 +84,9 @@ namespace
 		EXPECT_NE(std::string::npos, self.find("cannot hold itself")) << self;
 		const std::string deep = refusal([&] { QelAddCollisionGroupToCombination(inner, outer); });
 		EXPECT_NE(std::string::npos, deep.find("holds combination")) << deep;
-		EXPECT_NE(std::string::npos,
-		          refusal([&] { QelAddCollisionGroupToCombination(middle, outer); })
-		              .find("holds combination"));
+		EXPECT_NE(std::string::npos, refusal([&] {
+			                             QelAddCollisionGroupToCombination(middle, outer);
+		                             }).find("holds combination"));
 		auto* in = qel::object<scene::IMetaTriangleSelector>(inner);
 		EXPECT_EQ(1u, in->getSelectorCount());
 

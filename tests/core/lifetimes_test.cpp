@@ -416,9 +416,10 @@ namespace
 		}
 		EXPECT_TRUE(qel::engine.smgr->getRootSceneNode()->getChildren().empty())
 		    << "the engine removed it";
+		// The library's delete animator tells the registry before the engine ends the node.
 		EXPECT_NE(std::string::npos, refusal("QelGetNodeID", [&] {
 			                             EXPECT_EQ(0, QelGetNodeID(doomed));
-		                             }).find("has ended"));
+		                             }).find("has been removed"));
 	}
 
 	TEST(UncheckedHandles, OffByDefault)
