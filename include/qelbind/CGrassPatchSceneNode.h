@@ -29,6 +29,9 @@ namespace irr
 		class CGrassPatchSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a grass patch";
+
 			//! Makes the patch's blades at once.
 			/** \param terrain The terrain it grows on, also its parent (engine terrain or tile).
 			\param mgr Scene manager.

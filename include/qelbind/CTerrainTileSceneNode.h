@@ -21,6 +21,9 @@ namespace irr
 		class CTerrainTileSceneNode : public ITerrainSceneNode, protected CTerrainPatchGrid
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a terrain tile";
+
 			//! An empty tile under parent; a heightmap load gives it geometry.
 			//! \param parent The node the tile hangs under.
 			//! \param mgr The scene manager.

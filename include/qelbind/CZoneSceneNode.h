@@ -18,6 +18,9 @@ namespace irr
 		class CZoneSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a zone manager";
+
 			//! Makes an empty zone whose box grows with its children.
 			/** \param nearDistance Camera distance from which the children show.
 			\param farDistance Camera distance up to which they show.

@@ -13,22 +13,6 @@
 #include <type_traits>
 #include <utility>
 
-namespace irr
-{
-	namespace scene
-	{
-		class CCloudSceneNode;
-		class CGrassPatchSceneNode;
-		class CSkyDomeColorSceneNode;
-		class CLensFlareSceneNode;
-		class CTerrainTileSceneNode;
-		class CTerrainSphereNode;
-		class CZoneSceneNode;
-		class CBillboardGroupSceneNode;
-		class CParticlePushAffector;
-	} // namespace scene
-} // namespace irr
-
 namespace qel
 {
 	//! Flags are read from their low byte only: 256 is false, 257 true.
@@ -293,8 +277,13 @@ namespace qel
 	}
 
 	//! How a node class is checked: by the engine's type number where the engine has one, else
-	//! with dynamic_cast (the library's own nodes, and terrains, whose number the sphere shares).
-	template <typename T> struct SNodeType;
+	//! with dynamic_cast (terrains, whose number the sphere shares, and the library's own nodes,
+	//! which join here where they are defined: by the KindName their class declares).
+	template <typename T> struct SNodeType
+	{
+		static constexpr irr::scene::ESCENE_NODE_TYPE Type = irr::scene::ESNT_UNKNOWN;
+		static constexpr const char* Name = T::KindName;
+	};
 #define QEL_NODE_TYPE(Class, Value, Text)                                                          \
 	template <> struct SNodeType<irr::scene::Class>                                                \
 	{                                                                                              \
@@ -307,14 +296,6 @@ namespace qel
 	QEL_NODE_TYPE(IParticleSystemSceneNode, ESNT_PARTICLE_SYSTEM, "a particle system")
 	QEL_NODE_TYPE(IMeshSceneNode, ESNT_UNKNOWN, "a mesh node")
 	QEL_NODE_TYPE(ITerrainSceneNode, ESNT_UNKNOWN, "a terrain")
-	QEL_NODE_TYPE(CCloudSceneNode, ESNT_UNKNOWN, "a cloud node")
-	QEL_NODE_TYPE(CGrassPatchSceneNode, ESNT_UNKNOWN, "a grass patch")
-	QEL_NODE_TYPE(CSkyDomeColorSceneNode, ESNT_UNKNOWN, "a coloured sky dome")
-	QEL_NODE_TYPE(CLensFlareSceneNode, ESNT_UNKNOWN, "a lens flare")
-	QEL_NODE_TYPE(CTerrainTileSceneNode, ESNT_UNKNOWN, "a terrain tile")
-	QEL_NODE_TYPE(CTerrainSphereNode, ESNT_UNKNOWN, "a spherical terrain")
-	QEL_NODE_TYPE(CZoneSceneNode, ESNT_UNKNOWN, "a zone manager")
-	QEL_NODE_TYPE(CBillboardGroupSceneNode, ESNT_UNKNOWN, "a billboard group")
 #undef QEL_NODE_TYPE
 
 	//! Any scene node.
@@ -375,8 +356,12 @@ namespace qel
 		return look<irr::scene::IParticleEmitter>(h, EHK_EMITTER, REQUIRED);
 	}
 	//! How an affector class is checked: the engine's type number for its own, dynamic_cast for
-	//! the library's (which report none).
-	template <typename T> struct SAffectorType;
+	//! the library's (which report none), named by the KindName their class declares.
+	template <typename T> struct SAffectorType
+	{
+		static constexpr irr::scene::E_PARTICLE_AFFECTOR_TYPE Type = irr::scene::EPAT_NONE;
+		static constexpr const char* Name = T::KindName;
+	};
 #define QEL_AFFECTOR_TYPE(Class, Value, Text)                                                      \
 	template <> struct SAffectorType<irr::scene::Class>                                            \
 	{                                                                                              \
@@ -388,7 +373,6 @@ namespace qel
 	QEL_AFFECTOR_TYPE(IParticleGravityAffector, EPAT_GRAVITY, "a gravity affector")
 	QEL_AFFECTOR_TYPE(IParticleAttractionAffector, EPAT_ATTRACT, "an attraction affector")
 	QEL_AFFECTOR_TYPE(IParticleRotationAffector, EPAT_ROTATE, "a rotation affector")
-	QEL_AFFECTOR_TYPE(CParticlePushAffector, EPAT_NONE, "a push affector")
 #undef QEL_AFFECTOR_TYPE
 
 	//! An affector of the class.

@@ -170,13 +170,13 @@ namespace irr
 		}
 
 		void CNodeHoldingEmitter::serializeAttributes(io::IAttributes* out,
-			                         io::SAttributeReadWriteOptions* options) const
+		                                              io::SAttributeReadWriteOptions* options) const
 		{
 			Emitter->serializeAttributes(out, options);
 		}
 
 		void CNodeHoldingEmitter::deserializeAttributes(io::IAttributes* in,
-			                           io::SAttributeReadWriteOptions* options)
+		                                                io::SAttributeReadWriteOptions* options)
 		{
 			Emitter->deserializeAttributes(in, options);
 		}

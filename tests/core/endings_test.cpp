@@ -31,8 +31,8 @@ namespace
 
 		video::IImage* filled(u32 size, video::SColor colour)
 		{
-			video::IImage* image = qel::engine.driver->createImage(
-			    video::ECF_A8R8G8B8, core::dimension2du(size, size));
+			video::IImage* image = qel::engine.driver->createImage(video::ECF_A8R8G8B8,
+			                                                       core::dimension2du(size, size));
 			image->fill(colour);
 			return image;
 		}
@@ -157,9 +157,8 @@ namespace
 		video::ITexture* t = qel::engine.driver->addTexture(core::dimension2du(8, 8), "painted");
 		scene::ISceneNode* painted = qel::engine.smgr->addCubeSceneNode(1.f);
 		painted->setMaterialTexture(0, t);
-		const QEL_HANDLE hill = QelAddHillPlaneMesh("endings-hill", 10, 10, 4, 4,
-		                                            QelGetMaterial(qel::handle(painted), 0), 0,
-		                                            1, 1, 1, 1);
+		const QEL_HANDLE hill = QelAddHillPlaneMesh(
+		    "endings-hill", 10, 10, 4, 4, QelGetMaterial(qel::handle(painted), 0), 0, 1, 1, 1, 1);
 		ASSERT_NE(0u, hill);
 		scene::IMesh* frame = qel::object<scene::IAnimatedMesh>(hill)->getMesh(0);
 		ASSERT_EQ(t, frame->getMeshBuffer(0)->getMaterial().getTexture(0));
