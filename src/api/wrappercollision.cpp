@@ -238,6 +238,9 @@ QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node)
 {
 	return qel::guard(__func__, [&] {
 		scene::ISceneNode* target = qel::node(node);
+		// The root has no box of its own (the engine's box selector reads a null one).
+		if (target == qel::engine.smgr->getRootSceneNode())
+			qel::refuse("the scene's root has no box");
 		return built(qel::engine.smgr->createTriangleSelectorFromBoundingBox(target), target);
 	});
 }

@@ -142,7 +142,9 @@ QEL_API void QEL_CALL QelGetMeshIndices(QEL_HANDLE mesh, int frame, uint16_t* in
 	qel::guard(__func__, [&] {
 		scene::IMeshBuffer* buffer = qel::firstBuffer(mesh, frame);
 		qel::need(indices, "index array");
-		std::memcpy(indices, indices16(buffer), buffer->getIndexCount() * sizeof(u16));
+		// No indices, no copy: the buffer's index address may then be null.
+		if (buffer->getIndexCount() > 0)
+			std::memcpy(indices, indices16(buffer), buffer->getIndexCount() * sizeof(u16));
 	});
 }
 
@@ -151,7 +153,14 @@ QEL_API void QEL_CALL QelSetMeshIndices(QEL_HANDLE mesh, int frame, const uint16
 	qel::guard(__func__, [&] {
 		scene::IMeshBuffer* buffer = qel::firstBuffer(mesh, frame);
 		qel::need(indices, "index array");
-		std::memcpy(indices16(buffer), indices, buffer->getIndexCount() * sizeof(u16));
+		const u32 count = buffer->getIndexCount();
+		// As QelCreateMesh: an index past the vertices would be read outside them at every draw.
+		for (u32 i = 0; i < count; ++i)
+			if (indices[i] >= buffer->getVertexCount())
+				qel::refuse("index %u is %u, past the %u vertices", i, indices[i],
+				            buffer->getVertexCount());
+		if (count > 0)
+			std::memcpy(indices16(buffer), indices, count * sizeof(u16));
 		// Buffers may live in hardware buffers now; without this the edit would not show.
 		buffer->setDirty(scene::EBT_INDEX);
 	});

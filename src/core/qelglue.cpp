@@ -302,7 +302,12 @@ namespace qel
 
 	scene::IMesh* frame(QEL_HANDLE h, int frame)
 	{
-		scene::IMesh* m = mesh(h)->getMesh(frame, 255, -1, -1);
+		scene::IAnimatedMesh* animated = mesh(h);
+		// A static mesh indexes its frames unchecked: a frame past them reads past the array.
+		if (frame < 0 || static_cast<u32>(frame) >= animated->getFrameCount())
+			refuse("mesh %#llx has no frame %d (it has %u)", static_cast<unsigned long long>(h),
+			       frame, animated->getFrameCount());
+		scene::IMesh* m = animated->getMesh(frame, 255, -1, -1);
 		if (!m)
 			refuse("mesh %#llx has no frame %d", static_cast<unsigned long long>(h), frame);
 		return m;

@@ -1,0 +1,66 @@
+// Arguments the engine takes on trust: indices against vertices in every call that sets them,
+// frames against a mesh's frame count, the root where a call needs a node with a box, and an
+// empty index copy (the buffer's index address may be null).
+#include "core/qelglobals.h"
+#include "core/qelglue.h"
+#include "qeltest.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace irr;
+
+namespace
+{
+	class Trusted : public qeltest::NullDeviceTest
+	{
+	};
+
+	TEST_F(Trusted, RefusedWithALineAndNothingChanged)
+	{
+		QEL_VERT vertices[3] = {};
+		const uint16_t triangle[3] = {0, 1, 2};
+		const QEL_HANDLE mesh = QelCreateMesh("trusted-triangle", 3, vertices, 3, triangle);
+		ASSERT_NE(0u, mesh);
+		const uint16_t past[3] = {0, 1, 3};
+		uint16_t read[3] = {9, 9, 9};
+		const struct
+		{
+			const char* expected;
+			std::function<void()> call;
+		} cases[] = {
+		    {"QelSetMeshIndices: index 2 is 3, past the 3 vertices",
+		     [&] { QelSetMeshIndices(mesh, 0, past); }},
+		    {"QelSetMeshIndices: mesh 0x", [&] { QelSetMeshIndices(mesh, 1, triangle); }},
+		    {"QelGetMeshIndexCount: mesh 0x", [&] { EXPECT_EQ(0, QelGetMeshIndexCount(mesh, -1)); }},
+		    {"QelGetMeshVertexCount: mesh 0x",
+		     [&] { EXPECT_EQ(0, QelGetMeshVertexCount(mesh, 2147483647)); }},
+		    {"QelGetCollisionGroupFromBox: the scene's root has no box",
+		     [&] { EXPECT_EQ(0u, QelGetCollisionGroupFromBox(QelGetRootSceneNode())); }},
+		};
+		for (const auto& c : cases)
+		{
+			const std::string log = qeltest::captureOutput(c.call);
+			EXPECT_EQ(0u, log.find(c.expected)) << log;
+		}
+		QelGetMeshIndices(mesh, 0, read);
+		EXPECT_EQ(std::vector<uint16_t>(triangle, triangle + 3),
+		          std::vector<uint16_t>(read, read + 3));
+		EXPECT_NE(std::string::npos,
+		          qeltest::captureOutput([&] { QelGetMeshIndexCount(mesh, 5); }).find("has no frame 5"));
+	}
+
+	TEST_F(Trusted, AMeshWithoutIndicesCopiesNothing)
+	{
+		QEL_VERT vertices[3] = {};
+		const QEL_HANDLE mesh = QelCreateMesh("trusted-points", 3, vertices, 0, nullptr);
+		ASSERT_NE(0u, mesh);
+		uint16_t none[1] = {7};
+		EXPECT_EQ("", qeltest::captureOutput([&] {
+			          QelSetMeshIndices(mesh, 0, none);
+			          QelGetMeshIndices(mesh, 0, none);
+		          }));
+		EXPECT_EQ(7, none[0]);
+	}
+} // namespace
