@@ -33,7 +33,8 @@ namespace
 		    {"QelSetMeshIndices: index 2 is 3, past the 3 vertices",
 		     [&] { QelSetMeshIndices(mesh, 0, past); }},
 		    {"QelSetMeshIndices: mesh 0x", [&] { QelSetMeshIndices(mesh, 1, triangle); }},
-		    {"QelGetMeshIndexCount: mesh 0x", [&] { EXPECT_EQ(0, QelGetMeshIndexCount(mesh, -1)); }},
+		    {"QelGetMeshIndexCount: mesh 0x",
+		     [&] { EXPECT_EQ(0, QelGetMeshIndexCount(mesh, -1)); }},
 		    {"QelGetMeshVertexCount: mesh 0x",
 		     [&] { EXPECT_EQ(0, QelGetMeshVertexCount(mesh, 2147483647)); }},
 		    {"QelGetCollisionGroupFromBox: the scene's root has no box",
@@ -47,8 +48,25 @@ namespace
 		QelGetMeshIndices(mesh, 0, read);
 		EXPECT_EQ(std::vector<uint16_t>(triangle, triangle + 3),
 		          std::vector<uint16_t>(read, read + 3));
-		EXPECT_NE(std::string::npos,
-		          qeltest::captureOutput([&] { QelGetMeshIndexCount(mesh, 5); }).find("has no frame 5"));
+		EXPECT_NE(std::string::npos, qeltest::captureOutput([&] {
+			                             QelGetMeshIndexCount(mesh, 5);
+		                             }).find("has no frame 5"));
+	}
+
+	TEST_F(Trusted, ALightTypeOutsideTheEnumerationIsRefused)
+	{
+		const QEL_HANDLE light = qel::handle(qel::engine.smgr->addLightSceneNode());
+		// A caller in another language passes any 32-bit number where the header has an
+		// enumeration: the call is made as such a caller makes it.
+		auto setType = reinterpret_cast<void(QEL_CALL*)(QEL_HANDLE, int)>(
+		    reinterpret_cast<void*>(&QelSetLightType));
+		const std::string log = qeltest::captureOutput([&] { setType(light, 7); });
+		EXPECT_EQ("QelSetLightType: 7 is not a light type (0 to 2)\n", log);
+		EXPECT_EQ(video::ELT_POINT,
+		          qel::object<scene::ILightSceneNode>(light)->getLightData().Type);
+		setType(light, 2);
+		EXPECT_EQ(video::ELT_DIRECTIONAL,
+		          qel::object<scene::ILightSceneNode>(light)->getLightData().Type);
 	}
 
 	TEST_F(Trusted, AMeshWithoutIndicesCopiesNothing)
