@@ -3,6 +3,7 @@
 #include "qelbind/CParticlePushAffector.h"
 #include "qelbind/CSplineAffector.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 #include "nodes/CNodeHoldingEmitter.h"
 
@@ -48,6 +49,14 @@ namespace
 		return qel::handle(created);
 	}
 
+	void checkRates(const QEL_PARTICLE_EMITTER& e)
+	{
+		qel::bounded(e.min_particles_per_second, qel::maxParticleRate, "rate",
+		             "particles per second");
+		qel::bounded(e.max_particles_per_second, qel::maxParticleRate, "rate",
+		             "particles per second");
+	}
+
 	//! Hands a new affector to the node, which becomes its only owner.
 	QEL_HANDLE attach(scene::IParticleSystemSceneNode* ps, scene::IParticleAffector* created)
 	{
@@ -90,6 +99,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EM
 {
 	return qel::guard(__func__, [&] {
 		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		checkRates(e);
 		// Emitters carry their own particle size now; they get the node's, which is where a
 		// caller's particle size lives.
 		const core::dimension2df size = particleSize(node);
@@ -114,6 +124,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QE
 		// As for the box emitter: the node's particle size.
 		const core::dimension2df size = particleSize(node);
 		scene::IAnimatedMeshSceneNode* source = qel::node<scene::IAnimatedMeshSceneNode>(mesh);
+		checkRates(e);
 		scene::IParticleAnimatedMeshSceneNodeEmitter* engines =
 		    node->createAnimatedMeshSceneNodeEmitter(
 		        source, qel::flag(useNormalDirection),
@@ -135,12 +146,18 @@ QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE e, float x, floa
 
 QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE e, unsigned int rate)
 {
-	qel::guard(__func__, [&] { qel::emitter(e)->setMinParticlesPerSecond(rate); });
+	qel::guard(__func__, [&] {
+		qel::emitter(e)->setMinParticlesPerSecond(
+		    qel::bounded(rate, qel::maxParticleRate, "rate", "particles per second"));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE e, unsigned int rate)
 {
-	qel::guard(__func__, [&] { qel::emitter(e)->setMaxParticlesPerSecond(rate); });
+	qel::guard(__func__, [&] {
+		qel::emitter(e)->setMaxParticlesPerSecond(
+		    qel::bounded(rate, qel::maxParticleRate, "rate", "particles per second"));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE e, int red, int green, int blue)

@@ -69,6 +69,45 @@ namespace
 		          qel::object<scene::ILightSceneNode>(light)->getLightData().Type);
 	}
 
+	TEST_F(Trusted, RatesAndSmoothingPastTheirLimitsAreRefused)
+	{
+		const QEL_HANDLE ps = QelAddParticleSystemToScene(1, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+		QEL_PARTICLE_EMITTER e{};
+		e.max_particles_per_second = 2000000000u;
+		const struct
+		{
+			const char* expected;
+			std::function<void()> call;
+		} cases[] = {
+		    {"QelAddParticleEmitter: rate 2000000000 is outside 0 to 1000000 particles per second",
+		     [&] { EXPECT_EQ(0u, QelAddParticleEmitter(ps, e)); }},
+		    {"QelAddTerrain: smoothing 2000000000 is outside 0 to 1000 passes",
+		     [&] {
+			     EXPECT_EQ(0u, QelAddTerrain("none.bmp", 0, 0, 0, 0, 0, 0, 1, 1, 1, 255, 255, 255,
+			                                 255, 2000000000, 3, ETPS_17));
+		     }},
+		    {"QelAddTerrain: smoothing -1 is outside", [&] {
+			     QelAddTerrain("none.bmp", 0, 0, 0, 0, 0, 0, 1, 1, 1, 255, 255, 255, 255, -1, 3,
+			                   ETPS_17);
+		     }}};
+		for (const auto& c : cases)
+		{
+			const std::string log = qeltest::captureOutput(c.call);
+			EXPECT_EQ(0u, log.find(c.expected)) << log;
+		}
+		e.max_particles_per_second = 1000000;
+		const QEL_HANDLE emitter = QelAddParticleEmitter(ps, e);
+		ASSERT_NE(0u, emitter);
+		for (unsigned int rate : {1000001u, 4294967295u})
+		{
+			const std::string log = qeltest::captureOutput(
+			    [&] { QelSetParticleEmitterMaxParticlesPerSecond(emitter, rate); });
+			EXPECT_EQ(0u, log.find("QelSetParticleEmitterMaxParticlesPerSecond: rate")) << log;
+		}
+		EXPECT_EQ(1000000u,
+		          qel::object<scene::IParticleEmitter>(emitter)->getMaxParticlesPerSecond());
+	}
+
 	TEST_F(Trusted, AMeshWithoutIndicesCopiesNothing)
 	{
 		QEL_VERT vertices[3] = {};

@@ -1,0 +1,12 @@
+#include "core/qelbounds.h"
+#include "core/qelglue.h"
+
+namespace qel
+{
+	irr::u32 bounded(long long value, long long limit, const char* what, const char* unit)
+	{
+		if (value < 0 || value > limit)
+			refuse("%s %lld is outside 0 to %lld %s", what, value, limit, unit);
+		return static_cast<irr::u32>(value);
+	}
+} // namespace qel
