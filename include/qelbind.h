@@ -1012,8 +1012,8 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
 /** \} */
 
 /** \defgroup tiles Tiled terrain
- * The library's terrain tile: a heightmap cut from an image, streamed by zones. The library keeps a
- * reference on each tile until QelStop.
+ * The library's terrain tile: a heightmap cut from an image, streamed by zones. The scene owns each
+ * tile, as the engine's nodes; an attached neighbour or a zone holds it while attached.
  * \{ */
 /* clang-format off */
 
@@ -1037,7 +1037,7 @@ QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int ori
 /** \} */
 
 /** \defgroup sphere Spherical terrain
- * A planet built from six heightmap faces. The library keeps a reference on it until QelStop.
+ * A planet built from six heightmap faces, owned by the scene as the engine's nodes are.
  * \{ */
 /* clang-format off */
 
@@ -1065,21 +1065,21 @@ QEL_API void QEL_CALL QelGetSphericalTerrainLogicalSurfacePosition(QEL_HANDLE te
 /** \} */
 
 /** \defgroup clouds Clouds
- * Volumetric clouds of layered billboards. The library keeps a reference on the node until QelStop.
+ * Volumetric clouds of layered billboards, owned by the scene as the engine's nodes are.
  * \{ */
 /* clang-format off */
 
 /** Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is
  * the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children,
- * count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop). */
+ * count the number of root clouds (0 to 32767). Returns the node (never 0). */
 QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth, int count);
 
 /* clang-format on */
 /** \} */
 
 /** \defgroup grass Wind-bent grass
- * Wind-bent grass patches on a terrain. The library keeps references on the patch and its wind
- * until QelStop.
+ * Wind-bent grass patches on a terrain, owned by the scene as the engine's nodes are; each holds
+ * its wind. A patch whose terrain leaves the scene keeps its blades and stops following it.
  * \{ */
 /* clang-format off */
 
@@ -1118,8 +1118,7 @@ QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int gree
 /** \} */
 
 /** \defgroup lensflare Lens flare
- * A lens flare drawn towards the screen centre. The library keeps a reference on the node until
- * QelStop.
+ * A lens flare drawn towards the screen centre, owned by the scene as the engine's nodes are.
  * \{ */
 /* clang-format off */
 /** Add a lens flare at the origin (move it with the node functions) drawn from a strip of square pictures: the glow
@@ -1133,8 +1132,8 @@ QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float
 /** \} */
 
 /** \defgroup zone Zone manager
- * Zones show their children only while the camera is within a distance band. The library keeps a
- * reference on each zone until QelStop.
+ * Zones show their children only while the camera is within a distance band. The scene owns each
+ * zone, as the engine's nodes.
  * \{ */
 /* clang-format off */
 
@@ -1155,8 +1154,8 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 /** \defgroup billboards Billboard groups
  * Many camera-facing quads in one node, drawn in one call. The group is a node: the node functions
  * (texture, material flags, remove) take its handle. Positions are in the group's space, sizes in
- * world units, roll in degrees, colours low-byte 0 to 255. The library keeps a reference on each
- * group until QelStop.
+ * world units, roll in degrees, colours low-byte 0 to 255. The scene owns each group, as the
+ * engine's nodes.
  * \{ */
 /* clang-format off */
 QEL_API QEL_HANDLE QEL_CALL QelAddBillboardGroup(QEL_HANDLE parent, int id, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ); /**< Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. */

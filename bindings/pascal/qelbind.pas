@@ -923,7 +923,7 @@ procedure QelGetSphericalTerrainSurfacePositionAndAngle(terrain: QEL_HANDLE; fac
 { The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are map positions) under the world point's direction from the terrain's centre. }
 procedure QelGetSphericalTerrainLogicalSurfacePosition(terrain: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; face: pcint; u: pcfloat; v: pcfloat); cdecl; external QelLibrary;
 { Clouds }
-{ Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop). }
+{ Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0). }
 function QelAddClouds(texture: QEL_HANDLE; lod: cuint; max_depth: cint; count: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Wind-bent grass }
 { Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX, offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass node (never 0). }

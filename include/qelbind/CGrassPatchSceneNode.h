@@ -45,14 +45,14 @@ namespace irr
 			\param heightMap Its size bounds the blades; read only while constructing.
 			\param colorMap Blade colours; read only while constructing.
 			\param grassMap Alpha: density, green: height (200 = 100 x grassScale).
-			\param windGen Wind source (not owned). */
+			\param windGen Wind source, held while the patch lives. */
 			CGrassPatchSceneNode(ITerrainSceneNode* terrain, ISceneManager* mgr, s32 id,
 			                     core::vector3d<s32> gridPos, s32 patchSize, f32 grassScale,
 			                     u32 maxDensity, core::position2d<s32> imageOffset,
 			                     const char* name, video::IImage* heightMap,
 			                     video::IImage* colorMap, video::IImage* grassMap,
 			                     IWindGenerator* windGen);
-			//! Releases nothing it does not own: terrain, maps and wind stay the caller's.
+			//! Lets go of its wind; terrain and maps stay the caller's.
 			~CGrassPatchSceneNode() override;
 
 			//! Before a terrain leaves the scene: every patch grown on it forgets it, wherever the

@@ -217,9 +217,12 @@ namespace irr
 			virtual void preRenderIndicesCalculations();
 
 			//! Links this tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to the other tile.
-			//! \param other The neighbour, not grabbed; null unlinks the side.
+			//! \param other The neighbour, held while attached; null unlinks the side.
 			//! \param side 0 to 3; others are ignored.
 			void attachTile(CTerrainTileSceneNode* other, u32 side);
+			//! Unlinks every side, letting go of the neighbours (the tile leaves the scene: two
+			//! tiles attached to each other would otherwise hold each other for ever).
+			void detachAll();
 			//! Stores the position and places the drawn samples of columns [first, end).
 			//! \param position World offset of the scaled samples.
 			//! \param first The first x index. \param end The x index after the last.
@@ -287,7 +290,7 @@ namespace irr
 			CDynamicMeshBuffer DrawBuffer;
 			//! Indices in the list drawn, from the last fill.
 			u32 DrawIndexCount;
-			//! The neighbours on the sides -X, +X, -Z, +Z (not grabbed), or null.
+			//! The neighbours on the sides -X, +X, -Z, +Z (held), or null.
 			CTerrainTileSceneNode* AttachedTiles[4];
 			//! The attached tiles' level counts at the last fill.
 			u32 BuiltAttachedGeneration[4];

@@ -26,10 +26,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ
 		node->setMaterialFlag(video::EMF_LIGHTING, false);
 		node->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
 		node->setMaterialTexture(0, picture);
-		// The library keeps the creation references of the node and of the wind made for it;
-		// the node goes first, as it reads its wind while it lives.
-		qel::keepUntilStop(node);
-		qel::keepUntilStop(wind);
+		// The patch holds its wind: both end when the patch leaves the scene.
+		qel::ownedByScene(node);
+		wind->drop();
 		return qel::handle(node);
 	});
 }

@@ -92,9 +92,6 @@ QEL_API void QEL_CALL QelStop(void)
 		qel::forgetAll();
 		// Groups a caller still holds must not read nodes that end with the device.
 		qel::nodesLeaving(nullptr);
-		// Nodes whose creation reference the library kept go first, while their scene lives:
-		// the graph's own reference then ends them with the device.
-		qel::dropKept();
 		IrrlichtDevice* ending = qel::engine.device;
 		qel::engine.device = nullptr;
 		qel::engine.driver = nullptr;

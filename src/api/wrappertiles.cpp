@@ -23,7 +23,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, in
 		    qel::engine.device->getFileSystem(), 0, maxLOD, patches,
 		    core::vector3df(posX, posY, posZ), core::vector3df(rotX, rotY, rotZ),
 		    core::vector3df(scaleX, scaleY, scaleZ));
-		qel::keepUntilStop(node); // the creation reference stays beside the scene graph's
+		qel::ownedByScene(node);
 		if (map)
 			node->loadHeightMap(map, core::position2d<s32>(originX, originY), tileSize,
 			                    video::SColor(255, 255, 255, 128), 0);

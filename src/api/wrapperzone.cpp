@@ -12,8 +12,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDista
 	return qel::guard(__func__, [&] {
 		scene::CZoneSceneNode* zone = new scene::CZoneSceneNode(
 		    nearDistance, farDistance, qel::engine.smgr->getRootSceneNode(), qel::engine.smgr, -1);
-		// The creation reference is the library's, released by QelStop.
-		qel::keepUntilStop(zone);
+		qel::ownedByScene(zone);
 		return qel::handle(zone);
 	});
 }

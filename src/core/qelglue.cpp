@@ -1,6 +1,7 @@
 #include "core/qelglue.h"
 #include "nodes/CNodeTriangleSelector.h"
 #include "qelbind/CGrassPatchSceneNode.h"
+#include "qelbind/CTerrainTileSceneNode.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -368,16 +369,23 @@ namespace qel
 		{
 			scene::CNodeTriangleSelector::releaseAll();
 			scene::CGrassPatchSceneNode::terrainLeaving(nullptr);
-			return;
 		}
 		// What hangs on each node is reached through the node: linear in the subtree.
-		std::vector<scene::ISceneNode*> open{node};
+		std::vector<scene::ISceneNode*> open{node ? node : qel::engine.smgr->getRootSceneNode()};
 		while (!open.empty())
 		{
 			scene::ISceneNode* n = open.back();
 			open.pop_back();
-			scene::CNodeTriangleSelector::releaseFor(n);
-			scene::CGrassPatchSceneNode::terrainLeaving(n);
+			if (node)
+				scene::CNodeTriangleSelector::releaseFor(n);
+			if (n->getType() == scene::ESNT_TERRAIN)
+			{
+				if (node)
+					scene::CGrassPatchSceneNode::terrainLeaving(n);
+				// Attached tiles hold each other: a leaving tile lets go of its neighbours.
+				if (auto* tile = dynamic_cast<scene::CTerrainTileSceneNode*>(n))
+					tile->detachAll();
+			}
 			for (scene::ISceneNode* child : n->getChildren())
 				open.push_back(child);
 		}
@@ -388,10 +396,6 @@ namespace qel
 		if (!texture)
 			return;
 		clearTexture(qel::engine.smgr->getRootSceneNode(), texture);
-		const core::array<IReferenceCounted*>& kept = qel::keptObjects();
-		for (u32 i = 0; i < kept.size(); ++i)
-			if (scene::ISceneNode* n = dynamic_cast<scene::ISceneNode*>(kept[i]))
-				clearTexture(n, texture);
 		// Cached meshes too: a node made from one later copies (or reads) its materials. Every
 		// frame of a static animated mesh has buffers of its own.
 		scene::IMeshCache* cache = qel::engine.smgr->getMeshCache();

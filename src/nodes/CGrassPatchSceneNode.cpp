@@ -83,11 +83,15 @@ namespace irr
 			Create(imageOffset);
 			if (Terrain)
 				patches().emplace(Terrain, this);
+			if (WindGen)
+				WindGen->grab();
 		}
 
 		CGrassPatchSceneNode::~CGrassPatchSceneNode()
 		{
 			forgetTerrain();
+			if (WindGen)
+				WindGen->drop();
 		}
 
 		void CGrassPatchSceneNode::forgetTerrain()

@@ -43,7 +43,7 @@ namespace
 		scene::ICameraSceneNode* Camera = nullptr;
 	};
 
-	TEST_F(Zone, AddZoneManagerMakesAnInvisibleNodeUnderTheRootAndKeepsItsReference)
+	TEST_F(Zone, AddZoneManagerMakesAnInvisibleNodeUnderTheRootOwnedByTheScene)
 	{
 		const QEL_HANDLE h = QelAddZoneManager(10, 100);
 		ASSERT_NE(0u, h);
@@ -62,10 +62,13 @@ namespace
 		EXPECT_EQ(0, z->getLoadStage());
 		EXPECT_EQ(nullptr, z->getTile());
 		EXPECT_EQ(0u, z->getMaterialCount());
-		// The creation reference stays with the library; the scene graph holds the other.
-		EXPECT_EQ(2, z->getReferenceCount());
+		// The scene graph's reference is its only one, as for the engine's nodes: removed, the
+		// zone ends (here only the test's own reference is left).
+		EXPECT_EQ(1, z->getReferenceCount());
+		z->grab();
 		QelRemoveNode(h);
 		EXPECT_EQ(1, z->getReferenceCount());
+		z->drop();
 	}
 
 	TEST_F(Zone, PropertiesReadTheGrowFlagFromItsLowByteAndLeaveTheBox)
