@@ -287,8 +287,27 @@ QEL_API QEL_HANDLE QEL_CALL QelAddMeshToSceneAsOcttree(QEL_HANDLE mesh)
 QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE mesh)
 {
 	return qel::guard(__func__, [&] {
+		scene::IMesh* source = qel::frame(mesh, 0);
+		// The tangent builder walks the indices three at a time and reads the vertices they
+		// name, unchecked.
+		for (u32 b = 0; b < source->getMeshBufferCount(); ++b)
+		{
+			const scene::IMeshBuffer* buffer = source->getMeshBuffer(b);
+			const u32 count = buffer->getIndexCount();
+			if (count % 3)
+				qel::refuse("buffer %u has %u indices, not whole triangles", b, count);
+			for (u32 i = 0; i < count; ++i)
+			{
+				const u32 index = buffer->getIndexType() == video::EIT_16BIT
+				                      ? buffer->getIndices()[i]
+				                      : reinterpret_cast<const u32*>(buffer->getIndices())[i];
+				if (index >= buffer->getVertexCount())
+					qel::refuse("buffer %u: index %u is %u, past the %u vertices", b, i, index,
+					            buffer->getVertexCount());
+			}
+		}
 		scene::IMesh* tangents =
-		    qel::engine.smgr->getMeshManipulator()->createMeshWithTangents(qel::frame(mesh, 0));
+		    qel::engine.smgr->getMeshManipulator()->createMeshWithTangents(source);
 		scene::ISceneNode* node = qel::engine.smgr->addMeshSceneNode(tangents, nullptr, -1);
 		if (tangents)
 			tangents->drop();

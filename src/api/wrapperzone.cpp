@@ -2,6 +2,7 @@
 #include "qelbind/CTerrainTileSceneNode.h"
 #include "qelbind/CZoneSceneNode.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 
 using namespace irr;
@@ -51,6 +52,8 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 			return;
 		}
 		qel::file(structureFile, "structure map");
+		qel::pixelOffset(originX, "origin x");
+		qel::pixelOffset(originY, "origin y");
 		// Texture names are optional (0 for none).
 		for (const char* name : {textureFile1, textureFile2})
 			if (name)

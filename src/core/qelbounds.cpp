@@ -9,4 +9,12 @@ namespace qel
 			refuse("%s %lld is outside 0 to %lld %s", what, value, limit, unit);
 		return static_cast<irr::u32>(value);
 	}
+
+	void pixelOffset(int value, const char* what)
+	{
+		const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+		if (magnitude > (1 << 24))
+			refuse("%s %d is beyond the largest image offset (%d either way)", what, value,
+			       1 << 24);
+	}
 } // namespace qel

@@ -33,6 +33,11 @@ namespace
 
 	TEST_F(Growth, AddAndRemoveCyclesOfEachOwnNodeStayUnderAMegabyte)
 	{
+#if defined(__SANITIZE_ADDRESS__)
+		// AddressSanitizer holds freed memory back in quarantine: resident memory says nothing
+		// there, and its leak check covers what this measures.
+		GTEST_SKIP() << "resident memory is not measurable under AddressSanitizer";
+#endif
 		video::IImage* map =
 		    qel::engine.driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(33, 33));
 		map->fill(video::SColor(255, 0, 200, 0));
@@ -46,8 +51,10 @@ namespace
 			std::function<QEL_HANDLE()> add;
 		} kinds[] = {
 		    {"clouds", [] { return QelAddClouds(0, 1, 2, 20); }},
-		    {"tile", [&] {
-			     return QelAddTerrainTile(image, 33, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3, ETPS_17);
+		    {"tile",
+		     [&] {
+			     return QelAddTerrainTile(image, 33, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3,
+			                              ETPS_17);
 		     }},
 		    {"attached tiles",
 		     [&] {

@@ -108,6 +108,28 @@ namespace
 		          qel::object<scene::IParticleEmitter>(emitter)->getMaxParticlesPerSecond());
 	}
 
+	TEST_F(Trusted, NormalMappingTakesWholeTrianglesAndWrappedTextIsBounded)
+	{
+		QEL_VERT vertices[3] = {};
+		const uint16_t four[4] = {0, 1, 2, 0};
+		const QEL_HANDLE mesh = QelCreateMesh("trusted-four", 3, vertices, 4, four);
+		ASSERT_NE(0u, mesh);
+		std::string log = qeltest::captureOutput(
+		    [&] { EXPECT_EQ(0u, QelAddStaticMeshForNormalMappingToScene(mesh)); });
+		EXPECT_EQ("QelAddStaticMeshForNormalMappingToScene: buffer 0 has 4 indices, not whole "
+		          "triangles\n",
+		          log);
+
+		std::vector<QEL_WCHAR> text(70000, u'a');
+		text.push_back(0);
+		log = qeltest::captureOutput(
+		    [&] { EXPECT_EQ(0u, QelAddStaticText(text.data(), 0, 0, 100, 100, 0, 1)); });
+		EXPECT_EQ(0u, log.find("QelAddStaticText: wrapped text of 70000 is outside 0 to 65536"))
+		    << log;
+		// Unwrapped, the same text is one line and costs nothing to lay out.
+		EXPECT_NE(0u, QelAddStaticText(text.data(), 0, 0, 100, 100, 0, 0));
+	}
+
 	TEST_F(Trusted, AMeshWithoutIndicesCopiesNothing)
 	{
 		QEL_VERT vertices[3] = {};
