@@ -40,42 +40,110 @@ namespace
 			const char* function;
 			Call call;
 		} signedCases[] = {
-		    {"QelAddGrass", [&](int v) { return QelAddGrass(ground, v, 0, 16, 0.1f, 20, 0, 0, image, image, image, 0); }},
-		    {"QelAddGrass", [&](int v) { return QelAddGrass(ground, 0, v, 16, 0.1f, 20, 0, 0, image, image, image, 0); }},
-		    {"QelAddGrass", [&](int v) { return QelAddGrass(ground, 0, 0, v, 0.1f, 20, 0, 0, image, image, image, 0); }},
-		    {"QelAddGrass", [&](int v) { return QelAddGrass(ground, 0, 0, 16, 0.1f, 20, v, 0, image, image, image, 0); }},
-		    {"QelAddGrass", [&](int v) { return QelAddGrass(ground, 0, 0, 16, 0.1f, 20, 0, v, image, image, image, 0); }},
-		    {"QelAddTerrainTile", [&](int v) { return QelAddTerrainTile(image, v, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3, ETPS_17); }},
-		    {"QelAddTerrainTile", [&](int v) { return QelAddTerrainTile(image, 33, v, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3, ETPS_17); }},
-		    {"QelAddTerrainTile", [&](int v) { return QelAddTerrainTile(image, 33, 0, v, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3, ETPS_17); }},
-		    {"QelAddTerrainTile", [&](int v) { return QelAddTerrainTile(image, 33, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, v, ETPS_17); }},
-		    {"QelSetTileStructure", [&](int v) { QelSetTileStructure(ground, image, v, v); return QEL_HANDLE(0); }},
-		    {"QelSetTileColor", [&](int v) { QelSetTileColor(ground, image, v, 0); return QEL_HANDLE(0); }},
+		    {"QelAddGrass",
+		     [&](int v) {
+			     return QelAddGrass(ground, v, 0, 16, 0.1f, 20, 0, 0, image, image, image, 0);
+		     }},
+		    {"QelAddGrass",
+		     [&](int v) {
+			     return QelAddGrass(ground, 0, v, 16, 0.1f, 20, 0, 0, image, image, image, 0);
+		     }},
+		    {"QelAddGrass",
+		     [&](int v) {
+			     return QelAddGrass(ground, 0, 0, v, 0.1f, 20, 0, 0, image, image, image, 0);
+		     }},
+		    {"QelAddGrass",
+		     [&](int v) {
+			     return QelAddGrass(ground, 0, 0, 16, 0.1f, 20, v, 0, image, image, image, 0);
+		     }},
+		    {"QelAddGrass",
+		     [&](int v) {
+			     return QelAddGrass(ground, 0, 0, 16, 0.1f, 20, 0, v, image, image, image, 0);
+		     }},
+		    {"QelAddTerrainTile",
+		     [&](int v) {
+			     return QelAddTerrainTile(image, v, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3, ETPS_17);
+		     }},
+		    {"QelAddTerrainTile",
+		     [&](int v) {
+			     return QelAddTerrainTile(image, 33, v, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3,
+			                              ETPS_17);
+		     }},
+		    {"QelAddTerrainTile",
+		     [&](int v) {
+			     return QelAddTerrainTile(image, 33, 0, v, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 3,
+			                              ETPS_17);
+		     }},
+		    {"QelAddTerrainTile",
+		     [&](int v) {
+			     return QelAddTerrainTile(image, 33, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, v,
+			                              ETPS_17);
+		     }},
+		    {"QelSetTileStructure",
+		     [&](int v) {
+			     QelSetTileStructure(ground, image, v, v);
+			     return QEL_HANDLE(0);
+		     }},
+		    {"QelSetTileColor",
+		     [&](int v) {
+			     QelSetTileColor(ground, image, v, 0);
+			     return QEL_HANDLE(0);
+		     }},
 		    {"QelAddClouds", [&](int v) { return QelAddClouds(0, 1, v, 3); }},
 		    {"QelAddClouds", [&](int v) { return QelAddClouds(0, 1, 2, v); }},
-		    {"QelAddHillPlaneMesh", [&](int v) { return QelAddHillPlaneMesh("extremes-hill", 1, 1, v, v, 0, 0, 1, 1, 1, 1); }},
-		    {"QelCreateTexture", [&](int v) { return QelCreateTexture("extremes-texture", v, v, ECF_A8R8G8B8); }},
-		    {"QelSetSkyDomeColorBand", [&](int v) { QelSetSkyDomeColorBand(dome, 255, 0, 0, v, 1.f, v); return QEL_HANDLE(0); }},
-		    {"QelSetSkyDomeColorBand", [&](int v) { QelSetSkyDomeColorBand(dome, v, v, v, 1, 1.f, 0); return QEL_HANDLE(0); }},
-		    {"QelRemoveBillboardFromGroup", [&](int v) { QelRemoveBillboardFromGroup(group, v); return QEL_HANDLE(0); }},
-		    {"QelSetBillboardGroupColor", [&](int v) { QelSetBillboardGroupColor(group, v, v, v, v, v); return QEL_HANDLE(0); }},
-		    {"QelAddTerrain", [&](int v) { return QelAddTerrain("none.bmp", 0, 0, 0, 0, 0, 0, 1, 1, 1, 255, 255, 255, 255, 0, v, ETPS_17); }},
+		    {"QelAddHillPlaneMesh",
+		     [&](int v) {
+			     return QelAddHillPlaneMesh("extremes-hill", 1, 1, v, v, 0, 0, 1, 1, 1, 1);
+		     }},
+		    {"QelCreateTexture",
+		     [&](int v) { return QelCreateTexture("extremes-texture", v, v, ECF_A8R8G8B8); }},
+		    {"QelSetSkyDomeColorBand",
+		     [&](int v) {
+			     QelSetSkyDomeColorBand(dome, 255, 0, 0, v, 1.f, v);
+			     return QEL_HANDLE(0);
+		     }},
+		    {"QelSetSkyDomeColorBand",
+		     [&](int v) {
+			     QelSetSkyDomeColorBand(dome, v, v, v, 1, 1.f, 0);
+			     return QEL_HANDLE(0);
+		     }},
+		    {"QelRemoveBillboardFromGroup",
+		     [&](int v) {
+			     QelRemoveBillboardFromGroup(group, v);
+			     return QEL_HANDLE(0);
+		     }},
+		    {"QelSetBillboardGroupColor",
+		     [&](int v) {
+			     QelSetBillboardGroupColor(group, v, v, v, v, v);
+			     return QEL_HANDLE(0);
+		     }},
+		    {"QelAddTerrain",
+		     [&](int v) {
+			     return QelAddTerrain("none.bmp", 0, 0, 0, 0, 0, 0, 1, 1, 1, 255, 255, 255, 255, 0,
+			                          v, ETPS_17);
+		     }},
 		};
 		const struct
 		{
 			const char* function;
 			std::function<QEL_HANDLE(unsigned int)> call;
 		} unsignedCases[] = {
-		    {"QelAddSkyDomeToScene", [](unsigned int v) { return QelAddSkyDomeToScene(0, v, v, 1, 1, 10); }},
-		    {"QelAddSkyDomeToScene", [](unsigned int v) { return QelAddSkyDomeToScene(0, 8, v, 1, 1, 10); }},
-		    {"QelAddGrass", [&](unsigned int v) { return QelAddGrass(ground, 0, 0, 16, 0.1f, v, 0, 0, image, image, image, 0); }},
+		    {"QelAddSkyDomeToScene",
+		     [](unsigned int v) { return QelAddSkyDomeToScene(0, v, v, 1, 1, 10); }},
+		    {"QelAddSkyDomeToScene",
+		     [](unsigned int v) { return QelAddSkyDomeToScene(0, 8, v, 1, 1, 10); }},
+		    {"QelAddGrass",
+		     [&](unsigned int v) {
+			     return QelAddGrass(ground, 0, 0, 16, 0.1f, v, 0, 0, image, image, image, 0);
+		     }},
 		    {"QelAddClouds", [&](unsigned int v) { return QelAddClouds(0, v, 2, 3); }},
 		};
 		for (const auto& c : signedCases)
 			for (int v : signedValues)
 			{
 				SCOPED_TRACE(std::string(c.function) + " " + std::to_string(v));
-				// Not captured: a sanitizer report must reach the test's log before it ends the run.
+				// Not captured: a sanitizer report must reach the test's log before it ends the
+				// run.
 				const QEL_HANDLE h = c.call(v);
 				qeltest::frames(1, [] { QelDrawScene(); });
 				if (h && std::string(c.function) != "QelAddHillPlaneMesh" &&
