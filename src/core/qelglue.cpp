@@ -1,4 +1,5 @@
 #include "core/qelglue.h"
+#include "nodes/CNodeHoldingEmitter.h"
 #include "nodes/CNodeTriangleSelector.h"
 #include "qelbind/CGrassPatchSceneNode.h"
 #include "qelbind/CTerrainTileSceneNode.h"
@@ -378,6 +379,12 @@ namespace qel
 			open.pop_back();
 			if (node)
 				scene::CNodeTriangleSelector::releaseFor(n);
+			// A leaving particle system emits no more: its emitter lets go of the node it emits
+			// from, which may be the system's own parent (a cycle that would keep both).
+			if (n->getType() == scene::ESNT_PARTICLE_SYSTEM)
+				if (auto* holding = dynamic_cast<scene::CNodeHoldingEmitter*>(
+				        static_cast<scene::IParticleSystemSceneNode*>(n)->getEmitter()))
+					holding->setAnimatedMeshSceneNode(nullptr);
 			if (n->getType() == scene::ESNT_TERRAIN)
 			{
 				if (node)

@@ -21,6 +21,12 @@ namespace irr
 
 		s32 CNodeHoldingEmitter::emitt(u32 now, u32 timeSinceLastCall, SParticle*& outArray)
 		{
+			// The engine's emitter reads its node unchecked: without one there is nothing to emit.
+			if (!Node)
+			{
+				outArray = 0;
+				return 0;
+			}
 			return Emitter->emitt(now, timeSinceLastCall, outArray);
 		}
 

@@ -67,6 +67,24 @@ namespace
 		qel::object<scene::IParticleSystemSceneNode>(ps)->setEmitter(nullptr);
 	}
 
+	TEST_F(Endings, AParticleSystemUnderItsEmittersNodeEndsWithIt)
+	{
+		// The node holds the system as its child, the system's emitter holds the node: removing
+		// the node must end both.
+		scene::IAnimatedMeshSceneNode* source = meshNode();
+		const QEL_HANDLE ps =
+		    QelAddParticleSystemToScene(0, qel::handle(source), -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+		QEL_PARTICLE_EMITTER e{};
+		e.max_particles_per_second = 10;
+		ASSERT_NE(0u, QelAddAnimatedMeshSceneNodeEmitter(ps, qel::handle(source), 0, 100.f, 0, e));
+		auto* system = qel::object<scene::IParticleSystemSceneNode>(ps);
+		system->grab();
+		QelRemoveNode(qel::handle(source));
+		EXPECT_EQ(1, system->getReferenceCount()) << "only the test's reference is left";
+		EXPECT_EQ(nullptr, system->getParent());
+		system->drop();
+	}
+
 	TEST_F(Endings, GrassForgetsItsTerrainWhenTheTerrainLeaves)
 	{
 		const std::string heights =
