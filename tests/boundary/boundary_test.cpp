@@ -54,7 +54,7 @@ namespace
 	{
 		const char* Name;
 		const char* Family;
-		int Nulls; // handle and pointer arguments
+		int Nulls;        // handle and pointer arguments
 		bool AcceptsNone; // every one of them marked optional in the interface description
 		Outcome (*Call)();
 	};
