@@ -9,7 +9,9 @@
  * 8-bit strings: file names, node names, shader sources.
  * 16-bit strings (QEL_WCHAR, UTF-16): captions, GUI text, bitmap-font text.
  *
- * Valid only between a successful QelStart and QelStop, on one thread.
+ * Valid only between a successful QelStart and QelStop, and only from the
+ * thread that called QelStart: a call from another thread is refused with a
+ * log line.
  * Every function checks its arguments: a 0 handle where an object is needed,
  * a NULL address, a call without a device or an out-of-range value is refused
  * with one log line and the function's failure value, never a crash. Handles
@@ -1187,8 +1189,8 @@ QEL_API float QEL_CALL QelGetTerrainHeight(QEL_HANDLE terrain, float x, float z)
 /** \} */
 
 /** \defgroup tiles Tiled terrain
- * The library's terrain tile: a heightmap cut from an image, streamed by zones. The library keeps a
- * reference on each tile until QelStop.
+ * The library's terrain tile: a heightmap cut from an image, streamed by zones. The scene owns each
+ * tile, as the engine's nodes; an attached neighbour or a zone holds it while attached.
  * \{ */
 /* clang-format off */
 
@@ -1212,7 +1214,7 @@ QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int ori
 /** \} */
 
 /** \defgroup sphere Spherical terrain
- * A planet built from six heightmap faces. The library keeps a reference on it until QelStop.
+ * A planet built from six heightmap faces, owned by the scene as the engine's nodes are.
  * \{ */
 /* clang-format off */
 
@@ -1240,21 +1242,21 @@ QEL_API void QEL_CALL QelGetSphericalTerrainLogicalSurfacePosition(QEL_HANDLE te
 /** \} */
 
 /** \defgroup clouds Clouds
- * Volumetric clouds of layered billboards. The library keeps a reference on the node until QelStop.
+ * Volumetric clouds of layered billboards, owned by the scene as the engine's nodes are.
  * \{ */
 /* clang-format off */
 
 /** Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is
  * the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children,
- * count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop). */
+ * count the number of root clouds (0 to 32767). Returns the node (never 0). */
 QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth, int count);
 
 /* clang-format on */
 /** \} */
 
 /** \defgroup grass Wind-bent grass
- * Wind-bent grass patches on a terrain. The library keeps references on the patch and its wind
- * until QelStop.
+ * Wind-bent grass patches on a terrain, owned by the scene as the engine's nodes are; each holds
+ * its wind. A patch whose terrain leaves the scene keeps its blades and stops following it.
  * \{ */
 /* clang-format off */
 
@@ -1293,8 +1295,7 @@ QEL_API void QEL_CALL QelSetSkyDomeColorPoint(QEL_HANDLE dome, int red, int gree
 /** \} */
 
 /** \defgroup lensflare Lens flare
- * A lens flare drawn towards the screen centre. The library keeps a reference on the node until
- * QelStop.
+ * A lens flare drawn towards the screen centre, owned by the scene as the engine's nodes are.
  * \{ */
 /* clang-format off */
 /** Add a lens flare at the origin (move it with the node functions) drawn from a strip of square pictures: the glow
@@ -1308,8 +1309,8 @@ QEL_API void QEL_CALL QelSetFlareScale(QEL_HANDLE flare, float lightScale, float
 /** \} */
 
 /** \defgroup zone Zone manager
- * Zones show their children only while the camera is within a distance band. The library keeps a
- * reference on each zone until QelStop.
+ * Zones show their children only while the camera is within a distance band. The scene owns each
+ * zone, as the engine's nodes.
  * \{ */
 /* clang-format off */
 
@@ -1320,7 +1321,8 @@ QEL_API void QEL_CALL QelSetZoneManagerProperties(QEL_HANDLE zone, float nearDis
 /** Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). */
 QEL_API void QEL_CALL QelSetZoneManagerBoundingBox(QEL_HANDLE zone, float x, float y, float z, float width, float height, float depth);
 /** Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame,
- * while the camera is near. The names are copied. */
+ * while the camera is near. The names are copied; the zone holds the tile while attached. Tile 0 detaches the zone's
+ * tile (the names are then not read). */
 QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile, const char* structureFile, const char* textureFile1, const char* textureFile2, int originX, int originY, int step);
 
 /* clang-format on */
@@ -1329,8 +1331,8 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 /** \defgroup billboards Billboard groups
  * Many camera-facing quads in one node, drawn in one call. The group is a node: the node functions
  * (texture, material flags, remove) take its handle. Positions are in the group's space, sizes in
- * world units, roll in degrees, colours low-byte 0 to 255. The library keeps a reference on each
- * group until QelStop.
+ * world units, roll in degrees, colours low-byte 0 to 255. The scene owns each group, as the
+ * engine's nodes.
  * \{ */
 /* clang-format off */
 QEL_API QEL_HANDLE QEL_CALL QelAddBillboardGroup(QEL_HANDLE parent, int id, float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ); /**< Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. */

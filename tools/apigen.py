@@ -28,6 +28,7 @@ JSON_OUT = os.path.join(ROOT, "api", "qelbind.json")
 PY_COPY = os.path.join(ROOT, "bindings", "python", "qelbind", "qelbind.json")
 PASCAL_OUT = os.path.join(ROOT, "bindings", "pascal", "qelbind.pas")
 PY_STUBS = os.path.join(ROOT, "bindings", "python", "qelbind", "__init__.pyi")
+NEED_TABLE = os.path.join(ROOT, "tools", "apineed.tsv")
 
 # Only what the header itself uses; the real headers carry GNU extensions pycparser cannot read.
 FAKE_STDINT = """
@@ -258,6 +259,35 @@ def find_comment(lines, start, end):
     return clean_comment(block)
 
 
+def by_address(param):
+    return param["type"] == "QEL_HANDLE" or param["type"].endswith("*")
+
+
+def mark_needs(functions, table=NEED_TABLE):
+    """Marks every parameter "optional" or "required" (see tools/apineed.tsv)."""
+    optional = set()
+    with open(table) as f:
+        for number, line in enumerate(f, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 2:
+                raise SystemExit("apigen: %s:%d: expected function<TAB>parameter" % (table, number))
+            optional.add(tuple(fields))
+    known = set()
+    for fn in functions:
+        for param in fn["params"]:
+            key = (fn["name"], param["name"])
+            if by_address(param):
+                known.add(key)
+                param["need"] = "optional" if key in optional else "required"
+            else:
+                param["need"] = "optional"
+    for key in sorted(optional - known):
+        raise SystemExit("apigen: %s names no handle or pointer parameter: %s %s"
+                         % (table, key[0], key[1]))
+
+
 def describe(header=HEADER):
     with open(header) as f:
         text = f.read()
@@ -286,6 +316,7 @@ def describe(header=HEADER):
         fn.clear()
         fn.update(fn_sorted)
 
+    mark_needs(functions)
     measure_records(records, os.path.dirname(header))
     return {
         "library": "qelbind",

@@ -1146,7 +1146,7 @@ procedure QelGetSphericalTerrainSurfacePositionAndAngle(terrain: QEL_HANDLE; fac
 { The face (0 to 5) and map position as fractions of the face (0 to 1; times size - 1 they are map positions) under the world point's direction from the terrain's centre. }
 procedure QelGetSphericalTerrainLogicalSurfacePosition(terrain: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; face: pcint; u: pcfloat; v: pcfloat); cdecl; external QelLibrary;
 { Clouds }
-{ Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop). }
+{ Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0). }
 function QelAddClouds(texture: QEL_HANDLE; lod: cuint; max_depth: cint; count: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Wind-bent grass }
 { Grows one patch of wind-bent grass, cell (gridX, gridZ) of a grid of patchSize-wide patches, on a terrain (child of it), with a wind generator of its own (strength 30, regularity 3). The maps are image handles: heightMap bounds the blades, colorMap colours them, grassMap's alpha is the density and its green the height (200 = 100 x grassScale), sampled at offset (offsetX, offsetY); texture is an atlas of 4 x 2 blade pictures. Returns the grass node (never 0). }
@@ -1178,7 +1178,7 @@ function QelAddZoneManager(nearDistance: cfloat; farDistance: cfloat): QEL_HANDL
 procedure QelSetZoneManagerProperties(zone: QEL_HANDLE; nearDistance: cfloat; farDistance: cfloat; growBox: cint); cdecl; external QelLibrary;
 { Set the zone's box to (x, y, z)-(x + width, y + height, z + depth). }
 procedure QelSetZoneManagerBoundingBox(zone: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; width: cfloat; height: cfloat; depth: cfloat); cdecl; external QelLibrary;
-{ Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied. }
+{ Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied; the zone holds the tile while attached. Tile 0 detaches the zone's tile (the names are then not read). }
 procedure QelSetZoneManagerAttachTerrain(zone: QEL_HANDLE; tile: QEL_HANDLE; structureFile: PAnsiChar; textureFile1: PAnsiChar; textureFile2: PAnsiChar; originX: cint; originY: cint; step: cint); cdecl; external QelLibrary;
 { Billboard groups }
 { Add an empty group under parent (0: the root), rotation in degrees. Returns it, 0 on failure. }

@@ -15,6 +15,9 @@ namespace irr
 		class CBillboardGroupSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a billboard group";
+
 			//! One billboard as the caller described it.
 			struct SBillboard
 			{

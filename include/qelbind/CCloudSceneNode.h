@@ -34,6 +34,9 @@ namespace irr
 		class CCloudSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a cloud node";
+
 			//! Builds the vertex and index buffers for 2000 billboards; the field is empty until
 			//! makeRandomCloud.
 			//! \param parent Parent node. \param mgr The scene manager. \param timer The engine

@@ -29,6 +29,9 @@ namespace irr
 		class CGrassPatchSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a grass patch";
+
 			//! Makes the patch's blades at once.
 			/** \param terrain The terrain it grows on, also its parent (engine terrain or tile).
 			\param mgr Scene manager.
@@ -42,15 +45,23 @@ namespace irr
 			\param heightMap Its size bounds the blades; read only while constructing.
 			\param colorMap Blade colours; read only while constructing.
 			\param grassMap Alpha: density, green: height (200 = 100 x grassScale).
-			\param windGen Wind source (not owned). */
+			\param windGen Wind source, held while the patch lives. */
 			CGrassPatchSceneNode(ITerrainSceneNode* terrain, ISceneManager* mgr, s32 id,
 			                     core::vector3d<s32> gridPos, s32 patchSize, f32 grassScale,
 			                     u32 maxDensity, core::position2d<s32> imageOffset,
 			                     const char* name, video::IImage* heightMap,
 			                     video::IImage* colorMap, video::IImage* grassMap,
 			                     IWindGenerator* windGen);
-			//! Releases nothing it does not own: terrain, maps and wind stay the caller's.
+			//! Lets go of its wind; terrain and maps stay the caller's.
 			~CGrassPatchSceneNode() override;
+
+			//! Before a terrain leaves the scene: every patch grown on it forgets it, wherever the
+			//! patch stands, and keeps the blades and place it had.
+			/** \param terrain The terrain leaving, or null for every terrain. */
+			static void terrainLeaving(const ISceneNode* terrain);
+
+			//! \return The terrain the patch grows on, null once it has left.
+			ITerrainSceneNode* getTerrain() const { return Terrain; }
 
 			//! Registers the patch (and its children) while it has blades within reach.
 			void OnRegisterSceneNode() override;
@@ -120,6 +131,8 @@ namespace irr
 			const core::array<u16>& getIndices() const { return Indices; }
 
 		private:
+			//! Lets go of the terrain and leaves the index of patches by terrain.
+			void forgetTerrain();
 			//! The terrain's frame as drawn (axes, height 0, no scale) into Frame.
 			void findTerrainFrame(const IMeshBuffer* surface, s32 size);
 

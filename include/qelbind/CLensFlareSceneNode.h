@@ -15,6 +15,9 @@ namespace irr
 		class CLensFlareSceneNode : public ILensFlareSceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a lens flare";
+
 			//! Makes the flare; the screen rectangle is the driver's screen now.
 			/** \param parent,mgr As for any scene node.
 			\param id Not used (the node's id is -1).

@@ -15,6 +15,9 @@ namespace irr
 		class CParticlePushAffector : public IParticleAffector
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a push affector";
+
 			//! The shell width becomes furthest minus nearest.
 			//! \param center Centre of the shell, in particle space. \param strength Push per
 			//! second at full effect, per axis. \param furthest Outer radius. \param nearest

@@ -15,6 +15,9 @@ namespace irr
 		class CSkyDomeColorSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a coloured sky dome";
+
 			//! Builds the dome with white vertices.
 			/** \param texture Texture of the dome (may be null).
 			\param horizontalRes Columns, at least 1.

@@ -19,6 +19,9 @@ namespace irr
 		class CTerrainSphereNode : public ITerrainSphereNode, protected CTerrainPatchGrid
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a spherical terrain";
+
 			//! The node always hangs under the manager's root node, whatever parent is given;
 			//! position, rotation and scale place the terrain, not the node.
 			//! \param parent Used only without a scene manager.

@@ -21,6 +21,9 @@ namespace irr
 		class CTerrainTileSceneNode : public ITerrainSceneNode, protected CTerrainPatchGrid
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a terrain tile";
+
 			//! An empty tile under parent; a heightmap load gives it geometry.
 			//! \param parent The node the tile hangs under.
 			//! \param mgr The scene manager.
@@ -220,9 +223,12 @@ namespace irr
 			void refreshIndices();
 
 			//! Links this tile's edge on a side (0 -X, 1 +X, 2 -Z, 3 +Z) to the other tile.
-			//! \param other The neighbour, not grabbed; null unlinks the side.
+			//! \param other The neighbour, held while attached; null unlinks the side.
 			//! \param side 0 to 3; others are ignored.
 			void attachTile(CTerrainTileSceneNode* other, u32 side);
+			//! Unlinks every side, letting go of the neighbours (the tile leaves the scene: two
+			//! tiles attached to each other would otherwise hold each other for ever).
+			void detachAll();
 			//! Stores the position and places the drawn samples of columns [first, end).
 			//! \param position World offset of the scaled samples.
 			//! \param first The first x index. \param end The x index after the last.
@@ -290,7 +296,7 @@ namespace irr
 			CDynamicMeshBuffer DrawBuffer;
 			//! Indices in the list drawn, from the last fill.
 			u32 DrawIndexCount;
-			//! The neighbours on the sides -X, +X, -Z, +Z (not grabbed), or null.
+			//! The neighbours on the sides -X, +X, -Z, +Z (held), or null.
 			CTerrainTileSceneNode* AttachedTiles[4];
 			//! The attached tiles' level counts at the last fill.
 			u32 BuiltAttachedGeneration[4];

@@ -18,6 +18,9 @@ namespace irr
 		class CZoneSceneNode : public ISceneNode
 		{
 		public:
+			//! How the library names the class when it refuses a handle of another kind.
+			static constexpr const char* KindName = "a zone manager";
+
 			//! Makes an empty zone whose box grows with its children.
 			/** \param nearDistance Camera distance from which the children show.
 			\param farDistance Camera distance up to which they show.
@@ -49,7 +52,8 @@ namespace irr
 			virtual void SetBoundingBox(f32 x, f32 y, f32 z, f32 width, f32 height, f32 depth);
 			//! Streams a tile into shape while the camera is near. The zone keeps its own
 			//! copies of the file names; the load continues from where it stands.
-			/** \param tile Borrowed tile; it must outlive the attachment.
+			/** \param tile The tile, held by the zone while attached; null detaches the tile
+			the zone has (a tile left mid-load is shown as it stands).
 			\param structureFile Height map to cut the tile from.
 			\param textureFile1 Texture of layer 1, or null for none.
 			\param textureFile2 Texture of layer 0, or null for none.

@@ -93,6 +93,37 @@ namespace
 		if (imageBytes(width, height, format) > 0x7fffffffu)
 			qel::refuse("%d x %d is beyond the largest %s size", width, height, what);
 	}
+
+	//! Draws the part of the texture's source rectangle at (x, y) that lands on the render
+	//! target, worked out in 64 bits: the software drivers add the position and size in 32
+	//! bits and copy past their buffers when that wraps.
+	void drawClipped(video::ITexture* texture, s64 x, s64 y, s64 left, s64 top, s64 right,
+	                 s64 bottom, bool useAlpha)
+	{
+		const core::dimension2du size = texture->getOriginalSize();
+		const core::dimension2du target = qel::engine.driver->getCurrentRenderTargetSize();
+		// The source within the texture, as the drivers read it.
+		if (left < 0)
+			x -= left, left = 0;
+		if (top < 0)
+			y -= top, top = 0;
+		right = core::min_<s64>(right, size.Width);
+		bottom = core::min_<s64>(bottom, size.Height);
+		// Then the destination within the target.
+		if (x < 0)
+			left -= x, x = 0;
+		if (y < 0)
+			top -= y, y = 0;
+		right = core::min_<s64>(right, left + (static_cast<s64>(target.Width) - x));
+		bottom = core::min_<s64>(bottom, top + (static_cast<s64>(target.Height) - y));
+		if (left >= right || top >= bottom)
+			return;
+		qel::engine.driver->draw2DImage(
+		    texture, core::position2d<s32>(static_cast<s32>(x), static_cast<s32>(y)),
+		    core::rect<s32>(static_cast<s32>(left), static_cast<s32>(top), static_cast<s32>(right),
+		                    static_cast<s32>(bottom)),
+		    nullptr, video::SColor(255, 255, 255, 255), useAlpha);
+	}
 } // namespace
 
 extern "C" {
@@ -260,7 +291,9 @@ QEL_API void QEL_CALL QelColorKeyTexture(QEL_HANDLE texture, int red, int green,
 QEL_API void QEL_CALL QelDraw2DImage(QEL_HANDLE texture, int x, int y)
 {
 	qel::guard(__func__, [&] {
-		qel::engine.driver->draw2DImage(qel::texture(texture), core::position2d<s32>(x, y));
+		video::ITexture* t = qel::texture(texture);
+		const core::dimension2du size = t->getOriginalSize();
+		drawClipped(t, x, y, 0, 0, size.Width, size.Height, false);
 	});
 }
 
@@ -269,10 +302,8 @@ QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, in
                                             int useAlpha)
 {
 	qel::guard(__func__, [&] {
-		qel::engine.driver->draw2DImage(
-		    qel::texture(texture), core::position2d<s32>(x, y),
-		    core::rect<s32>(sourceLeft, sourceTop, sourceRight, sourceBottom), nullptr,
-		    video::SColor(255, 255, 255, 255), qel::flag(useAlpha));
+		drawClipped(qel::texture(texture), x, y, sourceLeft, sourceTop, sourceRight, sourceBottom,
+		            qel::flag(useAlpha));
 	});
 }
 

@@ -1,5 +1,6 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/qelgraph.h"
 
 using namespace irr;
 
@@ -122,8 +123,8 @@ QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int millisec
 	return qel::guard(__func__, [&] {
 		// The node first: nothing may be made for a node that is refused.
 		scene::ISceneNode* target = qel::node(handle);
-		return attach(target,
-		              qel::engine.smgr->createDeleteAnimator(static_cast<u32>(milliseconds)));
+		// The library's own: what it holds on the node must end with the node.
+		return attach(target, qel::createDeleteAnimator(static_cast<u32>(milliseconds)));
 	});
 }
 

@@ -29,8 +29,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddBillboardGroup(QEL_HANDLE parent, int id, floa
 		    p ? p : qel::engine.smgr->getRootSceneNode(), qel::engine.smgr, id,
 		    core::vector3df(posX, posY, posZ), core::vector3df(rotX, rotY, rotZ),
 		    core::vector3df(scaleX, scaleY, scaleZ));
-		// The creation reference is the library's, released by QelStop, as for its other nodes.
-		qel::keepUntilStop(node);
+		qel::ownedByScene(node);
 		return qel::handle(node);
 	});
 }

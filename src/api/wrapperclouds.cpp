@@ -14,8 +14,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddClouds(QEL_HANDLE texture, unsigned int lod, i
 		scene::CCloudSceneNode* clouds = new scene::CCloudSceneNode(
 		    qel::engine.smgr->getRootSceneNode(), qel::engine.smgr, qel::engine.device->getTimer(),
 		    -1, core::vector3df(0, 0, 0), core::vector3df(0, 0, 0), core::vector3df(1, 1, 1));
-		// The creation reference is the library's, released by QelStop.
-		qel::keepUntilStop(clouds);
+		qel::ownedByScene(clouds);
 		clouds->setLOD(static_cast<f32>(lod));
 		clouds->setMaxDepth(static_cast<s16>(maxDepth));
 		clouds->makeRandomCloud(static_cast<s16>(count));

@@ -1,5 +1,6 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/qelgraph.h"
 
 using namespace irr;
 
@@ -236,6 +237,9 @@ QEL_API QEL_HANDLE QEL_CALL QelGetCollisionGroupFromBox(QEL_HANDLE node)
 {
 	return qel::guard(__func__, [&] {
 		scene::ISceneNode* target = qel::node(node);
+		// The root has no box of its own (the engine's box selector reads a null one).
+		if (target == qel::engine.smgr->getRootSceneNode())
+			qel::refuse("the scene's root has no box");
 		return built(qel::engine.smgr->createTriangleSelectorFromBoundingBox(target), target);
 	});
 }
@@ -258,8 +262,7 @@ QEL_API QEL_HANDLE QEL_CALL QelCreateCombinedCollisionGroup(void)
 
 QEL_API void QEL_CALL QelAddCollisionGroupToCombination(QEL_HANDLE combined, QEL_HANDLE group)
 {
-	qel::guard(__func__,
-	           [&] { qel::combination(combined)->addTriangleSelector(qel::selector(group)); });
+	qel::guard(__func__, [&] { qel::combine(qel::combination(combined), qel::selector(group)); });
 }
 
 QEL_API void QEL_CALL QelRemoveCollisionGroupFromCombination(QEL_HANDLE combined, QEL_HANDLE group)

@@ -2,6 +2,7 @@
 #include "qelbind/CGrassPatchSceneNode.h"
 #include "qelbind/IWindGenerator.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 
 using namespace irr;
@@ -14,6 +15,19 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ
 {
 	return qel::guard(__func__, [&] {
 		scene::ITerrainSceneNode* ground = qel::node<scene::ITerrainSceneNode>(terrain);
+		// The patch places itself and its blades in 32-bit world units from the grid cell, the
+		// patch size and the map offsets: each is bounded so that no product or sum wraps.
+		const s32 size = static_cast<s32>(
+		    qel::bounded(patchSize, qel::maxGrassPatchSize, "patch size", "world units"));
+		if (size == 0)
+			qel::refuse("patch size 0 is not a patch size");
+		for (const int cell : {gridX, gridZ})
+			qel::bounded(static_cast<long long>(cell < 0 ? -static_cast<long long>(cell) : cell) *
+			                 size,
+			             qel::maxGrassReach, "grid cell reach", "world units");
+		for (const int offset : {offsetX, offsetY})
+			qel::bounded(offset < 0 ? -static_cast<long long>(offset) : offset, qel::maxGrassReach,
+			             "map offset", "pixels either way");
 		video::IImage* heights = qel::image(heightMap);
 		video::IImage* colours = qel::image(colorMap);
 		video::IImage* blades = qel::image(grassMap);
@@ -26,10 +40,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddGrass(QEL_HANDLE terrain, int gridX, int gridZ
 		node->setMaterialFlag(video::EMF_LIGHTING, false);
 		node->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
 		node->setMaterialTexture(0, picture);
-		// The library keeps the creation references of the node and of the wind made for it;
-		// the node goes first, as it reads its wind while it lives.
-		qel::keepUntilStop(node);
-		qel::keepUntilStop(wind);
+		// The patch holds its wind: both end when the patch leaves the scene.
+		qel::ownedByScene(node);
+		wind->drop();
 		return qel::handle(node);
 	});
 }

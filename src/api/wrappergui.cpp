@@ -1,6 +1,7 @@
 // Any GUI element, the polled GUI event queue, and the skin.
 #include "core/CGUIEventRing.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 #include "core/qelgui.h"
 
@@ -42,9 +43,14 @@ QEL_API QEL_HANDLE QEL_CALL QelAddStaticText(const QEL_WCHAR* text, int left, in
                                              int bottom, int border, int wordWrap)
 {
 	return qel::guard(__func__, [&] {
+		const qel::Wide wide(qel::need(text, "text"));
+		// The engine's word wrap rebuilds the text's lines word by word, in time growing with
+		// the square of the length (1 MB took over a minute): wrapped text is bounded.
+		if (qel::flag(wordWrap))
+			qel::bounded(wide.size(), qel::maxWrappedTextLength, "wrapped text of", "characters");
 		return qel::handle(qel::engine.guienv->addStaticText(
-		    qel::wide(qel::need(text, "text")).c_str(), core::rect<s32>(left, top, right, bottom),
-		    qel::flag(border), qel::flag(wordWrap), nullptr, -1, false));
+		    wide.c_str(), core::rect<s32>(left, top, right, bottom), qel::flag(border),
+		    qel::flag(wordWrap), nullptr, -1, false));
 	});
 }
 

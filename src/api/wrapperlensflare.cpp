@@ -13,9 +13,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddLensFlare(QEL_HANDLE texture)
 		scene::CLensFlareSceneNode* flare =
 		    new scene::CLensFlareSceneNode(qel::engine.smgr->getRootSceneNode(), qel::engine.smgr,
 		                                   -1, core::vector3df(300, 100, 1000));
-		// The library keeps its creation reference beside the scene graph's; it is released
-		// with the device.
-		qel::keepUntilStop(flare);
+		qel::ownedByScene(flare);
 		flare->setMaterialTexture(0, picture);
 		return qel::handle(flare);
 	});

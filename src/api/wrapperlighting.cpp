@@ -1,6 +1,8 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 
+#include <cstring>
+
 // The header's E_LIGHT_TYPE shares its names with the engine's, so this file names the engine's
 // types in full instead of opening its namespaces.
 namespace core = irr::core;
@@ -87,8 +89,15 @@ QEL_API void QEL_CALL QelSetLightFalloff(QEL_HANDLE light, float falloff)
 QEL_API void QEL_CALL QelSetLightType(QEL_HANDLE light, E_LIGHT_TYPE type)
 {
 	qel::guard(__func__, [&] {
-		qel::node<scene::ILightSceneNode>(light)->getLightData().Type =
-		    static_cast<video::E_LIGHT_TYPE>(type);
+		scene::ILightSceneNode* target = qel::node<scene::ILightSceneNode>(light);
+		// The caller's number read as bits: a value outside the enumeration must not be
+		// loaded as one (undefined behaviour), nor reach the engine's lighting switch.
+		int number = 0;
+		static_assert(sizeof(number) == sizeof(type), "the enumeration is int-sized");
+		std::memcpy(&number, &type, sizeof(number));
+		if (number < video::ELT_POINT || number > video::ELT_DIRECTIONAL)
+			qel::refuse("%d is not a light type (0 to 2)", number);
+		target->getLightData().Type = static_cast<video::E_LIGHT_TYPE>(number);
 	});
 }
 

@@ -2,6 +2,7 @@
 // joints, shadows, visibility, removal and the child walk.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
+#include "core/qelgraph.h"
 
 using namespace irr;
 
@@ -102,12 +103,19 @@ QEL_API QEL_HANDLE QEL_CALL QelGetNodeParent(QEL_HANDLE n)
 
 QEL_API void QEL_CALL QelSetNodeParent(QEL_HANDLE n, QEL_HANDLE parent)
 {
-	qel::guard(__func__, [&] { qel::node(n)->setParent(qel::node(parent)); });
+	qel::guard(__func__, [&] {
+		scene::ISceneNode* target = qel::node(n);
+		// Parent 0 takes the node out of the scene, with what the library holds on it.
+		if (scene::ISceneNode* above = qel::node(parent, qel::OPTIONAL))
+			qel::adopt(above, target);
+		else
+			qel::removeNode(target);
+	});
 }
 
 QEL_API void QEL_CALL QelAddChildToParent(QEL_HANDLE child, QEL_HANDLE parent)
 {
-	qel::guard(__func__, [&] { qel::node(parent)->addChild(qel::node(child)); });
+	qel::guard(__func__, [&] { qel::adopt(qel::node(parent), qel::node(child)); });
 }
 
 QEL_API int QEL_CALL QelGetNodeID(QEL_HANDLE n)
@@ -271,17 +279,7 @@ QEL_API void QEL_CALL QelSetNodeVisibility(QEL_HANDLE n, int visible)
 
 QEL_API void QEL_CALL QelRemoveNode(QEL_HANDLE n)
 {
-	qel::guard(__func__, [&] {
-		scene::ISceneNode* target = qel::node(n);
-		if (!target->getParent())
-			return; // the root, or a node already out of the scene
-		// The engine's selectors keep their node unowned: none may outlive it in a group.
-		qel::nodesLeaving(target);
-		target->grab();
-		target->remove();
-		qel::forgetTree(target);
-		target->drop();
-	});
+	qel::guard(__func__, [&] { qel::removeNode(qel::node(n)); });
 }
 
 QEL_API void QEL_CALL QelRemoveAllNodes(void)

@@ -3,7 +3,9 @@
 #include "qelbind/CParticlePushAffector.h"
 #include "qelbind/CSplineAffector.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
+#include "nodes/CNodeHoldingEmitter.h"
 
 using namespace irr;
 
@@ -45,6 +47,14 @@ namespace
 		ps->setEmitter(created);
 		created->drop();
 		return qel::handle(created);
+	}
+
+	void checkRates(const QEL_PARTICLE_EMITTER& e)
+	{
+		qel::bounded(e.min_particles_per_second, qel::maxParticleRate, "rate",
+		             "particles per second");
+		qel::bounded(e.max_particles_per_second, qel::maxParticleRate, "rate",
+		             "particles per second");
 	}
 
 	//! Hands a new affector to the node, which becomes its only owner.
@@ -89,6 +99,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddParticleEmitter(QEL_HANDLE ps, QEL_PARTICLE_EM
 {
 	return qel::guard(__func__, [&] {
 		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
+		checkRates(e);
 		// Emitters carry their own particle size now; they get the node's, which is where a
 		// caller's particle size lives.
 		const core::dimension2df size = particleSize(node);
@@ -112,13 +123,19 @@ QEL_API QEL_HANDLE QEL_CALL QelAddAnimatedMeshSceneNodeEmitter(QEL_HANDLE ps, QE
 		scene::IParticleSystemSceneNode* node = qel::node<scene::IParticleSystemSceneNode>(ps);
 		// As for the box emitter: the node's particle size.
 		const core::dimension2df size = particleSize(node);
-		scene::IParticleEmitter* created = node->createAnimatedMeshSceneNodeEmitter(
-		    qel::node<scene::IAnimatedMeshSceneNode>(mesh), qel::flag(useNormalDirection),
-		    core::vector3df(e.direction_x, e.direction_y, e.direction_z), normalDirectionModifier,
-		    -1, qel::flag(everyMeshVertex), e.min_particles_per_second, e.max_particles_per_second,
-		    minColor(e), maxColor(e), e.min_lifetime, e.max_lifetime, e.max_angle_degrees, size,
-		    size);
-		return attach(node, created);
+		scene::IAnimatedMeshSceneNode* source = qel::node<scene::IAnimatedMeshSceneNode>(mesh);
+		checkRates(e);
+		scene::IParticleAnimatedMeshSceneNodeEmitter* engines =
+		    node->createAnimatedMeshSceneNodeEmitter(
+		        source, qel::flag(useNormalDirection),
+		        core::vector3df(e.direction_x, e.direction_y, e.direction_z),
+		        normalDirectionModifier, -1, qel::flag(everyMeshVertex), e.min_particles_per_second,
+		        e.max_particles_per_second, minColor(e), maxColor(e), e.min_lifetime,
+		        e.max_lifetime, e.max_angle_degrees, size, size);
+		if (!engines)
+			qel::refuse("the engine made no emitter");
+		// The engine's emitter reads its node unowned on every emission: this one holds it.
+		return attach(node, new scene::CNodeHoldingEmitter(engines, source));
 	});
 }
 
@@ -129,12 +146,18 @@ QEL_API void QEL_CALL QelSetParticleEmitterDirection(QEL_HANDLE e, float x, floa
 
 QEL_API void QEL_CALL QelSetParticleEmitterMinParticlesPerSecond(QEL_HANDLE e, unsigned int rate)
 {
-	qel::guard(__func__, [&] { qel::emitter(e)->setMinParticlesPerSecond(rate); });
+	qel::guard(__func__, [&] {
+		qel::emitter(e)->setMinParticlesPerSecond(
+		    qel::bounded(rate, qel::maxParticleRate, "rate", "particles per second"));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMaxParticlesPerSecond(QEL_HANDLE e, unsigned int rate)
 {
-	qel::guard(__func__, [&] { qel::emitter(e)->setMaxParticlesPerSecond(rate); });
+	qel::guard(__func__, [&] {
+		qel::emitter(e)->setMaxParticlesPerSecond(
+		    qel::bounded(rate, qel::maxParticleRate, "rate", "particles per second"));
+	});
 }
 
 QEL_API void QEL_CALL QelSetParticleEmitterMinStartColor(QEL_HANDLE e, int red, int green, int blue)

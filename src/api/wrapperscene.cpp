@@ -140,7 +140,9 @@ QEL_API void QEL_CALL QelGetMeshIndices(QEL_HANDLE mesh, int frame, uint16_t* in
 	qel::guard(__func__, [&] {
 		scene::IMeshBuffer* buffer = qel::firstBuffer(mesh, frame);
 		qel::need(indices, "index array");
-		std::memcpy(indices, indices16(buffer), buffer->getIndexCount() * sizeof(u16));
+		// No indices, no copy: the buffer's index address may then be null.
+		if (buffer->getIndexCount() > 0)
+			std::memcpy(indices, indices16(buffer), buffer->getIndexCount() * sizeof(u16));
 	});
 }
 
@@ -149,7 +151,14 @@ QEL_API void QEL_CALL QelSetMeshIndices(QEL_HANDLE mesh, int frame, const uint16
 	qel::guard(__func__, [&] {
 		scene::IMeshBuffer* buffer = qel::firstBuffer(mesh, frame);
 		qel::need(indices, "index array");
-		std::memcpy(indices16(buffer), indices, buffer->getIndexCount() * sizeof(u16));
+		const u32 count = buffer->getIndexCount();
+		// As QelCreateMesh: an index past the vertices would be read outside them at every draw.
+		for (u32 i = 0; i < count; ++i)
+			if (indices[i] >= buffer->getVertexCount())
+				qel::refuse("index %u is %u, past the %u vertices", i, indices[i],
+				            buffer->getVertexCount());
+		if (count > 0)
+			std::memcpy(indices16(buffer), indices, count * sizeof(u16));
 		// Buffers may live in hardware buffers now; without this the edit would not show.
 		buffer->setDirty(scene::EBT_INDEX);
 	});
@@ -276,8 +285,27 @@ QEL_API QEL_HANDLE QEL_CALL QelAddMeshToSceneAsOcttree(QEL_HANDLE mesh)
 QEL_API QEL_HANDLE QEL_CALL QelAddStaticMeshForNormalMappingToScene(QEL_HANDLE mesh)
 {
 	return qel::guard(__func__, [&] {
+		scene::IMesh* source = qel::frame(mesh, 0);
+		// The tangent builder walks the indices three at a time and reads the vertices they
+		// name, unchecked.
+		for (u32 b = 0; b < source->getMeshBufferCount(); ++b)
+		{
+			const scene::IMeshBuffer* buffer = source->getMeshBuffer(b);
+			const u32 count = buffer->getIndexCount();
+			if (count % 3)
+				qel::refuse("buffer %u has %u indices, not whole triangles", b, count);
+			for (u32 i = 0; i < count; ++i)
+			{
+				const u32 index = buffer->getIndexType() == video::EIT_16BIT
+				                      ? buffer->getIndices()[i]
+				                      : reinterpret_cast<const u32*>(buffer->getIndices())[i];
+				if (index >= buffer->getVertexCount())
+					qel::refuse("buffer %u: index %u is %u, past the %u vertices", b, i, index,
+					            buffer->getVertexCount());
+			}
+		}
 		scene::IMesh* tangents =
-		    qel::engine.smgr->getMeshManipulator()->createMeshWithTangents(qel::frame(mesh, 0));
+		    qel::engine.smgr->getMeshManipulator()->createMeshWithTangents(source);
 		scene::ISceneNode* node = qel::engine.smgr->addMeshSceneNode(tangents, nullptr, -1);
 		if (tangents)
 			tangents->drop();

@@ -48,7 +48,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddSkyDomeToScene(QEL_HANDLE texture, unsigned in
 		// one buffer has 16-bit indices.
 		if (horizontalRes == 0 || verticalRes == 0)
 			qel::refuse("resolution %u x %u has no faces", horizontalRes, verticalRes);
-		if ((static_cast<u64>(horizontalRes) + 1) * (static_cast<u64>(verticalRes) + 1) > 65536)
+		// Each factor first: (2^32 - 1 + 1) squared wraps 64 bits to 0.
+		if (horizontalRes > 65535 || verticalRes > 65535 ||
+		    (static_cast<u64>(horizontalRes) + 1) * (static_cast<u64>(verticalRes) + 1) > 65536)
 			qel::refuse("resolution %u x %u is beyond a buffer's 65536 vertices", horizontalRes,
 			            verticalRes);
 		scene::CSkyDomeColorSceneNode* dome = new scene::CSkyDomeColorSceneNode(

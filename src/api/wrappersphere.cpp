@@ -28,7 +28,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddSphericalTerrain(
 		scene::CTerrainSphereNode* node = new scene::CTerrainSphereNode(
 		    nullptr, qel::engine.smgr, fs, 0, maxLOD, patches, core::vector3df(posX, posY, posZ),
 		    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ));
-		qel::keepUntilStop(node); // the creation reference stays beside the scene graph's
+		qel::ownedByScene(node);
 		node->loadHeightMap(files, video::SColor(255, 255, 255, 255), 0);
 		for (io::IReadFile* file : files)
 			if (file)

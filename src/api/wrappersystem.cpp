@@ -81,6 +81,7 @@ QEL_API int QEL_CALL QelStart(int driverType, int width, int height, int bits, i
 			return 0;
 		}
 		qel::engine.device = created;
+		qel::engine.thread = std::this_thread::get_id();
 		qel::engine.driver = qel::engine.device->getVideoDriver();
 		qel::engine.smgr = qel::engine.device->getSceneManager();
 		qel::engine.guienv = qel::engine.device->getGUIEnvironment();
@@ -105,9 +106,6 @@ QEL_API void QEL_CALL QelStop(void)
 		qel::forgetAll();
 		// Groups a caller still holds must not read nodes that end with the device.
 		qel::nodesLeaving(nullptr);
-		// Nodes whose creation reference the library kept go first, while their scene lives:
-		// the graph's own reference then ends them with the device.
-		qel::dropKept();
 		IrrlichtDevice* ending = qel::engine.device;
 		qel::engine.device = nullptr;
 		qel::engine.driver = nullptr;

@@ -1,6 +1,7 @@
 // The engine's heightmap terrain.
 #include "core/qelglobals.h"
 #include "files/qelfileguard.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 
 using namespace irr;
@@ -12,14 +13,15 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, flo
                                           int blue, int smoothing, int maxLOD, int patchSize)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		const s32 passes = static_cast<s32>(
+		    qel::bounded(smoothing, qel::maxSmoothingPasses, "smoothing", "passes"));
 		if (!qel::fileLoadable(qel::engine.device, qel::file(heightmap, "height map"),
 		                       "QelAddTerrain"))
 			return 0;
 		return qel::handle(qel::engine.smgr->addTerrainSceneNode(
 		    heightmap, nullptr, -1, core::vector3df(posX, posY, posZ),
 		    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ),
-		    qel::color(alpha, red, green, blue), maxLOD, qel::patchSize(patchSize), smoothing,
-		    false));
+		    qel::color(alpha, red, green, blue), maxLOD, qel::patchSize(patchSize), passes, false));
 	});
 }
 

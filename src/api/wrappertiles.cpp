@@ -1,6 +1,7 @@
 // Tiled terrain: tiles from height images, their heights, textures, neighbours and maps.
 #include "qelbind/CTerrainTileSceneNode.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 #include "files/qelfileguard.h"
 
@@ -17,13 +18,15 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTerrainTile(QEL_HANDLE image, int tileSize, in
 	return qel::guard(__func__, [&] {
 		// 0: a tile without a map yet, to be shaped later.
 		video::IImage* map = qel::image(image, qel::OPTIONAL);
+		qel::pixelOffset(originX, "origin x");
+		qel::pixelOffset(originY, "origin y");
 		const scene::E_TERRAIN_PATCH_SIZE patches = qel::patchSize(patchSize);
 		scene::CTerrainTileSceneNode* node = new scene::CTerrainTileSceneNode(
 		    qel::engine.smgr->getRootSceneNode(), qel::engine.smgr,
 		    qel::engine.device->getFileSystem(), 0, maxLOD, patches,
 		    core::vector3df(posX, posY, posZ), core::vector3df(rotX, rotY, rotZ),
 		    core::vector3df(scaleX, scaleY, scaleZ));
-		qel::keepUntilStop(node); // the creation reference stays beside the scene graph's
+		qel::ownedByScene(node);
 		if (map)
 			node->loadHeightMap(map, core::position2d<s32>(originX, originY), tileSize,
 			                    video::SColor(255, 255, 255, 128), 0);
@@ -58,6 +61,8 @@ QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tileNode, QEL_HANDLE image,
 {
 	qel::guard(__func__, [&] {
 		scene::CTerrainTileSceneNode* t = qel::node<scene::CTerrainTileSceneNode>(tileNode);
+		qel::pixelOffset(originX, "origin x");
+		qel::pixelOffset(originY, "origin y");
 		t->loadStructure(qel::image(image), core::position2d<s32>(originX, originY), 0,
 		                 t->getTileSize());
 	});
@@ -68,6 +73,8 @@ QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tileNode, QEL_HANDLE image, int
 {
 	qel::guard(__func__, [&] {
 		scene::CTerrainTileSceneNode* t = qel::node<scene::CTerrainTileSceneNode>(tileNode);
+		qel::pixelOffset(originX, "origin x");
+		qel::pixelOffset(originY, "origin y");
 		t->loadColor(qel::image(image), core::position2d<s32>(originX, originY));
 	});
 }

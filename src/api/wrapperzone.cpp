@@ -2,6 +2,7 @@
 #include "qelbind/CTerrainTileSceneNode.h"
 #include "qelbind/CZoneSceneNode.h"
 #include "core/qelglobals.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 
 using namespace irr;
@@ -12,8 +13,7 @@ QEL_API QEL_HANDLE QEL_CALL QelAddZoneManager(float nearDistance, float farDista
 	return qel::guard(__func__, [&] {
 		scene::CZoneSceneNode* zone = new scene::CZoneSceneNode(
 		    nearDistance, farDistance, qel::engine.smgr->getRootSceneNode(), qel::engine.smgr, -1);
-		// The creation reference is the library's, released by QelStop.
-		qel::keepUntilStop(zone);
+		qel::ownedByScene(zone);
 		return qel::handle(zone);
 	});
 }
@@ -43,8 +43,17 @@ QEL_API void QEL_CALL QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE
 {
 	qel::guard(__func__, [&] {
 		scene::CZoneSceneNode* z = qel::node<scene::CZoneSceneNode>(zone);
-		scene::CTerrainTileSceneNode* t = qel::node<scene::CTerrainTileSceneNode>(tile);
+		// Tile 0 detaches: the zone without a tile is a state of its own, and nothing is read.
+		scene::CTerrainTileSceneNode* t =
+		    qel::node<scene::CTerrainTileSceneNode>(tile, qel::OPTIONAL);
+		if (!t)
+		{
+			z->attachTerrain(nullptr, nullptr, nullptr, nullptr, core::position2d<s32>(0, 0), 0);
+			return;
+		}
 		qel::file(structureFile, "structure map");
+		qel::pixelOffset(originX, "origin x");
+		qel::pixelOffset(originY, "origin y");
 		// Texture names are optional (0 for none).
 		for (const char* name : {textureFile1, textureFile2})
 			if (name)

@@ -4,30 +4,10 @@ namespace qel
 {
 	// Static storage: the receiver is constructed at load, independent of any device.
 	Engine engine;
-} // namespace qel
 
-namespace
-{
-	//! The creation references of the library's own nodes that it keeps (see keepUntilStop).
-	irr::core::array<irr::IReferenceCounted*> kept;
-} // namespace
-
-namespace qel
-{
-	void keepUntilStop(irr::IReferenceCounted* object)
+	void ownedByScene(irr::scene::ISceneNode* node)
 	{
-		kept.push_back(object);
-	}
-
-	const irr::core::array<irr::IReferenceCounted*>& keptObjects()
-	{
-		return kept;
-	}
-
-	void dropKept()
-	{
-		for (irr::u32 i = 0; i < kept.size(); ++i)
-			kept[i]->drop();
-		kept.clear();
+		if (node->getParent())
+			node->drop();
 	}
 } // namespace qel

@@ -5,6 +5,8 @@
 #include "core/StackedEventReceiver.h"
 #include <irrlicht.h>
 
+#include <thread>
+
 namespace qel
 {
 	//! The device QelStart made and the services fetched from it (all null without a device),
@@ -17,6 +19,8 @@ namespace qel
 		irr::scene::ISceneManager* smgr = nullptr;
 		irr::gui::IGUIEnvironment* guienv = nullptr;
 		StackedEventReceiver receiver;
+		//! The thread that called QelStart, the only one let in while the device lives.
+		std::thread::id thread;
 	};
 	extern Engine engine;
 
@@ -26,15 +30,10 @@ namespace qel
 	//! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 	void dropCreatedMeshes();
 
-	//! Holds the library's creation reference on one of its own nodes beside the scene graph's.
-	void keepUntilStop(irr::IReferenceCounted* object);
-
-	//! The objects whose creation reference the library keeps.
-	const irr::core::array<irr::IReferenceCounted*>& keptObjects();
-
-	//! Releases the references keepUntilStop holds (QelStop, before the device goes, so that the
-	//! nodes end while the engine they use still lives).
-	void dropKept();
+	//! Gives up the creation reference of one of the library's own nodes, made under a parent:
+	//! the scene graph's is then its only one, as for the engine's nodes, so that the node ends
+	//! when the caller removes it and nothing else holds it.
+	void ownedByScene(irr::scene::ISceneNode* node);
 } // namespace qel
 
 #endif

@@ -1,13 +1,15 @@
 #include "core/qelglue.h"
 #include "core/qelerror.h"
+#include "nodes/CNodeHoldingEmitter.h"
 #include "nodes/CNodeTriangleSelector.h"
+#include "qelbind/CGrassPatchSceneNode.h"
+#include "qelbind/CTerrainTileSceneNode.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <new>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 using namespace irr;
@@ -91,6 +93,14 @@ namespace qel
 		return value;
 	}
 
+	void logRefusedEntry(const char* function)
+	{
+		if (!qel::engine.device)
+			log(function, "no device (QelStart has not succeeded)");
+		else
+			log(function, "called from a thread other than the one that called QelStart");
+	}
+
 	void logException(const char* function) noexcept
 	{
 		try
@@ -157,11 +167,35 @@ namespace qel
 			return map;
 		}
 
-		void release(std::unordered_map<QEL_HANDLE, SRecord>::iterator it)
+		//! The material handles recorded for each node, so that a node leaving reaches its own
+		//! materials without a walk over every record.
+		std::unordered_multimap<const IReferenceCounted*, QEL_HANDLE>& materials()
+		{
+			static std::unordered_multimap<const IReferenceCounted*, QEL_HANDLE> map;
+			return map;
+		}
+
+		//! Takes the record out; returns the reference it held, for the caller to drop.
+		IReferenceCounted* unrecord(std::unordered_map<QEL_HANDLE, SRecord>::iterator it)
 		{
 			IReferenceCounted* object = it->second.Object;
+			if (it->second.Kind == EHK_MATERIAL && object)
+			{
+				auto range = materials().equal_range(object);
+				for (auto m = range.first; m != range.second; ++m)
+					if (m->second == it->first)
+					{
+						materials().erase(m);
+						break;
+					}
+			}
 			records().erase(it);
-			if (object)
+			return object;
+		}
+
+		void release(std::unordered_map<QEL_HANDLE, SRecord>::iterator it)
+		{
+			if (IReferenceCounted* object = unrecord(it))
 				object->drop();
 		}
 	} // namespace
@@ -185,6 +219,8 @@ namespace qel
 		if (held)
 			held->grab();
 		records().emplace(handle, SRecord{kind, held});
+		if (kind == EHK_MATERIAL && held)
+			materials().emplace(held, handle);
 	}
 
 	void verify(QEL_HANDLE handle, EHandleKind kind)
@@ -215,30 +251,26 @@ namespace qel
 	{
 		if (!checkHandles || !node)
 			return;
-		std::vector<IReferenceCounted*> nodes;
+		// Through the subtree's own records: the cost is the subtree's, not the registry's.
+		std::vector<IReferenceCounted*> held;
 		std::vector<scene::ISceneNode*> open{node};
 		while (!open.empty())
 		{
 			scene::ISceneNode* n = open.back();
 			open.pop_back();
-			nodes.push_back(n);
 			for (scene::ISceneNode* child : n->getChildren())
 				open.push_back(child);
-		}
-		const std::unordered_set<IReferenceCounted*> leaving(nodes.begin(), nodes.end());
-		std::vector<IReferenceCounted*> held;
-		for (auto it = records().begin(); it != records().end();)
-		{
-			const bool isNode = it->second.Kind == EHK_NODE &&
-			                    leaving.count(reinterpret_cast<scene::ISceneNode*>(it->first));
-			const bool ofNode = it->second.Kind == EHK_MATERIAL && leaving.count(it->second.Object);
-			if (isNode || ofNode)
+			auto found = records().find(reinterpret_cast<QEL_HANDLE>(n));
+			if (found != records().end() && found->second.Kind == EHK_NODE)
+				held.push_back(unrecord(found));
+			for (auto m = materials().find(n); m != materials().end(); m = materials().find(n))
 			{
-				held.push_back(it->second.Object);
-				it = records().erase(it);
+				auto material = records().find(m->second);
+				if (material == records().end())
+					materials().erase(m);
+				else
+					held.push_back(unrecord(material));
 			}
-			else
-				++it;
 		}
 		// Dropped only after the walk: a drop may end a node whose children are still listed.
 		for (IReferenceCounted* object : held)
@@ -252,6 +284,7 @@ namespace qel
 		for (auto& entry : records())
 			held.push_back(entry.second.Object);
 		records().clear();
+		materials().clear();
 		for (IReferenceCounted* object : held)
 			if (object)
 				object->drop();
@@ -269,7 +302,12 @@ namespace qel
 
 	scene::IMesh* frame(QEL_HANDLE h, int frame)
 	{
-		scene::IMesh* m = mesh(h)->getMesh(frame, 255, -1, -1);
+		scene::IAnimatedMesh* animated = mesh(h);
+		// A static mesh indexes its frames unchecked: a frame past them reads past the array.
+		if (frame < 0 || static_cast<u32>(frame) >= animated->getFrameCount())
+			refuse("mesh %#llx has no frame %d (it has %u)", static_cast<unsigned long long>(h),
+			       frame, animated->getFrameCount());
+		scene::IMesh* m = animated->getMesh(frame, 255, -1, -1);
 		if (!m)
 			refuse("mesh %#llx has no frame %d", static_cast<unsigned long long>(h), frame);
 		return m;
@@ -312,25 +350,30 @@ namespace qel
 	{
 		std::vector<video::IImage*> images;
 
+		void clearTexture(video::SMaterial& m, video::ITexture* texture)
+		{
+			for (u32 layer = 0; layer < video::MATERIAL_MAX_TEXTURES; ++layer)
+				if (m.TextureLayer[layer].Texture == texture)
+					m.TextureLayer[layer].Texture = nullptr;
+		}
+
+		void clearTexture(scene::IMesh* mesh, video::ITexture* texture)
+		{
+			if (!mesh)
+				return;
+			for (u32 i = 0; i < mesh->getMeshBufferCount(); ++i)
+				if (scene::IMeshBuffer* buffer = mesh->getMeshBuffer(i))
+					clearTexture(buffer->getMaterial(), texture);
+		}
+
 		void clearTexture(scene::ISceneNode* node, video::ITexture* texture)
 		{
 			for (u32 i = 0; i < node->getMaterialCount(); ++i)
-			{
-				video::SMaterial& m = node->getMaterial(i);
-				for (u32 layer = 0; layer < video::MATERIAL_MAX_TEXTURES; ++layer)
-					if (m.TextureLayer[layer].Texture == texture)
-						m.TextureLayer[layer].Texture = nullptr;
-			}
+				clearTexture(node->getMaterial(i), texture);
 			for (scene::ISceneNode* child : node->getChildren())
 				clearTexture(child, texture);
 		}
 
-		void collect(scene::ISceneNode* node, std::unordered_set<scene::ISceneNode*>& out)
-		{
-			out.insert(node);
-			for (scene::ISceneNode* child : node->getChildren())
-				collect(child, out);
-		}
 	} // namespace
 
 	scene::ITriangleSelector* nodeGroup(scene::ITriangleSelector* selector, scene::ISceneNode* node)
@@ -344,21 +387,36 @@ namespace qel
 
 	void nodesLeaving(scene::ISceneNode* node)
 	{
-		std::unordered_set<scene::ISceneNode*> leaving;
-		if (node)
-			collect(node, leaving);
-		struct SVisit
+		if (!node)
 		{
-			std::unordered_set<scene::ISceneNode*>* Leaving;
-			bool All;
-		} visit{&leaving, node == nullptr};
-		scene::CNodeTriangleSelector::forEach(
-		    [](scene::CNodeTriangleSelector* group, void* data) {
-			    const SVisit& v = *static_cast<SVisit*>(data);
-			    if (group->getNode() && (v.All || v.Leaving->count(group->getNode())))
-				    group->release();
-		    },
-		    &visit);
+			scene::CNodeTriangleSelector::releaseAll();
+			scene::CGrassPatchSceneNode::terrainLeaving(nullptr);
+		}
+		// What hangs on each node is reached through the node: linear in the subtree.
+		std::vector<scene::ISceneNode*> open{node ? node : qel::engine.smgr->getRootSceneNode()};
+		while (!open.empty())
+		{
+			scene::ISceneNode* n = open.back();
+			open.pop_back();
+			if (node)
+				scene::CNodeTriangleSelector::releaseFor(n);
+			// A leaving particle system emits no more: its emitter lets go of the node it emits
+			// from, which may be the system's own parent (a cycle that would keep both).
+			if (n->getType() == scene::ESNT_PARTICLE_SYSTEM)
+				if (auto* holding = dynamic_cast<scene::CNodeHoldingEmitter*>(
+				        static_cast<scene::IParticleSystemSceneNode*>(n)->getEmitter()))
+					holding->setAnimatedMeshSceneNode(nullptr);
+			if (n->getType() == scene::ESNT_TERRAIN)
+			{
+				if (node)
+					scene::CGrassPatchSceneNode::terrainLeaving(n);
+				// Attached tiles hold each other: a leaving tile lets go of its neighbours.
+				if (auto* tile = dynamic_cast<scene::CTerrainTileSceneNode*>(n))
+					tile->detachAll();
+			}
+			for (scene::ISceneNode* child : n->getChildren())
+				open.push_back(child);
+		}
 	}
 
 	void textureLeaving(video::ITexture* texture)
@@ -366,10 +424,18 @@ namespace qel
 		if (!texture)
 			return;
 		clearTexture(qel::engine.smgr->getRootSceneNode(), texture);
-		const core::array<IReferenceCounted*>& kept = qel::keptObjects();
-		for (u32 i = 0; i < kept.size(); ++i)
-			if (scene::ISceneNode* n = dynamic_cast<scene::ISceneNode*>(kept[i]))
-				clearTexture(n, texture);
+		// Cached meshes too: a node made from one later copies (or reads) its materials. Every
+		// frame of a static animated mesh has buffers of its own.
+		scene::IMeshCache* cache = qel::engine.smgr->getMeshCache();
+		for (u32 i = 0; i < cache->getMeshCount(); ++i)
+		{
+			scene::IAnimatedMesh* mesh = cache->getMeshByIndex(i);
+			if (auto* frames = dynamic_cast<scene::SAnimatedMesh*>(mesh))
+				for (u32 f = 0; f < frames->Meshes.size(); ++f)
+					clearTexture(frames->Meshes[f], texture);
+			else
+				clearTexture(mesh, texture);
+		}
 	}
 
 	void imageMade(video::IImage* image)

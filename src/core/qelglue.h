@@ -11,24 +11,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <thread>
 #include <type_traits>
 #include <utility>
-
-namespace irr
-{
-	namespace scene
-	{
-		class CCloudSceneNode;
-		class CGrassPatchSceneNode;
-		class CSkyDomeColorSceneNode;
-		class CLensFlareSceneNode;
-		class CTerrainTileSceneNode;
-		class CTerrainSphereNode;
-		class CZoneSceneNode;
-		class CBillboardGroupSceneNode;
-		class CParticlePushAffector;
-	} // namespace scene
-} // namespace irr
 
 namespace qel
 {
@@ -136,13 +121,23 @@ namespace qel
 	//! True after a QelStart that asked for checked handles (QEL_CHECK_HANDLES=1).
 	extern bool checkHandles;
 
-	//! Runs the body of an exported function: without a device, or when the body throws, it logs
-	//! one line and returns the failure value instead.
+	//! Logs why a call is not let in: no device, or a thread other than QelStart's.
+	void logRefusedEntry(const char* function);
+
+	//! The engine is single-threaded: only the thread that started it may call in. One
+	//! comparison with the starting thread's id (about a nanosecond).
+	inline bool admitted()
+	{
+		return qel::engine.device && std::this_thread::get_id() == qel::engine.thread;
+	}
+
+	//! Runs the body of an exported function: without a device, from another thread than
+	//! QelStart's, or when the body throws, it logs one line and returns the failure value.
 	template <typename R, typename F> inline R guard(const char* function, R failure, F&& body)
 	{
-		if (!qel::engine.device)
+		if (!admitted())
 		{
-			log(function, "no device (QelStart has not succeeded)");
+			logRefusedEntry(function);
 			return failure;
 		}
 		try
@@ -160,20 +155,13 @@ namespace qel
 	template <typename F> inline auto guard(const char* function, F&& body) -> decltype(body())
 	{
 		using R = decltype(body());
-		if (!qel::engine.device)
-		{
-			log(function, "no device (QelStart has not succeeded)");
-			return R();
-		}
-		try
-		{
-			return body();
-		}
-		catch (...)
-		{
-			logException(function);
-		}
-		return R();
+		if constexpr (std::is_void<R>::value)
+			guard(function, false, [&] {
+				body();
+				return true;
+			});
+		else
+			return guard(function, R(), std::forward<F>(body));
 	}
 
 	//! For the few calls that work without a device: only exceptions are caught.
@@ -308,8 +296,13 @@ namespace qel
 	}
 
 	//! How a node class is checked: by the engine's type number where the engine has one, else
-	//! with dynamic_cast (the library's own nodes, and terrains, whose number the sphere shares).
-	template <typename T> struct SNodeType;
+	//! with dynamic_cast (terrains, whose number the sphere shares, and the library's own nodes,
+	//! which join here where they are defined: by the KindName their class declares).
+	template <typename T> struct SNodeType
+	{
+		static constexpr irr::scene::ESCENE_NODE_TYPE Type = irr::scene::ESNT_UNKNOWN;
+		static constexpr const char* Name = T::KindName;
+	};
 #define QEL_NODE_TYPE(Class, Value, Text)                                                          \
 	template <> struct SNodeType<irr::scene::Class>                                                \
 	{                                                                                              \
@@ -322,14 +315,6 @@ namespace qel
 	QEL_NODE_TYPE(IParticleSystemSceneNode, ESNT_PARTICLE_SYSTEM, "a particle system")
 	QEL_NODE_TYPE(IMeshSceneNode, ESNT_UNKNOWN, "a mesh node")
 	QEL_NODE_TYPE(ITerrainSceneNode, ESNT_UNKNOWN, "a terrain")
-	QEL_NODE_TYPE(CCloudSceneNode, ESNT_UNKNOWN, "a cloud node")
-	QEL_NODE_TYPE(CGrassPatchSceneNode, ESNT_UNKNOWN, "a grass patch")
-	QEL_NODE_TYPE(CSkyDomeColorSceneNode, ESNT_UNKNOWN, "a coloured sky dome")
-	QEL_NODE_TYPE(CLensFlareSceneNode, ESNT_UNKNOWN, "a lens flare")
-	QEL_NODE_TYPE(CTerrainTileSceneNode, ESNT_UNKNOWN, "a terrain tile")
-	QEL_NODE_TYPE(CTerrainSphereNode, ESNT_UNKNOWN, "a spherical terrain")
-	QEL_NODE_TYPE(CZoneSceneNode, ESNT_UNKNOWN, "a zone manager")
-	QEL_NODE_TYPE(CBillboardGroupSceneNode, ESNT_UNKNOWN, "a billboard group")
 #undef QEL_NODE_TYPE
 
 	//! Any scene node.
@@ -390,8 +375,12 @@ namespace qel
 		return look<irr::scene::IParticleEmitter>(h, EHK_EMITTER, REQUIRED);
 	}
 	//! How an affector class is checked: the engine's type number for its own, dynamic_cast for
-	//! the library's (which report none).
-	template <typename T> struct SAffectorType;
+	//! the library's (which report none), named by the KindName their class declares.
+	template <typename T> struct SAffectorType
+	{
+		static constexpr irr::scene::E_PARTICLE_AFFECTOR_TYPE Type = irr::scene::EPAT_NONE;
+		static constexpr const char* Name = T::KindName;
+	};
 #define QEL_AFFECTOR_TYPE(Class, Value, Text)                                                      \
 	template <> struct SAffectorType<irr::scene::Class>                                            \
 	{                                                                                              \
@@ -403,7 +392,6 @@ namespace qel
 	QEL_AFFECTOR_TYPE(IParticleGravityAffector, EPAT_GRAVITY, "a gravity affector")
 	QEL_AFFECTOR_TYPE(IParticleAttractionAffector, EPAT_ATTRACT, "an attraction affector")
 	QEL_AFFECTOR_TYPE(IParticleRotationAffector, EPAT_ROTATE, "a rotation affector")
-	QEL_AFFECTOR_TYPE(CParticlePushAffector, EPAT_NONE, "a push affector")
 #undef QEL_AFFECTOR_TYPE
 
 	//! An affector of the class.

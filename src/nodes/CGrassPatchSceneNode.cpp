@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace irr
 {
@@ -44,6 +45,14 @@ namespace irr
 				return size >= 2 && static_cast<u32>(size * size) == mb->getVertexCount() ? size
 				                                                                          : 0;
 			}
+
+			//! The patches by the terrain they grow on, so that a leaving terrain reaches its
+			//! own patches only.
+			std::unordered_multimap<const ISceneNode*, CGrassPatchSceneNode*>& patches()
+			{
+				static std::unordered_multimap<const ISceneNode*, CGrassPatchSceneNode*> all;
+				return all;
+			}
 		} // namespace
 
 		CGrassPatchSceneNode::CGrassPatchSceneNode(ITerrainSceneNode* terrain, ISceneManager* mgr,
@@ -72,9 +81,46 @@ namespace irr
 				WindGrid.push_back(core::vector2df(0, 0));
 			setImageCount(core::dimension2d<s32>(4, 2));
 			Create(imageOffset);
+			if (Terrain)
+				patches().emplace(Terrain, this);
+			if (WindGen)
+				WindGen->grab();
 		}
 
-		CGrassPatchSceneNode::~CGrassPatchSceneNode() {}
+		CGrassPatchSceneNode::~CGrassPatchSceneNode()
+		{
+			forgetTerrain();
+			if (WindGen)
+				WindGen->drop();
+		}
+
+		void CGrassPatchSceneNode::forgetTerrain()
+		{
+			if (!Terrain)
+				return;
+			auto range = patches().equal_range(Terrain);
+			for (auto it = range.first; it != range.second; ++it)
+				if (it->second == this)
+				{
+					patches().erase(it);
+					break;
+				}
+			Terrain = 0;
+			HasFrame = false;
+		}
+
+		void CGrassPatchSceneNode::terrainLeaving(const ISceneNode* terrain)
+		{
+			if (!terrain)
+			{
+				while (!patches().empty())
+					patches().begin()->second->forgetTerrain();
+				return;
+			}
+			for (auto it = patches().find(terrain); it != patches().end();
+			     it = patches().find(terrain))
+				it->second->forgetTerrain();
+		}
 
 		void CGrassPatchSceneNode::setImageCount(core::dimension2d<s32> count)
 		{

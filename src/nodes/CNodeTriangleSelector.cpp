@@ -1,6 +1,7 @@
 #include "nodes/CNodeTriangleSelector.h"
 
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace irr
 {
@@ -8,9 +9,10 @@ namespace irr
 	{
 		namespace
 		{
-			std::unordered_set<CNodeTriangleSelector*>& groups()
+			//! The live groups still reading a node, by that node.
+			std::unordered_multimap<const ISceneNode*, CNodeTriangleSelector*>& groups()
 			{
-				static std::unordered_set<CNodeTriangleSelector*> live;
+				static std::unordered_multimap<const ISceneNode*, CNodeTriangleSelector*> live;
 				return live;
 			}
 		} // namespace
@@ -20,30 +22,48 @@ namespace irr
 		{
 			if (Selector)
 				Selector->grab();
-			groups().insert(this);
+			if (Node)
+				groups().emplace(Node, this);
 		}
 
 		CNodeTriangleSelector::~CNodeTriangleSelector()
 		{
-			groups().erase(this);
 			release();
 		}
 
 		void CNodeTriangleSelector::release()
 		{
+			if (Node)
+			{
+				auto range = groups().equal_range(Node);
+				for (auto it = range.first; it != range.second; ++it)
+					if (it->second == this)
+					{
+						groups().erase(it);
+						break;
+					}
+			}
 			if (Selector)
 				Selector->drop();
 			Selector = nullptr;
 			Node = nullptr;
 		}
 
-		void CNodeTriangleSelector::forEach(void (*visit)(CNodeTriangleSelector*, void*),
-		                                    void* data)
+		void CNodeTriangleSelector::releaseFor(const ISceneNode* node)
 		{
-			// A copy: a visit may end a group.
-			const std::unordered_set<CNodeTriangleSelector*> live = groups();
-			for (CNodeTriangleSelector* group : live)
-				visit(group, data);
+			// Each release takes its own entry out.
+			for (auto it = groups().find(node); it != groups().end(); it = groups().find(node))
+				it->second->release();
+		}
+
+		void CNodeTriangleSelector::releaseAll()
+		{
+			std::vector<CNodeTriangleSelector*> all;
+			all.reserve(groups().size());
+			for (const auto& entry : groups())
+				all.push_back(entry.second);
+			for (CNodeTriangleSelector* group : all)
+				group->release();
 		}
 
 		s32 CNodeTriangleSelector::getTriangleCount() const

@@ -25,10 +25,12 @@ namespace irr
 			//! \return The node the engine's selector reads, null once released.
 			ISceneNode* getNode() const { return Node; }
 
-			//! Every live group, for the library's remove paths.
-			//! \param visit Called with each group.
-			static void forEach(void (*visit)(CNodeTriangleSelector* group, void* data),
-			                    void* data);
+			//! Releases every group built on the node (reached through the node, so removing a
+			//! node costs its own groups, not all of them).
+			static void releaseFor(const ISceneNode* node);
+
+			//! Releases every group still reading a node (the whole scene goes).
+			static void releaseAll();
 
 			s32 getTriangleCount() const override;
 			void getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,

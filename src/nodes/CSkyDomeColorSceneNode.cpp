@@ -215,7 +215,9 @@ namespace irr
 		{
 			const u32 v = getVerticalRes();
 			paintEach(*this, color, strength, additive, [&](u32 j, const video::S3DVertex&) {
-				return core::min_(std::fabs(static_cast<f32>(static_cast<s32>(j) - row) / v), 1.f);
+				// In 64 bits: any row the caller names, however far, is a distance.
+				const f32 rows = static_cast<f32>(static_cast<s64>(j) - row);
+				return core::min_(std::fabs(rows / v), 1.f);
 			});
 		}
 

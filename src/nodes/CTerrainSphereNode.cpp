@@ -126,7 +126,13 @@ namespace irr
 			setAutomaticCulling(EAC_OFF);
 		}
 
-		CTerrainSphereNode::~CTerrainSphereNode() {}
+		CTerrainSphereNode::~CTerrainSphereNode()
+		{
+			// The drawn buffers are members: the driver's links to them must go with them.
+			if (SceneManager && SceneManager->getVideoDriver())
+				for (CMeshBuffer<video::S3DVertex2TCoords>& buffer : DrawBuffers)
+					SceneManager->getVideoDriver()->removeHardwareBuffer(&buffer);
+		}
 
 		CMeshBuffer<video::S3DVertex2TCoords>* CTerrainSphereNode::fullBuffer(s32 face) const
 		{

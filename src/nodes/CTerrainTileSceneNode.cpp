@@ -40,7 +40,23 @@ namespace irr
 			setAutomaticCulling(EAC_OFF);
 		}
 
-		CTerrainTileSceneNode::~CTerrainTileSceneNode() {}
+		CTerrainTileSceneNode::~CTerrainTileSceneNode()
+		{
+			// The drawn buffer is a member: the driver's link to it must go with it, not when
+			// the driver clears its links later.
+			if (SceneManager && SceneManager->getVideoDriver())
+				SceneManager->getVideoDriver()->removeHardwareBuffer(&DrawBuffer);
+			for (CTerrainTileSceneNode* neighbour : AttachedTiles)
+				if (neighbour)
+					neighbour->drop();
+		}
+
+		void CTerrainTileSceneNode::detachAll()
+		{
+			for (u32 side = 0; side < 4; ++side)
+				if (AttachedTiles[side])
+					attachTile(0, side);
+		}
 
 		video::S3DVertex2TCoords* CTerrainTileSceneNode::drawnVertices() const
 		{
@@ -405,6 +421,11 @@ namespace irr
 		{
 			if (side > 3)
 				return;
+			// Held while attached: the edges read the neighbour's patches at every fill.
+			if (other)
+				other->grab();
+			if (AttachedTiles[side])
+				AttachedTiles[side]->drop();
 			AttachedTiles[side] = other;
 			IndicesDirty = true;
 			const s32 count = Terrain.PatchCount;

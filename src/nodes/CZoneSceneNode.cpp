@@ -23,6 +23,8 @@ namespace irr
 			// The map of a load under way or finished is still held: it is the zone's to release.
 			if (StructureImage)
 				StructureImage->drop();
+			if (Tile)
+				Tile->drop();
 		}
 
 		void CZoneSceneNode::addChild(ISceneNode* child)
@@ -109,7 +111,20 @@ namespace irr
 		                                   const c8* textureFile1, const c8* textureFile2,
 		                                   core::position2d<s32> origin, s32 step)
 		{
-			Tile = tile;
+			if (tile != Tile)
+			{
+				// A tile left mid-load was hidden by its first stage: it is shown as it stands.
+				if (Tile && LoadStage > 0 && LoadStage < 6)
+					Tile->setVisible(true);
+				if (LoadStage != 0)
+					abandonLoad();
+				LoadCursor = 0;
+				if (tile)
+					tile->grab();
+				if (Tile)
+					Tile->drop();
+				Tile = tile;
+			}
 			StructureFile = structureFile ? structureFile : "";
 			HasTextureFile1 = textureFile1 != 0;
 			TextureFile1 = HasTextureFile1 ? textureFile1 : "";

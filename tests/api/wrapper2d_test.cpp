@@ -4,6 +4,8 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#include <climits>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +251,34 @@ namespace
 			EXPECT_EQ(0, transparent) << file << ": a file holds opaque pixels, as the window";
 			saved->drop();
 		}
+	}
+
+	TEST_P(Draw2D, ImagesPartlyOrFarOffTheTargetAreClippedToIt)
+	{
+		const QEL_HANDLE t = texture("clipped", 64, 32, coordinates);
+		const int far[] = {INT_MAX, INT_MAX - 10, INT_MIN, INT_MIN + 10, -1000000000, 1000000000};
+		qeltest::frames(2, [&] {
+			// Far off, at the limits of 32 bits: nothing lands, nothing is written past the
+			// drivers' buffers.
+			for (int a : far)
+				for (int b : {0, 100, a})
+				{
+					QelDraw2DImage(t, a, b);
+					QelDraw2DImage(t, b, a);
+					QelDraw2DImageElement(t, a, b, 0, 0, 64, 32, 0);
+					QelDraw2DImageElement(t, 100, 100, a, b, a, b, 1);
+					QelDraw2DImageElement(t, 100, 100, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0);
+				}
+			// Over the top left and the bottom right corners: the part on the target shows.
+			QelDraw2DImage(t, -10, -8);
+			QelDraw2DImageElement(t, Width - 20, Height - 10, 0, 0, 64, 32, 0);
+		});
+		const xwin::Image shot = qeltest::grabWindow(name("draw_clipped") + ".png");
+		EXPECT_TRUE(near(shot.at(0, 0), rgb(coordinates(10, 8)), tolerance()));
+		EXPECT_TRUE(near(shot.at(53, 23), rgb(coordinates(63, 31)), tolerance()));
+		EXPECT_TRUE(near(shot.at(54, 24), 0x000000)) << "past the image";
+		EXPECT_TRUE(near(shot.at(Width - 20, Height - 10), rgb(coordinates(0, 0)), tolerance()));
+		EXPECT_TRUE(near(shot.at(Width - 1, Height - 1), rgb(coordinates(19, 9)), tolerance()));
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Drivers, Draw2D,

@@ -42,21 +42,18 @@ namespace
 		EXPECT_EQ(core::vector3df(0, 90, 0), node->getRotation());
 		EXPECT_EQ(core::vector3df(2, 2, 2), node->getScale());
 		EXPECT_EQ(0, QelGetBillboardGroupCount(root));
-		// The scene graph's reference and the library's, like the library's other nodes.
-		EXPECT_EQ(2, node->getReferenceCount());
+		// Only the scene graph's reference, as for the engine's nodes.
+		EXPECT_EQ(1, node->getReferenceCount());
 
 		const QEL_HANDLE child = addGroup(root);
 		EXPECT_EQ(node, group(child)->getParent());
 
-		// Removed from the scene, the handle stays usable until QelStop.
-		CBillboardGroupSceneNode* kept = group(child);
-		kept->grab();
+		// Removed from the scene, the group ends unless someone else holds it.
+		CBillboardGroupSceneNode* held = group(child);
+		held->grab();
 		QelRemoveNode(child);
-		EXPECT_EQ(0, QelAddBillboardToGroup(child, 0, 0, 0, 1, 1, 0, 255, 255, 255, 255));
-		QelStop();
-		Started = false;
-		EXPECT_EQ(1, kept->getReferenceCount()) << "only the test's own reference is left";
-		kept->drop();
+		EXPECT_EQ(1, held->getReferenceCount()) << "only the test's own reference is left";
+		held->drop();
 	}
 
 	TEST_F(Billboards, AddsReturnIndicesAndKeepWhatWasGiven)

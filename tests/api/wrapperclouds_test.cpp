@@ -778,8 +778,8 @@ namespace
 		EXPECT_EQ(video::EMT_TRANSPARENT_ALPHA_CHANNEL, m.MaterialType);
 		EXPECT_EQ(0.01f, m.MaterialTypeParam);
 		EXPECT_FALSE(m.ZWriteEnable);
-		// The scene graph's reference and the library's own.
-		EXPECT_EQ(2, node->getReferenceCount());
+		// Only the scene graph's reference, as for the engine's nodes.
+		EXPECT_EQ(1, node->getReferenceCount());
 
 		const QEL_HANDLE deep = QelAddClouds(0, 10, 0xffff, 0);
 		EXPECT_EQ(-1, static_cast<Probe*>(qel::object<scene::CCloudSceneNode>(deep))->MaxDepth);
@@ -787,7 +787,7 @@ namespace
 		          static_cast<Probe*>(qel::object<scene::CCloudSceneNode>(deep))->RootCloudCount);
 	}
 
-	TEST_F(AddClouds, NodeOutlivesItsRemovalFromTheSceneAndEndsAtQelStop)
+	TEST_F(AddClouds, NodeEndsWithItsRemovalOrAtQelStop)
 	{
 		for (bool removed : {false, true})
 		{
@@ -797,16 +797,15 @@ namespace
 				Started = true;
 			}
 			bool destroyed = false;
-			scene::CCloudSceneNode* node =
-			    qel::object<scene::CCloudSceneNode>(QelAddClouds(0, 10, 2, 5));
+			const QEL_HANDLE h = QelAddClouds(0, 10, 2, 5);
+			scene::CCloudSceneNode* node = qel::object<scene::CCloudSceneNode>(h);
 			ProbeAffector* witness = new ProbeAffector(&destroyed);
 			node->addAffector(witness);
 			witness->drop();
 			if (removed)
 			{
-				node->remove();
-				EXPECT_EQ(1, node->getReferenceCount());
-				node->setLOD(3); // still a live node
+				QelRemoveNode(h);
+				EXPECT_TRUE(destroyed) << "nothing else held it";
 			}
 			QelStop();
 			Started = false;

@@ -975,7 +975,7 @@ namespace
 		ASSERT_NE(0u, handle);
 		auto* node = reinterpret_cast<CGrassPatchSceneNode*>(handle);
 		EXPECT_EQ(ground, node->getParent());
-		EXPECT_EQ(2, node->getReferenceCount()); // the library's and the scene graph's
+		EXPECT_EQ(1, node->getReferenceCount()); // the scene graph's only
 		EXPECT_EQ(120u, node->getParticles().size());
 		const video::SMaterial& m = node->getMaterial(0);
 		EXPECT_FALSE(m.Lighting);
@@ -1027,9 +1027,9 @@ namespace
 		EXPECT_EQ(0u, QelGetGrassDrawCount(handle));
 	}
 
-	// A patch the caller removed stays the library's until QelStop (the sanitized build checks
-	// that the node and its wind generator are then released).
-	TEST_F(GrassTest, RemovedPatchLivesUntilStop)
+	// A patch the caller removed ends, and its wind generator with it (the sanitized build
+	// checks that nothing is left).
+	TEST_F(GrassTest, RemovedPatchEndsWithItsWind)
 	{
 		scene::ITerrainSceneNode* ground = flatTerrain();
 		video::IImage* full = image(129, 129, [](u32, u32) { return uniform(255, 0, 200, 0); });
@@ -1037,10 +1037,12 @@ namespace
 		    QelAddGrass(handleOf(static_cast<scene::ISceneNode*>(ground)), 1, 1, 64, 0.1f, 50, 0, 0,
 		                handleOf(HeightMap), handleOf(full), handleOf(full), 0);
 		auto* node = reinterpret_cast<CGrassPatchSceneNode*>(handle);
-		node->remove();
-		EXPECT_EQ(1, node->getReferenceCount());
-		QelSetGrassDensity(handle, 10, 50);
-		EXPECT_EQ(10u, node->getMaxDensity());
+		scene::IWindGenerator* wind = node->getWindGenerator();
+		wind->grab();
+		EXPECT_EQ(2, wind->getReferenceCount()) << "the patch's and the test's";
+		QelRemoveNode(handle);
+		EXPECT_EQ(1, wind->getReferenceCount()) << "the patch has ended";
+		wind->drop();
 	}
 
 	// ---- drawn on OpenGL ---------------------------------------------------------------------

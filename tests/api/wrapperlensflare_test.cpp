@@ -78,8 +78,8 @@ namespace
 		EXPECT_EQ(texture, node->getMaterial(0).getTexture(0));
 		EXPECT_EQ(core::vector3df(0, 0, 0), node->getPosition());
 		EXPECT_EQ(core::vector3df(300, 100, 1000), node->getStartPosition());
-		// The scene graph's reference and the library's, released at QelStop.
-		EXPECT_EQ(2, node->getReferenceCount());
+		// Only the scene graph's reference, as for the engine's nodes.
+		EXPECT_EQ(1, node->getReferenceCount());
 
 		QelSetFlareScale(h, 1, 0.25f);
 		EXPECT_FLOAT_EQ(1.f, node->getLightScale());

@@ -218,7 +218,7 @@ namespace
 		ASSERT_NE(nullptr, s);
 		EXPECT_EQ(qel::engine.smgr->getRootSceneNode(), node->getParent());
 		EXPECT_EQ(0, node->getID());
-		EXPECT_EQ(2, node->getReferenceCount()) << "the library keeps its creation reference";
+		EXPECT_EQ(1, node->getReferenceCount()) << "only the scene graph's reference";
 		EXPECT_EQ(scene::EAC_OFF, node->getAutomaticCulling());
 		ASSERT_EQ(6u, node->getMaterialCount());
 		EXPECT_EQ(129, s->size());

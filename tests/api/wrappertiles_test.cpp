@@ -134,7 +134,7 @@ namespace
 		EXPECT_NE(nullptr, dynamic_cast<CTerrainTileSceneNode*>(node));
 		EXPECT_EQ(qel::engine.smgr->getRootSceneNode(), node->getParent());
 		EXPECT_EQ(0, node->getID());
-		EXPECT_EQ(2, node->getReferenceCount()) << "the library keeps its creation reference";
+		EXPECT_EQ(1, node->getReferenceCount()) << "only the scene graph's reference";
 		EXPECT_EQ(scene::EAC_OFF, node->getAutomaticCulling());
 		EXPECT_EQ(0u, node->getMaterialCount());
 		// The engine base took the placement too.

@@ -43,7 +43,7 @@ namespace
 		scene::ICameraSceneNode* Camera = nullptr;
 	};
 
-	TEST_F(Zone, AddZoneManagerMakesAnInvisibleNodeUnderTheRootAndKeepsItsReference)
+	TEST_F(Zone, AddZoneManagerMakesAnInvisibleNodeUnderTheRootOwnedByTheScene)
 	{
 		const QEL_HANDLE h = QelAddZoneManager(10, 100);
 		ASSERT_NE(0u, h);
@@ -62,10 +62,13 @@ namespace
 		EXPECT_EQ(0, z->getLoadStage());
 		EXPECT_EQ(nullptr, z->getTile());
 		EXPECT_EQ(0u, z->getMaterialCount());
-		// The creation reference stays with the library; the scene graph holds the other.
-		EXPECT_EQ(2, z->getReferenceCount());
+		// The scene graph's reference is its only one, as for the engine's nodes: removed, the
+		// zone ends (here only the test's own reference is left).
+		EXPECT_EQ(1, z->getReferenceCount());
+		z->grab();
 		QelRemoveNode(h);
 		EXPECT_EQ(1, z->getReferenceCount());
+		z->drop();
 	}
 
 	TEST_F(Zone, PropertiesReadTheGrowFlagFromItsLowByteAndLeaveTheBox)
@@ -371,6 +374,28 @@ namespace
 		EXPECT_EQ(core::vector3df(0, 0, 0), Tile->getPosition());
 		EXPECT_FLOAT_EQ(64.f, QelGetTerrainTileHeight(TileHandle, 10, 10));
 		EXPECT_NE(nullptr, zone(ZoneHandle)->getStructureImage());
+	}
+
+	TEST_F(ZoneStreaming, TileZeroDetachesEvenMidLoadAndShowsTheTileAsItStands)
+	{
+		QelSetZoneManagerAttachTerrain(ZoneHandle, TileHandle, Structure.c_str(), 0, 0, 0, 0, 32);
+		stages(2);
+		ASSERT_FALSE(Tile->isVisible());
+		const int references = Tile->getReferenceCount();
+		std::string log = qeltest::captureOutput(
+		    [&] { QelSetZoneManagerAttachTerrain(ZoneHandle, 0, nullptr, 0, 0, 0, 0, 0); });
+		EXPECT_EQ("", log);
+		EXPECT_EQ(nullptr, zone(ZoneHandle)->getTile());
+		EXPECT_EQ(0, zone(ZoneHandle)->getLoadStage());
+		EXPECT_EQ(nullptr, zone(ZoneHandle)->getStructureImage());
+		EXPECT_TRUE(Tile->isVisible());
+		// The zone held the tile while attached, and lets go of it now.
+		EXPECT_EQ(references - 1, Tile->getReferenceCount());
+		EXPECT_EQ((std::vector<s32>{0, 0, 0}), stages(3));
+		// Detaching without a tile is no error either.
+		log = qeltest::captureOutput(
+		    [&] { QelSetZoneManagerAttachTerrain(ZoneHandle, 0, nullptr, 0, 0, 0, 0, 0); });
+		EXPECT_EQ("", log);
 	}
 
 	TEST_F(ZoneStreaming, EachTextureTakesOneFrameAndFillsItsLayer)

@@ -55,18 +55,21 @@ namespace
 	{
 		const char* Name;
 		const char* Family;
-		int Nulls; // handle and pointer arguments
+		int Nulls;        // handle and pointer arguments
+		bool AcceptsNone; // every one of them marked optional in the interface description
 		Outcome (*Call)();
 	};
 
 	const SCase cases[] = {
-#define QEL_CASE(name, family, nulls, call) {name, family, nulls, call},
+#define QEL_CASE(name, family, nulls, acceptsNone, call) {name, family, nulls, acceptsNone, call},
 #include "boundary_cases.inc"
 #undef QEL_CASE
 	};
 
 	//! Calls for which 0 and NULL everywhere are the documented "none" (a parent, a texture, an
-	//! out-pointer, a program), so the call goes ahead and says nothing.
+	//! out-pointer, a program), so the call goes ahead and says nothing: those whose handle and
+	//! pointer parameters the interface description marks optional, all of them. The list
+	//! below pins the marks: a change to them must show here too.
 	const std::set<std::string> noneAccepted = {
 	    "QelAddBillboardGroup",
 	    "QelAddClouds",
@@ -201,7 +204,8 @@ namespace
 		Outcome o;
 		const std::string printed = qeltest::captureOutput([&] { o = c.Call(); });
 		const std::string name = c.Name;
-		if (noneAccepted.count(name) &&
+		EXPECT_EQ(noneAccepted.count(name) != 0, c.AcceptsNone) << "the description's marks";
+		if (c.AcceptsNone &&
 		    printed.find("sound is not available in this build") == std::string::npos)
 		{
 			EXPECT_EQ(0, linesStartingWith(printed, name + ": ")) << printed;

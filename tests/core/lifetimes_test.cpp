@@ -292,9 +292,8 @@ namespace
 		ASSERT_NE(0u, texture);
 		const QEL_HANDLE box = cube();
 		QelSetNodeMaterialTexture(box, texture, 1);
-		// One of the library's own nodes, out of the scene but still kept by the library.
+		// One of the library's own nodes, in the scene.
 		const QEL_HANDLE flare = QelAddLensFlare(texture);
-		QelRemoveNode(flare);
 		QelRemoveTexture(texture);
 		EXPECT_EQ(nullptr, qel::object<scene::ISceneNode>(box)->getMaterial(0).getTexture(1));
 		EXPECT_EQ(nullptr, qel::object<scene::ISceneNode>(flare)->getMaterial(0).getTexture(0));
@@ -416,9 +415,10 @@ namespace
 		}
 		EXPECT_TRUE(qel::engine.smgr->getRootSceneNode()->getChildren().empty())
 		    << "the engine removed it";
+		// The library's delete animator tells the registry before the engine ends the node.
 		EXPECT_NE(std::string::npos, refusal("QelGetNodeID", [&] {
 			                             EXPECT_EQ(0, QelGetNodeID(doomed));
-		                             }).find("has ended"));
+		                             }).find("has been removed"));
 	}
 
 	TEST(UncheckedHandles, OffByDefault)

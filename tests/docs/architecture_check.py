@@ -13,7 +13,8 @@ LAYERS = ("api", "core", "files", "nodes", "sound")
 # What each layer may include of the others (the file itself is always allowed its own layer).
 ALLOWED = {
     "api": {"api", "core", "files", "nodes", "sound"},
-    "core": {"core", "nodes/CNodeTriangleSelector.h"},
+    "core": {"core", "nodes/CNodeTriangleSelector.h", "nodes/CNodeHoldingEmitter.h",
+             "nodes/CSceneNodeAnimatorLeave.h"},
     "files": {"files", "core"},
     "nodes": {"nodes"},
     "sound": {"sound", "core"},

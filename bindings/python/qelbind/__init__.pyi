@@ -2795,7 +2795,7 @@ def QelAddClouds(texture: Optional[int], lod: int, max_depth: int, count: int) -
 
 C: QEL_HANDLE QelAddClouds(QEL_HANDLE texture, unsigned int lod, int max_depth, int count)
 
-Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0; the library keeps a reference until QelStop)."""
+Add a field of volumetric clouds under the root node, drawn as alpha-blended billboards of the texture: lod is the distance (in cloud widths) below which a cloud shows its children, max_depth the generations of children, count the number of root clouds (0 to 32767). Returns the node (never 0)."""
 
 def QelAddGrass(terrain: Optional[int], gridX: int, gridZ: int, patchSize: int, grassScale: float, maxDensity: int, offsetX: int, offsetY: int, heightMap: Optional[int], colorMap: Optional[int], grassMap: Optional[int], texture: Optional[int]) -> int:
     """QelAddGrass(terrain: Optional[int], gridX: int, gridZ: int, patchSize: int, grassScale: float, maxDensity: int, offsetX: int, offsetY: int, heightMap: Optional[int], colorMap: Optional[int], grassMap: Optional[int], texture: Optional[int]) -> int
@@ -2893,7 +2893,7 @@ def QelSetZoneManagerAttachTerrain(zone: Optional[int], tile: Optional[int], str
 
 C: void QelSetZoneManagerAttachTerrain(QEL_HANDLE zone, QEL_HANDLE tile, const char* structureFile, const char* textureFile1, const char* textureFile2, int originX, int originY, int step)
 
-Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied."""
+Stream the tile from the structure map (and textures for layers 1 and 0; 0 for none), step columns per frame, while the camera is near. The names are copied; the zone holds the tile while attached. Tile 0 detaches the zone's tile (the names are then not read)."""
 
 def QelAddBillboardGroup(parent: Optional[int], id: int, posX: float, posY: float, posZ: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float) -> int:
     """QelAddBillboardGroup(parent: Optional[int], id: int, posX: float, posY: float, posZ: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float) -> int
