@@ -16,6 +16,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 #include <stdlib.h>
 
 /* Planar texture mapping, as the engine's mesh manipulator does it: each triangle takes its
@@ -64,11 +65,14 @@ static void planar_mapping(QEL_HANDLE mesh, float resolution)
 	free(index);
 }
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 1, 0, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 1, 0, 0))
 	{
-		fprintf(stderr, "06_water_particles_shadows: no OpenGL device\n");
+		fprintf(stderr, "06_water_particles_shadows: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Water, Particles and Shadows - Qelbind Lesson 06");

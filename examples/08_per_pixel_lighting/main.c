@@ -2,8 +2,8 @@
  *
  * Normal maps light each pixel from a texture of surface directions, so flat walls look rough.
  * A height map becomes a normal map in place; the mesh gets a copy with tangents, which these
- * materials need; and the material type picks the technique: parallax mapping for the room,
- * normal mapping with vertex alpha for the translucent earth. Two coloured lights fly around,
+ * materials need; and the material type picks the technique: parallax mapping for the room
+ * and, with vertex alpha, for the translucent earth. Two coloured lights fly around,
  * each shown by a billboard, one trailing fire, and linear fog hides the far walls.
  *
  * The mesh data functions do what the tutorial's mesh manipulator does for the earth's alpha:
@@ -13,12 +13,17 @@
  *
  * Left out: the earth's scaling of the mesh itself (the node is scaled instead), the tilted
  * circle of the second light (fly-circle animators turn about the vertical here), and the
- * tutorial's keys that switch materials.
+ * tutorial's window with the list of materials, its keys that switch them and its text that
+ * warns when the renderer draws a material only in part. That window's receiver starts on
+ * parallax mapping where the renderer draws it in full; the flat interface cannot ask a
+ * renderer that, so the lesson sets parallax mapping. On a renderer without these materials
+ * (the software one) they fall back to plain ones, as the tutorial's bump mapping would.
  */
 #include <qelbind.h>
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 #include <stdlib.h>
 
 /* Set the alpha of every vertex of the mesh (buffer 0, frame 0). */
@@ -92,11 +97,14 @@ static void planar_mapping(QEL_HANDLE mesh, float resolution)
 	free(index);
 }
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 0, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
-		fprintf(stderr, "08_per_pixel_lighting: no OpenGL device\n");
+		fprintf(stderr, "08_per_pixel_lighting: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Per-Pixel Lighting - Qelbind Lesson 08");
@@ -140,7 +148,7 @@ int main(void)
 	QEL_HANDLE earthNormals = QelGetTexture("../media/earthbump.jpg");
 	QelMakeNormalMapTexture(earthNormals, 20.0f);
 	QelSetNodeMaterialTexture(earth, earthNormals, 1);
-	QelSetNodeMaterialType(earth, QEL_EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA);
+	QelSetNodeMaterialType(earth, QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA);
 	QelSetNodeMaterialFlag(earth, QEL_EMF_FOG_ENABLE, 1);
 	QelAddRotationAnimator(earth, 0, 0.1f, 0);
 

@@ -1,11 +1,14 @@
 // Lesson 04 written against the engine alone.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(512, 384), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(512, 384), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"2D Graphics - Qelbind Lesson 04");
@@ -13,7 +16,8 @@ int main()
 	gui::IGUIEnvironment* guienv = device->getGUIEnvironment();
 
 	video::ITexture* images = driver->getTexture("../media/2ddemo.png");
-	driver->makeColorKeyTexture(images, core::position2d<s32>(0, 0));
+	if (!options.control)
+		driver->makeColorKeyTexture(images, core::position2d<s32>(0, 0));
 	gui::IGUIFont* font2 = guienv->getFont("../media/fonthaettenschweiler.bmp");
 	if (!images || !font2)
 		return 1;

@@ -1,12 +1,15 @@
 // Lesson 06 written against the engine alone.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
+	const twin::Options options(argc, argv);
 	IrrlichtDevice* device =
-	    createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32, false, true);
+	    createDevice(options.driver, core::dimension2du(640, 480), 32, false, true);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Water, Particles and Shadows - Qelbind Lesson 06");
@@ -46,7 +49,8 @@ int main()
 	    core::aabbox3d<f32>(-7, 0, -7, 7, 1, 7), core::vector3df(0.0f, 0.06f, 0.0f), 80, 100,
 	    video::SColor(0, 255, 255, 255), video::SColor(0, 255, 255, 255), 800, 2000, 0,
 	    core::dimension2df(15.f, 15.f), core::dimension2df(15.f, 15.f));
-	ps->setEmitter(em);
+	if (!options.control)
+		ps->setEmitter(em);
 	em->drop();
 	scene::IParticleAffector* paf = ps->createFadeOutParticleAffector();
 	ps->addAffector(paf);
