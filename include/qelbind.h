@@ -1172,6 +1172,19 @@ QEL_API void QEL_CALL QelSetBillboardGroupFarDistance(QEL_HANDLE group, float di
 /* clang-format on */
 /** \} */
 
+/** \defgroup viewports Viewports and render targets
+ * The viewport is the part of the render target the driver draws into (window pixels, left, top,
+ * right, bottom); the scene's cameras fill it. A frame starts on the window; a render target stays
+ * chosen until another is set.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelSetViewPort(int left, int top, int right, int bottom); /**< Draw into the rectangle (clipped to the render target) from now on. Returns 1, 0 for an empty rectangle. */
+QEL_API int QEL_CALL QelGetViewPort(int* left, int* top, int* right, int* bottom); /**< Write the viewport's edges in pixels. Returns 1, 0 for a null pointer (nothing written). */
+/** Draw into the render-target texture (0: the window) from now on, clearing colour and depth as asked, the colour to (alpha, red, green, blue). Returns 1, 0 when the texture is no render target or the driver refuses. */
+QEL_API int QEL_CALL QelSetRenderTarget(QEL_HANDLE texture, int clearBack, int clearDepth, int alpha, int red, int green, int blue);
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

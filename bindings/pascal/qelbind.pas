@@ -980,6 +980,13 @@ procedure QelSetBillboardGroupShadows(group: QEL_HANDLE; lightX: cfloat; lightY:
 procedure QelResetBillboardGroupShadows(group: QEL_HANDLE); cdecl; external QelLibrary;
 { Set the margin beyond the group's radius (world units, default 256) from which all billboards face one way. }
 procedure QelSetBillboardGroupFarDistance(group: QEL_HANDLE; distance: cfloat); cdecl; external QelLibrary;
+{ Viewports and render targets }
+{ Draw into the rectangle (clipped to the render target) from now on. Returns 1, 0 for an empty rectangle. }
+function QelSetViewPort(left: cint; top: cint; right: cint; bottom: cint): cint; cdecl; external QelLibrary;
+{ Write the viewport's edges in pixels. Returns 1, 0 for a null pointer (nothing written). }
+function QelGetViewPort(left: pcint; top: pcint; right: pcint; bottom: pcint): cint; cdecl; external QelLibrary;
+{ Draw into the render-target texture (0: the window) from now on, clearing colour and depth as asked, the colour to (alpha, red, green, blue). Returns 1, 0 when the texture is no render target or the driver refuses. }
+function QelSetRenderTarget(texture: QEL_HANDLE; clearBack: cint; clearDepth: cint; alpha: cint; red: cint; green: cint; blue: cint): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;
