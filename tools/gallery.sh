@@ -33,6 +33,7 @@ demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|
 10_render_to_texture|examples/bin|examples/10_render_to_texture/main.c|Lesson 10|50|drawing into a texture
 11_load_scene_file|examples/bin|examples/11_load_scene_file/main.c|Lesson 11|50|a scene loaded from an .irr file
 12_mesh_handling|examples/bin|examples/12_mesh_handling/main.c|Lesson 12|50|a mesh built from plain arrays
+13_split_screen|examples/bin|examples/13_split_screen/main.c|Lesson 13|50|four cameras in four viewports
 20_outdoor_scene|examples/bin|examples/20_outdoor_scene/main.c|Showcase 20|80|streamed tiles, grass, clouds, dusk sky, lens flare
 21_planet|examples/bin|examples/21_planet/main.c|Showcase 21|50|a spherical terrain from orbit
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors
@@ -51,8 +52,8 @@ echo "$programs" | xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
       QEL_CLOCK_FRAMES=$frames QEL_CLOCK_DONE="$done" \
       LD_PRELOAD="$QEL_BUILD/examples/libqel_fixedclock.so" "./$name" >/dev/null 2>&1 ) &
     pid=$!
-    # The software driver swaps no OpenGL buffers: its clock never runs, so its first frames
-    # are final; give it a few seconds instead of waiting for the clock.
+    # The clock ends a frame at every driver's present; a program that never presents still
+    # gets a minute.
     for _ in $(seq 600); do [ -f "$done" ] && break; sleep 0.1; done
     "$QEL_BUILD/tools/qel_xshot" --wait 0.2 --close "$caption" "$QEL_OUT/$name.png" >/dev/null ||
       echo "gallery: no window for $name" >&2

@@ -46,8 +46,7 @@ namespace
 			    },
 			    0, 0, 255);
 			const xwin::Image shot = qeltest::grabWindow(
-			    name("viewport_" + std::to_string(c.left) + "_" + std::to_string(c.top)) +
-			    ".png");
+			    name("viewport_" + std::to_string(c.left) + "_" + std::to_string(c.top)) + ".png");
 			EXPECT_TRUE(near(shot.at((c.left + c.right) / 2, (c.top + c.bottom) / 2), 0xffffff, 12))
 			    << "no cube in the middle of (" << c.left << "," << c.top << ")";
 			int outside = 0;
