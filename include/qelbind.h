@@ -1185,6 +1185,28 @@ QEL_API int QEL_CALL QelSetRenderTarget(QEL_HANDLE texture, int clearBack, int c
 /* clang-format on */
 /** \} */
 
+/** \defgroup overlay2d 2D rectangles; images and text scaled, tinted, clipped
+ * Drawn straight onto the render target between QelBeginScene and QelEndScene, in the order of
+ * the calls; rectangles are left, top, right, bottom in pixels (right and bottom exclusive).
+ * Colours are low-byte components; an alpha below 255 blends. Gradient corners are packed ARGB
+ * (0xAARRGGBB).
+ * \{ */
+/* clang-format off */
+QEL_API void QEL_CALL QelDraw2DRectangle(int left, int top, int right, int bottom, int alpha, int red, int green, int blue); /**< Fill the rectangle with the colour, blended by its alpha. */
+/** Fill the rectangle with colours blended between its corners (packed ARGB). */
+QEL_API void QEL_CALL QelDraw2DRectangleGradient(int left, int top, int right, int bottom, unsigned int leftTop, unsigned int rightTop, unsigned int leftBottom, unsigned int rightBottom);
+QEL_API void QEL_CALL QelDraw2DRectangleOutline(int left, int top, int right, int bottom, int alpha, int red, int green, int blue); /**< Draw the rectangle's one-pixel border in the colour. */
+/** Draw the source rectangle of a texture unscaled at (x, y), its colours multiplied by the tint; blended by the texture's alpha with useAlpha. */
+QEL_API void QEL_CALL QelDraw2DImageTinted(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha);
+/** Draw the source rectangle of a texture unscaled at (x, y), only where it falls inside the clip rectangle. */
+QEL_API void QEL_CALL QelDraw2DImageClipped(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int clipLeft, int clipTop, int clipRight, int clipBottom, int useAlpha);
+/** Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1. */
+QEL_API void QEL_CALL QelDraw2DImageScaled(QEL_HANDLE texture, int left, int top, int right, int bottom, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha, int filter);
+/** Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. */
+QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top, int right, int bottom, int alpha, int red, int green, int blue);
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -987,6 +987,21 @@ function QelSetViewPort(left: cint; top: cint; right: cint; bottom: cint): cint;
 function QelGetViewPort(left: pcint; top: pcint; right: pcint; bottom: pcint): cint; cdecl; external QelLibrary;
 { Draw into the render-target texture (0: the window) from now on, clearing colour and depth as asked, the colour to (alpha, red, green, blue). Returns 1, 0 when the texture is no render target or the driver refuses. }
 function QelSetRenderTarget(texture: QEL_HANDLE; clearBack: cint; clearDepth: cint; alpha: cint; red: cint; green: cint; blue: cint): cint; cdecl; external QelLibrary;
+{ 2D rectangles; images and text scaled, tinted, clipped }
+{ Fill the rectangle with the colour, blended by its alpha. }
+procedure QelDraw2DRectangle(left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Fill the rectangle with colours blended between its corners (packed ARGB). }
+procedure QelDraw2DRectangleGradient(left: cint; top: cint; right: cint; bottom: cint; leftTop: cuint; rightTop: cuint; leftBottom: cuint; rightBottom: cuint); cdecl; external QelLibrary;
+{ Draw the rectangle's one-pixel border in the colour. }
+procedure QelDraw2DRectangleOutline(left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Draw the source rectangle of a texture unscaled at (x, y), its colours multiplied by the tint; blended by the texture's alpha with useAlpha. }
+procedure QelDraw2DImageTinted(texture: QEL_HANDLE; x: cint; y: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; alpha: cint; red: cint; green: cint; blue: cint; useAlpha: cint); cdecl; external QelLibrary;
+{ Draw the source rectangle of a texture unscaled at (x, y), only where it falls inside the clip rectangle. }
+procedure QelDraw2DImageClipped(texture: QEL_HANDLE; x: cint; y: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; clipLeft: cint; clipTop: cint; clipRight: cint; clipBottom: cint; useAlpha: cint); cdecl; external QelLibrary;
+{ Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1. }
+procedure QelDraw2DImageScaled(texture: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; alpha: cint; red: cint; green: cint; blue: cint; useAlpha: cint; filter: cint); cdecl; external QelLibrary;
+{ Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. }
+procedure Qel2DFontDrawColored(font: QEL_HANDLE; text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -37,8 +37,8 @@ int main(int argc, char** argv)
 	const twin::Options options(argc, argv);
 	SplitScreen = !options.control;
 	Receiver receiver;
-	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(ResX, ResY), 32,
-	                                      false, false, false, &receiver);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(ResX, ResY), 32, false,
+	                                      false, false, &receiver);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Split Screen - Qelbind Lesson 13");
