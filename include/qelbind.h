@@ -1207,6 +1207,38 @@ QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* tex
 /* clang-format on */
 /** \} */
 
+/** \defgroup cursor Mouse cursor position and icon
+ * The cursor's position is in pixels of the window's client area, (0, 0) its top left corner;
+ * QelDisplayMouse shows and hides it.
+ * \{ */
+/* clang-format off */
+
+/** Cursor icon for QelSetActiveCursorIcon, numbered as the engine's ECURSOR_ICON. */
+typedef enum QEL_CURSOR_ICON
+{
+	QEL_ECI_NORMAL = 0,   /**< the arrow */
+	QEL_ECI_CROSS = 1,    /**< a cross hair */
+	QEL_ECI_HAND = 2,     /**< a pointing hand */
+	QEL_ECI_HELP = 3,     /**< an arrow with a question mark */
+	QEL_ECI_IBEAM = 4,    /**< the text cursor */
+	QEL_ECI_NO = 5,       /**< not allowed */
+	QEL_ECI_WAIT = 6,     /**< busy */
+	QEL_ECI_SIZEALL = 7,  /**< move in any direction */
+	QEL_ECI_SIZENESW = 8, /**< resize from the top right or bottom left corner */
+	QEL_ECI_SIZENWSE = 9, /**< resize from the top left or bottom right corner */
+	QEL_ECI_SIZENS = 10,  /**< resize up and down */
+	QEL_ECI_SIZEWE = 11,  /**< resize left and right */
+	QEL_ECI_UP = 12       /**< an arrow pointing up */
+} QEL_CURSOR_ICON;
+
+QEL_API int QEL_CALL QelGetCursorPosition(int* x, int* y); /**< Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). */
+QEL_API void QEL_CALL QelSetCursorPosition(int x, int y); /**< Move the cursor to the window position in pixels. */
+QEL_API int QEL_CALL QelIsCursorVisible(void); /**< Returns 1 while the cursor shows over the window, else 0. */
+QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon); /**< Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. */
+QEL_API int QEL_CALL QelGetActiveCursorIcon(void); /**< Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -47,6 +47,7 @@ type
   QEL_VERTEX_SHADER_VERSION = cint;
   QEL_PIXEL_SHADER_VERSION = cint;
   QEL_TERRAIN_PATCH_SIZE = cint;
+  QEL_CURSOR_ICON = cint;
 
   QEL_VECTOR = record
     x: cfloat;
@@ -451,6 +452,20 @@ const
   ETPS_33 = 33;
   ETPS_65 = 65;
   ETPS_129 = 129;
+  { QEL_CURSOR_ICON }
+  QEL_ECI_NORMAL = 0;
+  QEL_ECI_CROSS = 1;
+  QEL_ECI_HAND = 2;
+  QEL_ECI_HELP = 3;
+  QEL_ECI_IBEAM = 4;
+  QEL_ECI_NO = 5;
+  QEL_ECI_WAIT = 6;
+  QEL_ECI_SIZEALL = 7;
+  QEL_ECI_SIZENESW = 8;
+  QEL_ECI_SIZENWSE = 9;
+  QEL_ECI_SIZENS = 10;
+  QEL_ECI_SIZEWE = 11;
+  QEL_ECI_UP = 12;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -1002,6 +1017,17 @@ procedure QelDraw2DImageClipped(texture: QEL_HANDLE; x: cint; y: cint; sourceLef
 procedure QelDraw2DImageScaled(texture: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; alpha: cint; red: cint; green: cint; blue: cint; useAlpha: cint; filter: cint); cdecl; external QelLibrary;
 { Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. }
 procedure Qel2DFontDrawColored(font: QEL_HANDLE; text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Mouse cursor position and icon }
+{ Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). }
+function QelGetCursorPosition(x: pcint; y: pcint): cint; cdecl; external QelLibrary;
+{ Move the cursor to the window position in pixels. }
+procedure QelSetCursorPosition(x: cint; y: cint); cdecl; external QelLibrary;
+{ Returns 1 while the cursor shows over the window, else 0. }
+function QelIsCursorVisible: cint; cdecl; external QelLibrary;
+{ Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. }
+procedure QelSetActiveCursorIcon(icon: cint); cdecl; external QelLibrary;
+{ Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. }
+function QelGetActiveCursorIcon: cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -53,8 +53,7 @@ QEL_API void QEL_CALL QelDraw2DRectangle(int left, int top, int right, int botto
 
 QEL_API void QEL_CALL QelDraw2DRectangleGradient(int left, int top, int right, int bottom,
                                                  unsigned int leftTop, unsigned int rightTop,
-                                                 unsigned int leftBottom,
-                                                 unsigned int rightBottom)
+                                                 unsigned int leftBottom, unsigned int rightBottom)
 {
 	qel::guard(__func__, [&] {
 		qel::engine.driver->draw2DRectangle(rectangle(left, top, right, bottom),
@@ -63,8 +62,8 @@ QEL_API void QEL_CALL QelDraw2DRectangleGradient(int left, int top, int right, i
 	});
 }
 
-QEL_API void QEL_CALL QelDraw2DRectangleOutline(int left, int top, int right, int bottom,
-                                                int alpha, int red, int green, int blue)
+QEL_API void QEL_CALL QelDraw2DRectangleOutline(int left, int top, int right, int bottom, int alpha,
+                                                int red, int green, int blue)
 {
 	qel::guard(__func__, [&] {
 		// The engine draws the border on the right and bottom edges themselves.
@@ -78,10 +77,10 @@ QEL_API void QEL_CALL QelDraw2DImageTinted(QEL_HANDLE texture, int x, int y, int
                                            int alpha, int red, int green, int blue, int useAlpha)
 {
 	qel::guard(__func__, [&] {
-		qel::engine.driver->draw2DImage(
-		    qel::texture(texture), core::position2d<s32>(x, y),
-		    rectangle(sourceLeft, sourceTop, sourceRight, sourceBottom), nullptr,
-		    qel::color(alpha, red, green, blue), qel::flag(useAlpha));
+		qel::engine.driver->draw2DImage(qel::texture(texture), core::position2d<s32>(x, y),
+		                                rectangle(sourceLeft, sourceTop, sourceRight, sourceBottom),
+		                                nullptr, qel::color(alpha, red, green, blue),
+		                                qel::flag(useAlpha));
 	});
 }
 
@@ -92,10 +91,10 @@ QEL_API void QEL_CALL QelDraw2DImageClipped(QEL_HANDLE texture, int x, int y, in
 {
 	qel::guard(__func__, [&] {
 		const core::rect<s32> clip = rectangle(clipLeft, clipTop, clipRight, clipBottom);
-		qel::engine.driver->draw2DImage(
-		    qel::texture(texture), core::position2d<s32>(x, y),
-		    rectangle(sourceLeft, sourceTop, sourceRight, sourceBottom), &clip,
-		    video::SColor(255, 255, 255, 255), qel::flag(useAlpha));
+		qel::engine.driver->draw2DImage(qel::texture(texture), core::position2d<s32>(x, y),
+		                                rectangle(sourceLeft, sourceTop, sourceRight, sourceBottom),
+		                                &clip, video::SColor(255, 255, 255, 255),
+		                                qel::flag(useAlpha));
 	});
 }
 
@@ -109,10 +108,9 @@ QEL_API void QEL_CALL QelDraw2DImageScaled(QEL_HANDLE texture, int left, int top
 		const video::SColor tint = qel::color(alpha, red, green, blue);
 		const video::SColor corners[4] = {tint, tint, tint, tint};
 		const FilteredMaterial2D material(qel::flag(filter));
-		qel::engine.driver->draw2DImage(
-		    picture, rectangle(left, top, right, bottom),
-		    rectangle(sourceLeft, sourceTop, sourceRight, sourceBottom), nullptr, corners,
-		    qel::flag(useAlpha));
+		qel::engine.driver->draw2DImage(picture, rectangle(left, top, right, bottom),
+		                                rectangle(sourceLeft, sourceTop, sourceRight, sourceBottom),
+		                                nullptr, corners, qel::flag(useAlpha));
 	});
 }
 

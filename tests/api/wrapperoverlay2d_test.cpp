@@ -104,9 +104,8 @@ namespace
 
 	TEST_P(Overlay2D, TintMultipliesTheTexturesColours)
 	{
-		const QEL_HANDLE white = texture("white", 16, 16, [](int, int) {
-			return video::SColor(255, 255, 255, 255);
-		});
+		const QEL_HANDLE white =
+		    texture("white", 16, 16, [](int, int) { return video::SColor(255, 255, 255, 255); });
 		const struct
 		{
 			int red, green, blue;
@@ -173,7 +172,8 @@ namespace
 	{
 		const QEL_HANDLE font = QelGetFont((qeltest::buildDir() + "/media/bitmapfont.bmp").c_str());
 		ASSERT_NE(0u, font);
-		qeltest::frames(2, [&] { Qel2DFontDrawColored(font, u"HELLO", 20, 20, 200, 60, 255, 0, 255, 0); });
+		qeltest::frames(
+		    2, [&] { Qel2DFontDrawColored(font, u"HELLO", 20, 20, 200, 60, 255, 0, 255, 0); });
 		const xwin::Image shot = qeltest::grabWindow(name("coloured_text") + ".png");
 		int green = 0, other = 0;
 		for (int y = 0; y < shot.height; ++y)
