@@ -1202,6 +1202,7 @@ QEL_API void QEL_CALL QelDraw2DImageTinted(QEL_HANDLE texture, int x, int y, int
 QEL_API void QEL_CALL QelDraw2DImageClipped(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int clipLeft, int clipTop, int clipRight, int clipBottom, int useAlpha);
 /** Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1. */
 QEL_API void QEL_CALL QelDraw2DImageScaled(QEL_HANDLE texture, int left, int top, int right, int bottom, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha, int filter);
+QEL_API QEL_HANDLE QEL_CALL QelGetBuiltInFont(void); /**< The engine's built-in bitmap font, for Qel2DFontDraw and Qel2DFontDrawColored. Returns 0 without a device. */
 /** Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. */
 QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top, int right, int bottom, int alpha, int red, int green, int blue);
 /* clang-format on */

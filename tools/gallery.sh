@@ -24,7 +24,7 @@ demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|
 01_hello_world|examples/bin|examples/01_hello_world/main.c|Lesson 01|50|a model, a camera and GUI text
 02_quake3_map|examples/bin|examples/02_quake3_map/main.c|Lesson 02|50|a Quake 3 level from its archive
 03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue
-04_2d_graphics|examples/bin|examples/04_2d_graphics/main.c|Lesson 04|50|2D images, colour keys, bitmap fonts
+04_2d_graphics|examples/bin|examples/04_2d_graphics/main.c|Lesson 04|50|2D images tinted and scaled, fonts, a rectangle
 05_collision|examples/bin|examples/05_collision/main.c|Lesson 05|50|collision response and picking
 06_water_particles_shadows|examples/bin|examples/06_water_particles_shadows/main.c|Lesson 06|50|water, particles, a stencil shadow
 07_shaders|examples/bin|examples/07_shaders/main.c|Lesson 07|50|GLSL shader materials

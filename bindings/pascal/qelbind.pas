@@ -1015,6 +1015,8 @@ procedure QelDraw2DImageTinted(texture: QEL_HANDLE; x: cint; y: cint; sourceLeft
 procedure QelDraw2DImageClipped(texture: QEL_HANDLE; x: cint; y: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; clipLeft: cint; clipTop: cint; clipRight: cint; clipBottom: cint; useAlpha: cint); cdecl; external QelLibrary;
 { Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1. }
 procedure QelDraw2DImageScaled(texture: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; alpha: cint; red: cint; green: cint; blue: cint; useAlpha: cint; filter: cint); cdecl; external QelLibrary;
+{ The engine's built-in bitmap font, for Qel2DFontDraw and Qel2DFontDrawColored. Returns 0 without a device. }
+function QelGetBuiltInFont: QEL_HANDLE; cdecl; external QelLibrary;
 { Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. }
 procedure Qel2DFontDrawColored(font: QEL_HANDLE; text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
 { Mouse cursor position and icon }

@@ -22,9 +22,8 @@ QEL_API void QEL_CALL QelSetCursorPosition(int x, int y)
 
 QEL_API int QEL_CALL QelIsCursorVisible(void)
 {
-	return qel::guard(__func__, 0, [&] {
-		return qel::engine.device->getCursorControl()->isVisible() ? 1 : 0;
-	});
+	return qel::guard(__func__, 0,
+	                  [&] { return qel::engine.device->getCursorControl()->isVisible() ? 1 : 0; });
 }
 
 QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon)

@@ -114,6 +114,11 @@ QEL_API void QEL_CALL QelDraw2DImageScaled(QEL_HANDLE texture, int left, int top
 	});
 }
 
+QEL_API QEL_HANDLE QEL_CALL QelGetBuiltInFont(void)
+{
+	return qel::guard(__func__, [&] { return qel::handle(qel::engine.guienv->getBuiltInFont()); });
+}
+
 QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* text, int left,
                                            int top, int right, int bottom, int alpha, int red,
                                            int green, int blue)

@@ -57,8 +57,7 @@ namespace
 		QelSetActiveCursorIcon(QEL_ECI_HAND);
 		for (int icon : {-1, 13, 1000})
 		{
-			const std::string out =
-			    qeltest::captureOutput([&] { QelSetActiveCursorIcon(icon); });
+			const std::string out = qeltest::captureOutput([&] { QelSetActiveCursorIcon(icon); });
 			EXPECT_NE(std::string::npos, out.find("QelSetActiveCursorIcon: ")) << out;
 			EXPECT_EQ(QEL_ECI_HAND, QelGetActiveCursorIcon());
 		}

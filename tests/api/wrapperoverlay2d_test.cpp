@@ -184,6 +184,27 @@ namespace
 		EXPECT_LT(other, green / 4) << "only the glyphs' edges may be in between";
 	}
 
+	TEST_P(Overlay2D, TheBuiltInFontDrawsWithoutAFile)
+	{
+		const QEL_HANDLE font = QelGetBuiltInFont();
+		ASSERT_NE(0u, font);
+		EXPECT_EQ(qel::engine.guienv->getBuiltInFont(), qel::object<gui::IGUIFont>(font));
+		qeltest::frames(2, [&] { Qel2DFontDraw(font, u"HELLO", 20, 20, 200, 60); });
+		const xwin::Image shot = qeltest::grabWindow(name("builtin_font") + ".png");
+		int drawn = 0, top = shot.height, bottom = 0;
+		for (int y = 0; y < shot.height; ++y)
+			for (int x = 0; x < shot.width; ++x)
+				if (near(shot.at(x, y), 0xffffff, 40))
+				{
+					++drawn;
+					top = std::min(top, y);
+					bottom = std::max(bottom, y);
+				}
+		EXPECT_GT(drawn, 30);
+		EXPECT_GE(top, 20);
+		EXPECT_LT(bottom, 40) << "a small font";
+	}
+
 	INSTANTIATE_TEST_SUITE_P(Drivers, Overlay2D,
 	                         ::testing::Values(int(QEL_EDT_SOFTWARE), int(QEL_EDT_OPENGL)),
 	                         [](const ::testing::TestParamInfo<int>& info) {
