@@ -1240,6 +1240,21 @@ QEL_API int QEL_CALL QelGetActiveCursorIcon(void); /**< Returns the icon the cur
 /* clang-format on */
 /** \} */
 
+/** \defgroup occlusion Occlusion queries
+ * A query draws a node's geometry invisibly after the scene and counts the pixels that pass the
+ * depth test: 0 means the node is hidden behind what was drawn, and need not be drawn next time.
+ * Needs a driver with occlusion queries (OpenGL); a node 0 in run and update means every query.
+ * \{ */
+/* clang-format off */
+/** Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver). */
+QEL_API int QEL_CALL QelAddOcclusionQuery(QEL_HANDLE node, QEL_HANDLE mesh);
+QEL_API void QEL_CALL QelRemoveOcclusionQuery(QEL_HANDLE node); /**< Drop the node's query. */
+QEL_API void QEL_CALL QelRunOcclusionQuery(QEL_HANDLE node, int visible); /**< Draw the node's query (0: every query) after the scene, into the picture too when visible is 1. */
+QEL_API void QEL_CALL QelUpdateOcclusionQuery(QEL_HANDLE node, int block); /**< Fetch the query's count (0: every query), waiting for the card when block is 1. */
+QEL_API int QEL_CALL QelGetOcclusionQueryResult(QEL_HANDLE node); /**< Returns the pixels that passed at the last update, -1 when none is known (no query, not run yet) or on failure. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -1030,6 +1030,17 @@ function QelIsCursorVisible: cint; cdecl; external QelLibrary;
 procedure QelSetActiveCursorIcon(icon: cint); cdecl; external QelLibrary;
 { Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. }
 function QelGetActiveCursorIcon: cint; cdecl; external QelLibrary;
+{ Occlusion queries }
+{ Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver). }
+function QelAddOcclusionQuery(node: QEL_HANDLE; mesh: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Drop the node's query. }
+procedure QelRemoveOcclusionQuery(node: QEL_HANDLE); cdecl; external QelLibrary;
+{ Draw the node's query (0: every query) after the scene, into the picture too when visible is 1. }
+procedure QelRunOcclusionQuery(node: QEL_HANDLE; visible: cint); cdecl; external QelLibrary;
+{ Fetch the query's count (0: every query), waiting for the card when block is 1. }
+procedure QelUpdateOcclusionQuery(node: QEL_HANDLE; block: cint); cdecl; external QelLibrary;
+{ Returns the pixels that passed at the last update, -1 when none is known (no query, not run yet) or on failure. }
+function QelGetOcclusionQueryResult(node: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

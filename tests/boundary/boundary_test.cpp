@@ -120,7 +120,8 @@ namespace
 		case Outcome::INTEGER:
 			if (name == "QelBlendTextures")
 				EXPECT_EQ(3, o.Integer) << "buffers refused";
-			else if (name == "QelAddBillboardToGroup" || name == "QelAddAxisBillboardToGroup")
+			else if (name == "QelAddBillboardToGroup" || name == "QelAddAxisBillboardToGroup" ||
+			         name == "QelGetOcclusionQueryResult")
 				EXPECT_EQ(-1, o.Integer);
 			else if (name == "QelIsNodeLastChild")
 				EXPECT_EQ(1, o.Integer) << "a walk without a position is over";
