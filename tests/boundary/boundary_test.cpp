@@ -85,7 +85,9 @@ namespace
 	    "QelCreateTexture",
 	    "QelGetRayFromScreenCoordinates",
 	    "QelGetScreenCoordinatesFrom3DPosition",
+	    "QelRunOcclusionQuery",
 	    "QelSetActiveCamera",
+	    "QelUpdateOcclusionQuery",
 	};
 
 	//! The sky dome's painters keep their own message for a missing dome.
