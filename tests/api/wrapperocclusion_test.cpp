@@ -134,8 +134,7 @@ namespace
 		const QEL_HANDLE sphere = QelAddSphereSceneNode(10, 16);
 		const std::string out =
 		    qeltest::captureOutput([&] { EXPECT_EQ(0, QelAddOcclusionQuery(sphere, 0)); });
-		EXPECT_NE(std::string::npos, out.find("QelAddOcclusionQuery: the driver has no"))
-		    << out;
+		EXPECT_NE(std::string::npos, out.find("QelAddOcclusionQuery: the driver has no")) << out;
 		qeltest::frames(1, [&] {
 			QelDrawScene();
 			QelRunOcclusionQuery(0, 0);

@@ -223,6 +223,7 @@ namespace
 	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9, 0.4, "the camera turned to the cube"},
 	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 0.08, "the heightmap's colours", nullptr, {}, 800, 600},
 	    {"13_split_screen", "Lesson 13", 0x646464, 0.9, 0.2, "the fixed cameras' quarters", nullptr, {}, 800, 600},
+	    {"14_occlusion_query", "Lesson 14", 0x717185, 0.02, 0.02, "the occluder"},
 	};
 	// clang-format on
 
