@@ -1255,6 +1255,23 @@ QEL_API int QEL_CALL QelGetOcclusionQueryResult(QEL_HANDLE node); /**< Returns t
 /* clang-format on */
 /** \} */
 
+/** \defgroup joysticks Joysticks
+ * QelActivateJoysticks finds the joysticks once; from then on QelRunning keeps each one's axes,
+ * buttons and hat as of the latest frame. Joysticks are numbered from 0; none present is no
+ * failure, only a count of 0.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelActivateJoysticks(void); /**< Find the joysticks and start reading them. Returns how many there are, 0 when none (or without a device). */
+QEL_API int QEL_CALL QelGetJoystickCount(void); /**< Returns the joysticks found by QelActivateJoysticks, 0 before it. */
+QEL_API const char* QEL_CALL QelGetJoystickName(int joystick); /**< The joystick's name as the system gives it (owned by the library). "" for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickAxisCount(int joystick); /**< Returns the joystick's number of axes, 0 for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickButtonCount(int joystick); /**< Returns the joystick's number of buttons, 0 for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickAxis(int joystick, int axis); /**< Returns the axis (0 x, 1 y, 2 z, 3 r, 4 u, 5 v) from -32768 to 32767, 0 at rest and for no such joystick or axis. */
+QEL_API unsigned int QEL_CALL QelGetJoystickButtons(int joystick); /**< Returns the buttons held, bit n for button n, 0 for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickPOV(int joystick); /**< Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -1041,6 +1041,23 @@ procedure QelRunOcclusionQuery(node: QEL_HANDLE; visible: cint); cdecl; external
 procedure QelUpdateOcclusionQuery(node: QEL_HANDLE; block: cint); cdecl; external QelLibrary;
 { Returns the pixels that passed at the last update, -1 when none is known (no query, not run yet) or on failure. }
 function QelGetOcclusionQueryResult(node: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Joysticks }
+{ Find the joysticks and start reading them. Returns how many there are, 0 when none (or without a device). }
+function QelActivateJoysticks: cint; cdecl; external QelLibrary;
+{ Returns the joysticks found by QelActivateJoysticks, 0 before it. }
+function QelGetJoystickCount: cint; cdecl; external QelLibrary;
+{ The joystick's name as the system gives it (owned by the library). "" for no such joystick. }
+function QelGetJoystickName(joystick: cint): PAnsiChar; cdecl; external QelLibrary;
+{ Returns the joystick's number of axes, 0 for no such joystick. }
+function QelGetJoystickAxisCount(joystick: cint): cint; cdecl; external QelLibrary;
+{ Returns the joystick's number of buttons, 0 for no such joystick. }
+function QelGetJoystickButtonCount(joystick: cint): cint; cdecl; external QelLibrary;
+{ Returns the axis (0 x, 1 y, 2 z, 3 r, 4 u, 5 v) from -32768 to 32767, 0 at rest and for no such joystick or axis. }
+function QelGetJoystickAxis(joystick: cint; axis: cint): cint; cdecl; external QelLibrary;
+{ Returns the buttons held, bit n for button n, 0 for no such joystick. }
+function QelGetJoystickButtons(joystick: cint): cuint; cdecl; external QelLibrary;
+{ Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick. }
+function QelGetJoystickPOV(joystick: cint): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

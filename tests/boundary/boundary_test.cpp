@@ -123,7 +123,7 @@ namespace
 			if (name == "QelBlendTextures")
 				EXPECT_EQ(3, o.Integer) << "buffers refused";
 			else if (name == "QelAddBillboardToGroup" || name == "QelAddAxisBillboardToGroup" ||
-			         name == "QelGetOcclusionQueryResult")
+			         name == "QelGetOcclusionQueryResult" || name == "QelGetJoystickPOV")
 				EXPECT_EQ(-1, o.Integer);
 			else if (name == "QelIsNodeLastChild")
 				EXPECT_EQ(1, o.Integer) << "a walk without a position is over";
@@ -131,7 +131,8 @@ namespace
 				EXPECT_EQ(0, o.Integer);
 			break;
 		case Outcome::POINTER:
-			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory")
+			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory" ||
+			    name == "QelGetJoystickName")
 			{
 				ASSERT_NE(nullptr, o.Pointer) << "an empty text, not NULL";
 				EXPECT_STREQ("", static_cast<const char*>(o.Pointer));
