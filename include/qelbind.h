@@ -1272,6 +1272,16 @@ QEL_API int QEL_CALL QelGetJoystickPOV(int joystick); /**< Returns the hat's dir
 /* clang-format on */
 /** \} */
 
+/** \defgroup meshtools Generated meshes
+ * Meshes the engine's geometry creator builds, kept in the mesh cache under their name like
+ * loaded ones. Colours are packed ARGB (0xAARRGGBB).
+ * \{ */
+/* clang-format off */
+/** Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddArrowMesh(const char* name, unsigned int cylinderColor, unsigned int coneColor, int cylinderSegments, int coneSegments, float height, float cylinderHeight, float cylinderWidth, float coneWidth);
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -1058,6 +1058,9 @@ function QelGetJoystickAxis(joystick: cint; axis: cint): cint; cdecl; external Q
 function QelGetJoystickButtons(joystick: cint): cuint; cdecl; external QelLibrary;
 { Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick. }
 function QelGetJoystickPOV(joystick: cint): cint; cdecl; external QelLibrary;
+{ Generated meshes }
+{ Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. }
+function QelAddArrowMesh(name: PAnsiChar; cylinderColor: cuint; coneColor: cuint; cylinderSegments: cint; coneSegments: cint; height: cfloat; cylinderHeight: cfloat; cylinderWidth: cfloat; coneWidth: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;
