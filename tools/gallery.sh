@@ -35,6 +35,7 @@ demo_push_affector|.|demos/demo_push_affector/main.c|Example 74: Mushroom cloud|
 12_mesh_handling|examples/bin|examples/12_mesh_handling/main.c|Lesson 12|50|a mesh built from plain arrays
 13_split_screen|examples/bin|examples/13_split_screen/main.c|Lesson 13|50|four cameras in four viewports
 14_occlusion_query|examples/bin|examples/14_occlusion_query/main.c|Lesson 14|50|a sphere an occlusion query skips
+15_mouse_and_joystick|examples/bin|examples/15_mouse_and_joystick/main.c|Lesson 15|50|an arrow following the mouse
 20_outdoor_scene|examples/bin|examples/20_outdoor_scene/main.c|Showcase 20|80|streamed tiles, grass, clouds, dusk sky, lens flare
 21_planet|examples/bin|examples/21_planet/main.c|Showcase 21|50|a spherical terrain from orbit
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors

@@ -25,9 +25,9 @@ namespace
 		QelSetNodePosition(node, 0, -1, 0);
 		QelAddCamera(0, 0, -3, 0, 0, 0);
 		qeltest::frames(2, [] { QelDrawScene(); });
-		const xwin::Image shot = qeltest::grabWindow(
-		    std::string("arrow") + (GetParam() == QEL_EDT_OPENGL ? "_opengl" : "_software") +
-		    ".png");
+		const xwin::Image shot =
+		    qeltest::grabWindow(std::string("arrow") +
+		                        (GetParam() == QEL_EDT_OPENGL ? "_opengl" : "_software") + ".png");
 		int red = 0, green = 0, redTop = Height, greenBottom = 0;
 		for (int y = 0; y < Height; ++y)
 			for (int x = 0; x < Width; ++x)

@@ -224,6 +224,7 @@ namespace
 	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 0.08, "the heightmap's colours", nullptr, {}, 800, 600},
 	    {"13_split_screen", "Lesson 13", 0x646464, 0.9, 0.2, "the fixed cameras' quarters", nullptr, {}, 800, 600},
 	    {"14_occlusion_query", "Lesson 14", 0x717185, 0.02, 0.02, "the occluder"},
+	    {"15_mouse_and_joystick", "Lesson 15", 0x717185, 0.002, 0.002, "the arrow's movement"},
 	};
 	// clang-format on
 
