@@ -1282,6 +1282,16 @@ QEL_API QEL_HANDLE QEL_CALL QelAddArrowMesh(const char* name, unsigned int cylin
 /* clang-format on */
 /** \} */
 
+/** \defgroup emitters Particle emitter settings
+ * Settings of a particle system's current emitter (QelAddParticleEmitter) that its record does
+ * not carry. Sizes are world units.
+ * \{ */
+/* clang-format off */
+/** Give new particles a random size between the two (one random share for width and height). Refused without an emitter. */
+QEL_API void QEL_CALL QelSetParticleSizeRange(QEL_HANDLE ps, float minWidth, float minHeight, float maxWidth, float maxHeight);
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -1061,6 +1061,9 @@ function QelGetJoystickPOV(joystick: cint): cint; cdecl; external QelLibrary;
 { Generated meshes }
 { Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. }
 function QelAddArrowMesh(name: PAnsiChar; cylinderColor: cuint; coneColor: cuint; cylinderSegments: cint; coneSegments: cint; height: cfloat; cylinderHeight: cfloat; cylinderWidth: cfloat; coneWidth: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
+{ Particle emitter settings }
+{ Give new particles a random size between the two (one random share for width and height). Refused without an emitter. }
+procedure QelSetParticleSizeRange(ps: QEL_HANDLE; minWidth: cfloat; minHeight: cfloat; maxWidth: cfloat; maxHeight: cfloat); cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

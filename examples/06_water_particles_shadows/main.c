@@ -110,10 +110,9 @@ int main(int argc, char** argv)
 	QelSetNodeMaterialType(glow, QEL_EMT_TRANSPARENT_ADD_COLOR);
 	QelSetNodeMaterialTexture(glow, QelGetTexture("../media/particlewhite.bmp"), 0);
 
-	/* Fire: no default emitter; one box emitter described by a plain record. The flat interface
-	 * gives all particles one size (the tutorial's range is 10 to 20). */
+	/* Fire: no default emitter; one box emitter described by a plain record, its particles from
+	 * 10 to 20 units wide. */
 	QEL_HANDLE fire = QelAddParticleSystemToScene(0, 0, -1, -70, 60, 40, 0, 0, 0, 2, 2, 2);
-	QelSetParticleSize(fire, 15, 15);
 	QEL_PARTICLE_EMITTER box = {.min_box_x = -7,
 	                            .min_box_y = 0,
 	                            .min_box_z = -7,
@@ -135,6 +134,7 @@ int main(int argc, char** argv)
 	                            .max_lifetime = 2000,
 	                            .max_angle_degrees = 0};
 	QelAddParticleEmitter(fire, box);
+	QelSetParticleSizeRange(fire, 10, 10, 20, 20);
 	/* Fade to black over a second: with additive blending, black is invisible. */
 	QelAddFadeOutParticleAffector(fire, 1000, 0, 0, 0);
 	QelSetNodeMaterialFlag(fire, QEL_EMF_LIGHTING, 0);
