@@ -1292,6 +1292,19 @@ QEL_API void QEL_CALL QelSetParticleSizeRange(QEL_HANDLE ps, float minWidth, flo
 /* clang-format on */
 /** \} */
 
+/** \defgroup textnodes Text scene nodes
+ * Text that lives in the scene: a label drawn in screen pixels at its node's place, or text on a
+ * billboard that faces the camera and grows and shrinks with distance. Font 0 is the GUI's
+ * built-in font; a parent 0 is the root. The nodes are scene nodes for the node functions.
+ * \{ */
+/* clang-format off */
+/** Add a label at (x, y, z), drawn centred there in the font and colour, always facing the screen at the font's size. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, int alpha, int red, int green, int blue, QEL_HANDLE parent, float x, float y, float z, int id);
+/** Add text on a billboard of width x height world units at (x, y, z), coloured from topColor to bottomColor (packed ARGB). Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillboardTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, QEL_HANDLE parent, float width, float height, float x, float y, float z, int id, unsigned int topColor, unsigned int bottomColor);
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

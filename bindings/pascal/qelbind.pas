@@ -1064,6 +1064,11 @@ function QelAddArrowMesh(name: PAnsiChar; cylinderColor: cuint; coneColor: cuint
 { Particle emitter settings }
 { Give new particles a random size between the two (one random share for width and height). Refused without an emitter. }
 procedure QelSetParticleSizeRange(ps: QEL_HANDLE; minWidth: cfloat; minHeight: cfloat; maxWidth: cfloat; maxHeight: cfloat); cdecl; external QelLibrary;
+{ Text scene nodes }
+{ Add a label at (x, y, z), drawn centred there in the font and colour, always facing the screen at the font's size. Returns the node, 0 on failure. }
+function QelAddTextSceneNode(font: QEL_HANDLE; text: PWideChar; alpha: cint; red: cint; green: cint; blue: cint; parent: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add text on a billboard of width x height world units at (x, y, z), coloured from topColor to bottomColor (packed ARGB). Returns the node, 0 on failure. }
+function QelAddBillboardTextSceneNode(font: QEL_HANDLE; text: PWideChar; parent: QEL_HANDLE; width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat; id: cint; topColor: cuint; bottomColor: cuint): QEL_HANDLE; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -27,12 +27,12 @@ namespace
 	{
 		const QEL_HANDLE ps = QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
 		std::string out = qeltest::captureOutput([&] { QelSetParticleSizeRange(ps, 1, 1, 2, 2); });
-		EXPECT_NE(std::string::npos, out.find("QelSetParticleSizeRange: the particle system has no"))
+		EXPECT_NE(std::string::npos,
+		          out.find("QelSetParticleSizeRange: the particle system has no"))
 		    << out;
 		QelAddParticleEmitter(ps, box());
 		QelSetParticleSizeRange(ps, 10, 12, 20, 24);
-		scene::IParticleEmitter* e =
-		    qel::object<scene::IParticleSystemSceneNode>(ps)->getEmitter();
+		scene::IParticleEmitter* e = qel::object<scene::IParticleSystemSceneNode>(ps)->getEmitter();
 		EXPECT_EQ(core::dimension2df(10, 12), e->getMinStartSize());
 		EXPECT_EQ(core::dimension2df(20, 24), e->getMaxStartSize());
 		for (const auto& bad : {std::make_pair(5.f, 4.f), std::make_pair(-1.f, 3.f)})
@@ -49,8 +49,7 @@ namespace
 		const QEL_HANDLE ps = QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
 		QelAddParticleEmitter(ps, box());
 		QelSetParticleSizeRange(ps, 10, 5, 20, 10);
-		scene::IParticleEmitter* e =
-		    qel::object<scene::IParticleSystemSceneNode>(ps)->getEmitter();
+		scene::IParticleEmitter* e = qel::object<scene::IParticleSystemSceneNode>(ps)->getEmitter();
 		// A second of emitting at 200 per second.
 		scene::SParticle* particles = nullptr;
 		const s32 count = e->emitt(1000, 1000, particles);
