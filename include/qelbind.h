@@ -1305,6 +1305,19 @@ QEL_API QEL_HANDLE QEL_CALL QelAddBillboardTextSceneNode(QEL_HANDLE font, const 
 /* clang-format on */
 /** \} */
 
+/** \defgroup textureinfo Texture format, size and textures from images
+ * A driver may give a texture another format or size than asked (16-bit, powers of two): these
+ * say what it chose, so that QelLockTexture's pixels can be read and written rightly.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelGetTextureFormat(QEL_HANDLE texture); /**< Returns the texture's colour format (QEL_COLOR_FORMAT), -1 on failure or for a format the header does not name. */
+QEL_API int QEL_CALL QelGetTextureSize(QEL_HANDLE texture, int* width, int* height); /**< Write the texture's size in pixels as the driver made it. Returns 1, 0 on failure (nothing written). */
+QEL_API int QEL_CALL QelGetTexturePitch(QEL_HANDLE texture); /**< Returns the bytes from one row of the locked pixels to the next, 0 on failure. */
+/** Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateTextureFromImage(const char* name, QEL_HANDLE image);
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

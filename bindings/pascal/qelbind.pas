@@ -1069,6 +1069,15 @@ procedure QelSetParticleSizeRange(ps: QEL_HANDLE; minWidth: cfloat; minHeight: c
 function QelAddTextSceneNode(font: QEL_HANDLE; text: PWideChar; alpha: cint; red: cint; green: cint; blue: cint; parent: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Add text on a billboard of width x height world units at (x, y, z), coloured from topColor to bottomColor (packed ARGB). Returns the node, 0 on failure. }
 function QelAddBillboardTextSceneNode(font: QEL_HANDLE; text: PWideChar; parent: QEL_HANDLE; width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat; id: cint; topColor: cuint; bottomColor: cuint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Texture format, size and textures from images }
+{ Returns the texture's colour format (QEL_COLOR_FORMAT), -1 on failure or for a format the header does not name. }
+function QelGetTextureFormat(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Write the texture's size in pixels as the driver made it. Returns 1, 0 on failure (nothing written). }
+function QelGetTextureSize(texture: QEL_HANDLE; width: pcint; height: pcint): cint; cdecl; external QelLibrary;
+{ Returns the bytes from one row of the locked pixels to the next, 0 on failure. }
+function QelGetTexturePitch(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. }
+function QelCreateTextureFromImage(name: PAnsiChar; image: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

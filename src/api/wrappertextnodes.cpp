@@ -15,10 +15,9 @@ namespace
 } // namespace
 
 extern "C" {
-QEL_API QEL_HANDLE QEL_CALL QelAddTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text,
-                                                int alpha, int red, int green, int blue,
-                                                QEL_HANDLE parent, float x, float y, float z,
-                                                int id)
+QEL_API QEL_HANDLE QEL_CALL QelAddTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, int alpha,
+                                                int red, int green, int blue, QEL_HANDLE parent,
+                                                float x, float y, float z, int id)
 {
 	return qel::guard(__func__, [&] {
 		gui::IGUIFont* f = fontOrBuiltIn(font);
@@ -30,8 +29,8 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTextSceneNode(QEL_HANDLE font, const QEL_WCHAR
 
 QEL_API QEL_HANDLE QEL_CALL QelAddBillboardTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text,
                                                          QEL_HANDLE parent, float width,
-                                                         float height, float x, float y,
-                                                         float z, int id, unsigned int topColor,
+                                                         float height, float x, float y, float z,
+                                                         int id, unsigned int topColor,
                                                          unsigned int bottomColor)
 {
 	return qel::guard(__func__, [&] {

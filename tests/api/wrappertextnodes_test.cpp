@@ -42,8 +42,7 @@ namespace
 	TEST_P(TextNodes, ALabelIsDrawnCentredOnItsPlace)
 	{
 		// Right of the view's centre: at x 20 of a camera 100 away.
-		const QEL_HANDLE label =
-		    QelAddTextSceneNode(0, u"LABEL", 255, 255, 0, 0, 0, 20, 0, 100, 7);
+		const QEL_HANDLE label = QelAddTextSceneNode(0, u"LABEL", 255, 255, 0, 0, 0, 20, 0, 100, 7);
 		ASSERT_NE(0u, label);
 		EXPECT_EQ(7, qel::object<scene::ISceneNode>(label)->getID());
 		QelAddCamera(0, 0, 0, 0, 0, 100);

@@ -123,7 +123,8 @@ namespace
 			if (name == "QelBlendTextures")
 				EXPECT_EQ(3, o.Integer) << "buffers refused";
 			else if (name == "QelAddBillboardToGroup" || name == "QelAddAxisBillboardToGroup" ||
-			         name == "QelGetOcclusionQueryResult" || name == "QelGetJoystickPOV")
+			         name == "QelGetOcclusionQueryResult" || name == "QelGetJoystickPOV" ||
+			         name == "QelGetTextureFormat")
 				EXPECT_EQ(-1, o.Integer);
 			else if (name == "QelIsNodeLastChild")
 				EXPECT_EQ(1, o.Integer) << "a walk without a position is over";
