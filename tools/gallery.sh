@@ -54,7 +54,7 @@ echo "$programs" | xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
       QEL_CLOCK_FRAMES=$frames QEL_CLOCK_DONE="$done" \
       LD_PRELOAD="$QEL_BUILD/examples/libqel_fixedclock.so" "./$name" >/dev/null 2>&1 ) &
     pid=$!
-    # The clock ends a frame at every driver's present; a program that never presents still
+    # The clock ends a frame whenever a driver presents one; a program that never presents still
     # gets a minute.
     for _ in $(seq 600); do [ -f "$done" ] && break; sleep 0.1; done
     "$QEL_BUILD/tools/qel_xshot" --wait 0.2 --close "$caption" "$QEL_OUT/$name.png" >/dev/null ||
