@@ -30,8 +30,8 @@ namespace
 		const int bytes = QelGetTextureFormat(t) == ECF_A8R8G8B8 ? 4 : 2;
 		EXPECT_GE(QelGetTexturePitch(t), w * bytes);
 		int untouched = -5;
-		const std::string out =
-		    qeltest::captureOutput([&] { EXPECT_EQ(0, QelGetTextureSize(t, &untouched, nullptr)); });
+		const std::string out = qeltest::captureOutput(
+		    [&] { EXPECT_EQ(0, QelGetTextureSize(t, &untouched, nullptr)); });
 		EXPECT_NE(std::string::npos, out.find("QelGetTextureSize: height is NULL")) << out;
 		EXPECT_EQ(-5, untouched);
 		EXPECT_EQ(-1, QelGetTextureFormat(0));
@@ -53,9 +53,9 @@ namespace
 		EXPECT_EQ(8, w);
 		EXPECT_EQ(8, h);
 		qeltest::frames(2, [&] { QelDraw2DImage(t, 20, 20); });
-		const xwin::Image shot = qeltest::grabWindow(
-		    std::string("texture_from_image") +
-		    (GetParam() == QEL_EDT_OPENGL ? "_opengl" : "_software") + ".png");
+		const xwin::Image shot =
+		    qeltest::grabWindow(std::string("texture_from_image") +
+		                        (GetParam() == QEL_EDT_OPENGL ? "_opengl" : "_software") + ".png");
 		EXPECT_TRUE(near(shot.at(23, 21), 0x00ff00, 10)) << std::hex << shot.at(23, 21);
 		EXPECT_TRUE(near(shot.at(23, 26), 0xff00ff, 10)) << std::hex << shot.at(23, 26);
 		for (const char* name : {"", static_cast<const char*>(nullptr)})
