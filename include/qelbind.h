@@ -1272,13 +1272,20 @@ QEL_API int QEL_CALL QelGetJoystickPOV(int joystick); /**< Returns the hat's dir
 /* clang-format on */
 /** \} */
 
-/** \defgroup meshtools Generated meshes
+/** \defgroup meshtools Generated meshes and the mesh manipulator
  * Meshes the engine's geometry creator builds, kept in the mesh cache under their name like
- * loaded ones. Colours are packed ARGB (0xAARRGGBB).
+ * loaded ones, and the engine's mesh manipulator, which edits frame 0 of a mesh in place (every
+ * node showing it changes). Colours are packed ARGB (0xAARRGGBB).
  * \{ */
 /* clang-format off */
 /** Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddArrowMesh(const char* name, unsigned int cylinderColor, unsigned int coneColor, int cylinderSegments, int coneSegments, float height, float cylinderHeight, float cylinderWidth, float coneWidth);
+/** Give every triangle texture coordinates from its vertices' places on the axis plane it faces most, times the resolution (texture repeats per unit). */
+QEL_API void QEL_CALL QelMakePlanarTextureMapping(QEL_HANDLE mesh, float resolution);
+/** Move the vertices: scaled, then turned (degrees), then moved, as a node with that position, rotation and scale would show them. */
+QEL_API void QEL_CALL QelTransformMesh(QEL_HANDLE mesh, float x, float y, float z, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ);
+QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int angleWeighted); /**< Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted). */
+QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh); /**< Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). */
 /* clang-format on */
 /** \} */
 

@@ -1058,9 +1058,17 @@ function QelGetJoystickAxis(joystick: cint; axis: cint): cint; cdecl; external Q
 function QelGetJoystickButtons(joystick: cint): cuint; cdecl; external QelLibrary;
 { Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick. }
 function QelGetJoystickPOV(joystick: cint): cint; cdecl; external QelLibrary;
-{ Generated meshes }
+{ Generated meshes and the mesh manipulator }
 { Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. }
 function QelAddArrowMesh(name: PAnsiChar; cylinderColor: cuint; coneColor: cuint; cylinderSegments: cint; coneSegments: cint; height: cfloat; cylinderHeight: cfloat; cylinderWidth: cfloat; coneWidth: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give every triangle texture coordinates from its vertices' places on the axis plane it faces most, times the resolution (texture repeats per unit). }
+procedure QelMakePlanarTextureMapping(mesh: QEL_HANDLE; resolution: cfloat); cdecl; external QelLibrary;
+{ Move the vertices: scaled, then turned (degrees), then moved, as a node with that position, rotation and scale would show them. }
+procedure QelTransformMesh(mesh: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat); cdecl; external QelLibrary;
+{ Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted). }
+procedure QelRecalculateMeshNormals(mesh: QEL_HANDLE; smooth: cint; angleWeighted: cint); cdecl; external QelLibrary;
+{ Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). }
+procedure QelFlipMeshSurfaces(mesh: QEL_HANDLE); cdecl; external QelLibrary;
 { Particle emitter settings }
 { Give new particles a random size between the two (one random share for width and height). Refused without an emitter. }
 procedure QelSetParticleSizeRange(ps: QEL_HANDLE; minWidth: cfloat; minHeight: cfloat; maxWidth: cfloat; maxHeight: cfloat); cdecl; external QelLibrary;

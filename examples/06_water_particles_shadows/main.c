@@ -6,64 +6,16 @@
  * an affector; and a stencil shadow cast by an animated model. Shadows need the stencil
  * buffer: QelStart's sixth argument.
  *
- * The flat interface has no mesh manipulator: the room's planar texture mapping is done here
- * with the mesh data functions.
+ * The engine's mesh manipulator gives the room's walls and floor one texture scale
+ * (QelMakePlanarTextureMapping), however the model was mapped.
  *
  * Left out: the tutorial's volumetric light. The dwarf
  * model is not among the engine's media on this system, so Sydney of lesson 01 casts the shadow.
  */
 #include <qelbind.h>
 
-#include <math.h>
 #include <stdio.h>
 #include <string.h>
-#include <stdlib.h>
-
-/* Planar texture mapping, as the engine's mesh manipulator does it: each triangle takes its
- * texture coordinates from the two world axes its face is most square to, scaled by the
- * resolution. The mesh data functions read the vertices and indices and write the result back. */
-static void planar_mapping(QEL_HANDLE mesh, float resolution)
-{
-	const int vertexCount = QelGetMeshVertexCount(mesh, 0);
-	const int indexCount = QelGetMeshIndexCount(mesh, 0);
-	QEL_VERT* v = malloc(sizeof(QEL_VERT) * (size_t)vertexCount);
-	uint16_t* index = malloc(sizeof(uint16_t) * (size_t)indexCount);
-	if (v && index)
-	{
-		QelGetMeshVertices(mesh, 0, v);
-		QelGetMeshIndices(mesh, 0, index);
-		for (int i = 0; i + 2 < indexCount; i += 3)
-		{
-			const QEL_VERT *a = &v[index[i]], *b = &v[index[i + 1]], *c = &v[index[i + 2]];
-			const float ux = b->x - a->x, uy = b->y - a->y, uz = b->z - a->z;
-			const float wx = c->x - a->x, wy = c->y - a->y, wz = c->z - a->z;
-			const float nx = fabsf(uy * wz - uz * wy), ny = fabsf(uz * wx - ux * wz),
-			            nz = fabsf(ux * wy - uy * wx);
-			for (int k = 0; k < 3; ++k)
-			{
-				QEL_VERT* p = &v[index[i + k]];
-				if (nx > ny && nx > nz)
-				{
-					p->texture_x = p->y * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else if (ny > nx && ny > nz)
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->y * resolution;
-				}
-			}
-		}
-		QelSetMeshVertices(mesh, 0, v);
-	}
-	free(v);
-	free(index);
-}
 
 int main(int argc, char** argv)
 {
@@ -79,7 +31,7 @@ int main(int argc, char** argv)
 
 	QEL_HANDLE roomMesh = QelGetMesh("../media/room.3ds");
 	if (roomMesh)
-		planar_mapping(roomMesh, 0.004f);
+		QelMakePlanarTextureMapping(roomMesh, 0.004f);
 	QEL_HANDLE room = QelAddMeshToScene(roomMesh);
 	if (!room)
 	{

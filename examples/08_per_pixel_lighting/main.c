@@ -9,7 +9,7 @@
  * The mesh data functions do what the tutorial's mesh manipulator does for the earth's alpha:
  * read the vertices, change them, write them back.
  *
- * The room's planar texture mapping is done the same way, by hand.
+ * The room gets its texture coordinates from the engine's mesh manipulator, as in lesson 06.
  *
  * Left out: the earth's scaling of the mesh itself (the node is scaled instead), the tilted
  * circle of the second light (fly-circle animators turn about the vertical here), and the
@@ -21,7 +21,6 @@
  */
 #include <qelbind.h>
 
-#include <math.h>
 #include <stdio.h>
 #include <string.h>
 #include <stdlib.h>
@@ -49,52 +48,6 @@ static void add_glow(QEL_HANDLE light, float size, const char* texture)
 	QelSetNodeMaterialFlag(glow, QEL_EMF_ZWRITE_ENABLE, 0);
 	QelSetNodeMaterialType(glow, QEL_EMT_TRANSPARENT_ADD_COLOR);
 	QelSetNodeMaterialTexture(glow, QelGetTexture(texture), 0);
-}
-
-/* Planar texture mapping, as the engine's mesh manipulator does it: each triangle takes its
- * texture coordinates from the two world axes its face is most square to, scaled by the
- * resolution. The mesh data functions read the vertices and indices and write the result back. */
-static void planar_mapping(QEL_HANDLE mesh, float resolution)
-{
-	const int vertexCount = QelGetMeshVertexCount(mesh, 0);
-	const int indexCount = QelGetMeshIndexCount(mesh, 0);
-	QEL_VERT* v = malloc(sizeof(QEL_VERT) * (size_t)vertexCount);
-	uint16_t* index = malloc(sizeof(uint16_t) * (size_t)indexCount);
-	if (v && index)
-	{
-		QelGetMeshVertices(mesh, 0, v);
-		QelGetMeshIndices(mesh, 0, index);
-		for (int i = 0; i + 2 < indexCount; i += 3)
-		{
-			const QEL_VERT *a = &v[index[i]], *b = &v[index[i + 1]], *c = &v[index[i + 2]];
-			const float ux = b->x - a->x, uy = b->y - a->y, uz = b->z - a->z;
-			const float wx = c->x - a->x, wy = c->y - a->y, wz = c->z - a->z;
-			const float nx = fabsf(uy * wz - uz * wy), ny = fabsf(uz * wx - ux * wz),
-			            nz = fabsf(ux * wy - uy * wx);
-			for (int k = 0; k < 3; ++k)
-			{
-				QEL_VERT* p = &v[index[i + k]];
-				if (nx > ny && nx > nz)
-				{
-					p->texture_x = p->y * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else if (ny > nx && ny > nz)
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->y * resolution;
-				}
-			}
-		}
-		QelSetMeshVertices(mesh, 0, v);
-	}
-	free(v);
-	free(index);
 }
 
 int main(int argc, char** argv)
@@ -125,7 +78,7 @@ int main(int argc, char** argv)
 		QelStop();
 		return 1;
 	}
-	planar_mapping(roomMesh, 0.003f);
+	QelMakePlanarTextureMapping(roomMesh, 0.003f);
 	/* Amplitude 9: how steep the height map's slopes become. */
 	QEL_HANDLE normalMap = QelGetTexture("../media/rockwall_height.bmp");
 	QelMakeNormalMapTexture(normalMap, 9.0f);

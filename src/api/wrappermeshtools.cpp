@@ -1,8 +1,41 @@
-// Meshes made by the engine's geometry creator.
+// Meshes made by the engine's geometry creator, and the engine's mesh manipulator on frame 0 of
+// a mesh.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 
 using namespace irr;
+
+namespace
+{
+	//! Frame 0 of the mesh, edited by the manipulator and then marked dirty: buffers may live in
+	//! hardware buffers, which would go on showing the old vertices.
+	template <typename F> void editFrame(QEL_HANDLE mesh, F&& edit)
+	{
+		scene::IMesh* frame = qel::frame(mesh, 0);
+		edit(qel::engine.smgr->getMeshManipulator(), frame);
+		frame->setDirty();
+	}
+
+	//! Turns normals by a transformation's inverse transpose, so that they stay at right angles
+	//! to scaled surfaces.
+	class SNormalTransform : public scene::IVertexManipulator
+	{
+	public:
+		explicit SNormalTransform(const core::matrix4& m)
+		{
+			m.getInverse(Normals);
+			Normals = Normals.getTransposed();
+		}
+		void operator()(video::S3DVertex& vertex) const
+		{
+			Normals.rotateVect(vertex.Normal);
+			vertex.Normal.normalize();
+		}
+
+	private:
+		core::matrix4 Normals;
+	};
+} // namespace
 
 extern "C" {
 QEL_API QEL_HANDLE QEL_CALL QelAddArrowMesh(const char* name, unsigned int cylinderColor,
@@ -20,6 +53,53 @@ QEL_API QEL_HANDLE QEL_CALL QelAddArrowMesh(const char* name, unsigned int cylin
 		    name, video::SColor(cylinderColor), video::SColor(coneColor),
 		    static_cast<u32>(cylinderSegments), static_cast<u32>(coneSegments), height,
 		    cylinderHeight, cylinderWidth, coneWidth));
+	});
+}
+
+QEL_API void QEL_CALL QelMakePlanarTextureMapping(QEL_HANDLE mesh, float resolution)
+{
+	qel::guard(__func__, [&] {
+		editFrame(mesh, [&](scene::IMeshManipulator* m, scene::IMesh* frame) {
+			m->makePlanarTextureMapping(frame, resolution);
+		});
+	});
+}
+
+QEL_API void QEL_CALL QelTransformMesh(QEL_HANDLE mesh, float x, float y, float z, float rotX,
+                                       float rotY, float rotZ, float scaleX, float scaleY,
+                                       float scaleZ)
+{
+	qel::guard(__func__, [&] {
+		// Scaled first, then turned, then moved, as a node's transformation is built.
+		core::matrix4 matrix;
+		matrix.setTranslation(core::vector3df(x, y, z));
+		matrix.setRotationDegrees(core::vector3df(rotX, rotY, rotZ));
+		core::matrix4 scale;
+		scale.setScale(core::vector3df(scaleX, scaleY, scaleZ));
+		matrix *= scale;
+		editFrame(mesh, [&](scene::IMeshManipulator* m, scene::IMesh* frame) {
+			// The engine's transform moves the positions only; lit meshes need their normals
+			// turned with them.
+			m->transform(frame, matrix);
+			m->apply(SNormalTransform(matrix), frame);
+		});
+	});
+}
+
+QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int angleWeighted)
+{
+	qel::guard(__func__, [&] {
+		editFrame(mesh, [&](scene::IMeshManipulator* m, scene::IMesh* frame) {
+			m->recalculateNormals(frame, qel::flag(smooth), qel::flag(angleWeighted));
+		});
+	});
+}
+
+QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh)
+{
+	qel::guard(__func__, [&] {
+		editFrame(mesh,
+		          [&](scene::IMeshManipulator* m, scene::IMesh* frame) { m->flipSurfaces(frame); });
 	});
 }
 }

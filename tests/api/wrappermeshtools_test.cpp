@@ -1,7 +1,10 @@
-// Generated meshes, drawn on the software and OpenGL drivers and read back.
+// Generated meshes and the mesh manipulator: vertices read back, and pictures on the software and
+// OpenGL drivers.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 #include "qeltest.h"
+
+#include <vector>
 
 using namespace irr;
 using qeltest::near;
@@ -52,6 +55,96 @@ namespace
 		const std::string out = qeltest::captureOutput(
 		    [] { EXPECT_EQ(0u, QelAddArrowMesh(nullptr, 0, 0, 8, 8, 2, 1, 0.1f, 0.5f)); });
 		EXPECT_NE(std::string::npos, out.find("QelAddArrowMesh: mesh name is NULL")) << out;
+	}
+
+	//! A flat square of 10 x 10 units on the y = 0 plane, facing up: four vertices.
+	QEL_HANDLE square(const char* name)
+	{
+		return QelAddHillPlaneMesh(name, 10, 10, 1, 1, 0, 0, 0, 0, 1, 1);
+	}
+
+	std::vector<QEL_VERT> vertices(QEL_HANDLE mesh)
+	{
+		std::vector<QEL_VERT> v(static_cast<size_t>(QelGetMeshVertexCount(mesh, 0)));
+		QelGetMeshVertices(mesh, 0, v.data());
+		return v;
+	}
+
+	class Manipulator : public qeltest::NullDeviceTest
+	{
+	};
+
+	TEST_F(Manipulator, PlanarMappingTakesTheFacedPlanesCoordinates)
+	{
+		const QEL_HANDLE mesh = square("planar");
+		QelMakePlanarTextureMapping(mesh, 0.1f);
+		for (const QEL_VERT& v : vertices(mesh))
+		{
+			EXPECT_FLOAT_EQ(v.x * 0.1f, v.texture_x);
+			EXPECT_FLOAT_EQ(v.z * 0.1f, v.texture_y);
+		}
+	}
+
+	TEST_F(Manipulator, TransformScalesThenTurnsThenMoves)
+	{
+		const QEL_HANDLE mesh = square("moved");
+		const std::vector<QEL_VERT> before = vertices(mesh);
+		// Twice the size, turned 90 degrees about x (the engine's left-handed turn takes z to -y
+		// and y to z), moved 3 up.
+		QelTransformMesh(mesh, 0, 3, 0, 90, 0, 0, 2, 2, 2);
+		const std::vector<QEL_VERT> after = vertices(mesh);
+		ASSERT_EQ(before.size(), after.size());
+		for (size_t i = 0; i < after.size(); ++i)
+		{
+			EXPECT_NEAR(before[i].x * 2, after[i].x, 1e-4);
+			EXPECT_NEAR(-before[i].z * 2 + 3, after[i].y, 1e-4);
+			EXPECT_NEAR(0, after[i].z, 1e-4);
+			EXPECT_NEAR(1, after[i].normal_z, 1e-4) << "the normal turns too";
+			EXPECT_NEAR(0, after[i].normal_y, 1e-4);
+		}
+		const core::aabbox3df box = qel::frame(mesh, 0)->getBoundingBox();
+		EXPECT_NEAR(-7, box.MinEdge.Y, 1e-4);
+		EXPECT_NEAR(13, box.MaxEdge.Y, 1e-4);
+	}
+
+	TEST_F(Manipulator, FlippingTurnsTheTrianglesAndRecalculatedNormalsFollowTheWinding)
+	{
+		const QEL_HANDLE mesh = square("flipped");
+		std::vector<uint16_t> before(static_cast<size_t>(QelGetMeshIndexCount(mesh, 0)));
+		QelGetMeshIndices(mesh, 0, before.data());
+		QelFlipMeshSurfaces(mesh);
+		std::vector<uint16_t> after(before.size());
+		QelGetMeshIndices(mesh, 0, after.data());
+		for (size_t i = 0; i + 2 < after.size(); i += 3)
+		{
+			EXPECT_EQ(before[i], after[i]);
+			EXPECT_EQ(before[i + 1], after[i + 2]);
+			EXPECT_EQ(before[i + 2], after[i + 1]);
+		}
+		for (const QEL_VERT& v : vertices(mesh))
+			EXPECT_FLOAT_EQ(1, v.normal_y) << "the normals stay, as the engine leaves them";
+		QelRecalculateMeshNormals(mesh, 1, 0);
+		for (const QEL_VERT& one : vertices(mesh))
+			EXPECT_NEAR(-1, one.normal_y, 1e-5) << "down, as the flipped winding says";
+	}
+
+	TEST_P(MeshTools, AFlippedFloorIsHiddenFromAboveByBackFaceCulling)
+	{
+		const QEL_HANDLE mesh = square("floor");
+		const QEL_HANDLE node = QelAddMeshToScene(mesh);
+		QelSetNodeMaterialFlag(node, QEL_EMF_LIGHTING, 0);
+		QelAddCamera(0, 20, -1, 0, 0, 0);
+		auto white = [&] {
+			qeltest::frames(2, [] { QelDrawScene(); });
+			const xwin::Image shot = qeltest::grabWindow();
+			int n = 0;
+			for (uint32_t p : shot.pixels)
+				n += near(p, 0xffffff, 20);
+			return n;
+		};
+		EXPECT_GT(white(), 1000) << "the floor faces the camera";
+		QelFlipMeshSurfaces(mesh);
+		EXPECT_EQ(0, white()) << "now it faces away";
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Drivers, MeshTools,
