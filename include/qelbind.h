@@ -1285,6 +1285,10 @@ QEL_API void QEL_CALL QelMakePlanarTextureMapping(QEL_HANDLE mesh, float resolut
 /** Move the vertices: scaled, then turned (degrees), then moved, as a node with that position, rotation and scale would show them. */
 QEL_API void QEL_CALL QelTransformMesh(QEL_HANDLE mesh, float x, float y, float z, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ);
 QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int angleWeighted); /**< Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted). */
+/** Copy frame 0 with tangents and binormals for normal and parallax mapping, cached under the new name. Returns the copy, 0 on failure (also for a name already there). */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWithTangents(QEL_HANDLE mesh, const char* name);
+/** Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name);
 QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh); /**< Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). */
 /* clang-format on */
 /** \} */

@@ -1067,6 +1067,10 @@ procedure QelMakePlanarTextureMapping(mesh: QEL_HANDLE; resolution: cfloat); cde
 procedure QelTransformMesh(mesh: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat); cdecl; external QelLibrary;
 { Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted). }
 procedure QelRecalculateMeshNormals(mesh: QEL_HANDLE; smooth: cint; angleWeighted: cint); cdecl; external QelLibrary;
+{ Copy frame 0 with tangents and binormals for normal and parallax mapping, cached under the new name. Returns the copy, 0 on failure (also for a name already there). }
+function QelCreateMeshWithTangents(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. }
+function QelCreateMeshWith2TCoords(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
 { Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). }
 procedure QelFlipMeshSurfaces(mesh: QEL_HANDLE); cdecl; external QelLibrary;
 { Particle emitter settings }

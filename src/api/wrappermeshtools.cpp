@@ -16,6 +16,28 @@ namespace
 		frame->setDirty();
 	}
 
+	//! The copy under the name in the mesh cache, as an animated mesh of one frame like the
+	//! meshes the library's handles stand for; the library keeps the creation reference.
+	QEL_HANDLE keepCopy(const char* name, scene::IMesh* copy)
+	{
+		scene::SAnimatedMesh* animated = new scene::SAnimatedMesh();
+		animated->addMesh(copy);
+		copy->drop();
+		animated->recalculateBoundingBox();
+		qel::engine.smgr->getMeshCache()->addMesh(name, animated);
+		qel::keepUntilStop(animated);
+		return qel::handle(static_cast<scene::IAnimatedMesh*>(animated));
+	}
+
+	//! A name for a copy: not NULL or empty, and not one the mesh cache holds.
+	void copyName(const char* name)
+	{
+		if (!name || !*name)
+			qel::refuse("a mesh copy needs a name");
+		if (qel::engine.smgr->getMeshCache()->isMeshLoaded(name))
+			qel::refuse("\"%s\" is the name of a mesh already there", name);
+	}
+
 	//! Turns normals by a transformation's inverse transpose, so that they stay at right angles
 	//! to scaled surfaces.
 	class SNormalTransform : public scene::IVertexManipulator
@@ -100,6 +122,26 @@ QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh)
 	qel::guard(__func__, [&] {
 		editFrame(mesh,
 		          [&](scene::IMeshManipulator* m, scene::IMesh* frame) { m->flipSurfaces(frame); });
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWithTangents(QEL_HANDLE mesh, const char* name)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		scene::IMesh* frame = qel::frame(mesh, 0);
+		copyName(name);
+		scene::IMesh* copy = qel::engine.smgr->getMeshManipulator()->createMeshWithTangents(frame);
+		return copy ? keepCopy(name, copy) : 0;
+	});
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		scene::IMesh* frame = qel::frame(mesh, 0);
+		copyName(name);
+		scene::IMesh* copy = qel::engine.smgr->getMeshManipulator()->createMeshWith2TCoords(frame);
+		return copy ? keepCopy(name, copy) : 0;
 	});
 }
 }

@@ -128,6 +128,69 @@ namespace
 			EXPECT_NEAR(-1, one.normal_y, 1e-5) << "down, as the flipped winding says";
 	}
 
+	TEST_F(Manipulator, CopiesCarryTheirVertexKindUnderTheirOwnNames)
+	{
+		const QEL_HANDLE mesh = square("original");
+		const QEL_HANDLE tangents = QelCreateMeshWithTangents(mesh, "with tangents");
+		const QEL_HANDLE two = QelCreateMeshWith2TCoords(mesh, "with two");
+		ASSERT_NE(0u, tangents);
+		ASSERT_NE(0u, two);
+		EXPECT_EQ(video::EVT_TANGENTS, qel::frame(tangents, 0)->getMeshBuffer(0)->getVertexType());
+		EXPECT_EQ(video::EVT_2TCOORDS, qel::frame(two, 0)->getMeshBuffer(0)->getVertexType());
+		EXPECT_EQ(video::EVT_STANDARD, qel::frame(mesh, 0)->getMeshBuffer(0)->getVertexType())
+		    << "the original stays";
+		EXPECT_EQ(tangents, QelGetMesh("with tangents")) << "cached under its name";
+		EXPECT_EQ(QelGetMeshVertexCount(mesh, 0), QelGetMeshVertexCount(two, 0));
+		auto* t = static_cast<const video::S3DVertexTangents*>(
+		    qel::frame(tangents, 0)->getMeshBuffer(0)->getVertices());
+		EXPECT_NEAR(1, t[0].Tangent.getLength(), 1e-4) << "tangents computed";
+		EXPECT_NEAR(0, t[0].Tangent.dotProduct(t[0].Normal), 1e-4);
+		for (const char* name : {"with two", "", static_cast<const char*>(nullptr)})
+		{
+			const std::string out = qeltest::captureOutput(
+			    [&] { EXPECT_EQ(0u, QelCreateMeshWith2TCoords(mesh, name)); });
+			EXPECT_NE(std::string::npos, out.find("QelCreateMeshWith2TCoords: ")) << out;
+		}
+	}
+
+	TEST(MeshCopies, OutliveTheirCacheEntryUntilStop)
+	{
+		ASSERT_EQ(1, QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0));
+		const QEL_HANDLE copy = QelCreateMeshWithTangents(square("kept"), "kept copy");
+		auto* mesh = qel::object<scene::IAnimatedMesh>(copy);
+		mesh->grab();
+		QelRemoveMesh(copy);
+		EXPECT_EQ(2, mesh->getReferenceCount()) << "ours and the library's";
+		QelStop();
+		EXPECT_EQ(1, mesh->getReferenceCount()) << "the library's released";
+		mesh->drop();
+	}
+
+	TEST_P(MeshTools, ASecondCoordinateSetCarriesALightmap)
+	{
+		if (GetParam() != QEL_EDT_OPENGL)
+			GTEST_SKIP() << "the engine's software renderer draws no lightmaps";
+		auto texture = [](const char* name, u32 colour) {
+			const QEL_HANDLE t = QelCreateTexture(name, 4, 4, ECF_A8R8G8B8);
+			auto* p = static_cast<u32*>(QelLockTexture(t));
+			for (int i = 0; p && i < 16; ++i)
+				p[i] = colour;
+			QelUnlockTexture(t);
+			return t;
+		};
+		const QEL_HANDLE copy = QelCreateMeshWith2TCoords(square("lit floor"), "lit floor 2");
+		const QEL_HANDLE node = QelAddMeshToScene(copy);
+		QelSetNodeMaterialFlag(node, QEL_EMF_LIGHTING, 0);
+		QelSetNodeMaterialTexture(node, texture("white", 0xffffffff), 0);
+		QelSetNodeMaterialTexture(node, texture("red map", 0xffff0000), 1);
+		QelSetNodeMaterialType(node, QEL_EMT_LIGHTMAP);
+		QelAddCamera(0, 20, -1, 0, 0, 0);
+		qeltest::frames(2, [] { QelDrawScene(); });
+		const xwin::Image shot = qeltest::grabWindow("lightmap_opengl.png");
+		EXPECT_TRUE(near(shot.at(Width / 2, Height / 2), 0xff0000, 10))
+		    << std::hex << shot.at(Width / 2, Height / 2);
+	}
+
 	TEST_P(MeshTools, AFlippedFloorIsHiddenFromAboveByBackFaceCulling)
 	{
 		const QEL_HANDLE mesh = square("floor");
