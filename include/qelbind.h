@@ -1329,6 +1329,27 @@ QEL_API QEL_HANDLE QEL_CALL QelCreateTextureFromImage(const char* name, QEL_HAND
 /* clang-format on */
 /** \} */
 
+/** \defgroup lightmanager Empty scene nodes and light management
+ * By default the driver lights every node with the lights nearest the camera, as many as it can
+ * take (8 under OpenGL). A light manager chooses per node instead. Empty scene nodes draw nothing:
+ * they group nodes, and for the zone mode each one is a zone.
+ * \{ */
+/* clang-format off */
+
+/** Light manager mode for QelSetLightManagerMode. */
+typedef enum QEL_LIGHT_MANAGER_MODE
+{
+	QEL_LM_NONE = 0,    /**< no manager: the driver's choice */
+	QEL_LM_ALL = 1,     /**< every light for every node */
+	QEL_LM_NEAREST = 2, /**< the lightsPerNode lights nearest each node */
+	QEL_LM_ZONE = 3     /**< the lights under the same nearest empty scene node as the node */
+} QEL_LIGHT_MANAGER_MODE;
+
+QEL_API QEL_HANDLE QEL_CALL QelAddEmptySceneNode(QEL_HANDLE parent, int id); /**< Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure. */
+QEL_API int QEL_CALL QelSetLightManagerMode(int mode, int lightsPerNode); /**< Choose how each node's lights are picked (QEL_LIGHT_MANAGER_MODE). Returns 1, 0 for an unknown mode. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -48,6 +48,7 @@ type
   QEL_PIXEL_SHADER_VERSION = cint;
   QEL_TERRAIN_PATCH_SIZE = cint;
   QEL_CURSOR_ICON = cint;
+  QEL_LIGHT_MANAGER_MODE = cint;
 
   QEL_VECTOR = record
     x: cfloat;
@@ -466,6 +467,11 @@ const
   QEL_ECI_SIZENS = 10;
   QEL_ECI_SIZEWE = 11;
   QEL_ECI_UP = 12;
+  { QEL_LIGHT_MANAGER_MODE }
+  QEL_LM_NONE = 0;
+  QEL_LM_ALL = 1;
+  QEL_LM_NEAREST = 2;
+  QEL_LM_ZONE = 3;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -1090,6 +1096,11 @@ function QelGetTextureSize(texture: QEL_HANDLE; width: pcint; height: pcint): ci
 function QelGetTexturePitch(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. }
 function QelCreateTextureFromImage(name: PAnsiChar; image: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Empty scene nodes and light management }
+{ Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure. }
+function QelAddEmptySceneNode(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Choose how each node's lights are picked (QEL_LIGHT_MANAGER_MODE). Returns 1, 0 for an unknown mode. }
+function QelSetLightManagerMode(mode: cint; lightsPerNode: cint): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -69,6 +69,7 @@ namespace
 	const std::set<std::string> noneAccepted = {
 	    "QelAddBillboardGroup",
 	    "QelAddClouds",
+	    "QelAddEmptySceneNode",
 	    "QelAddFPSCamera",
 	    "QelAddHighLevelShaderMaterial",
 	    "QelAddHighLevelShaderMaterialFromFiles",
