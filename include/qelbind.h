@@ -1350,6 +1350,21 @@ QEL_API int QEL_CALL QelSetLightManagerMode(int mode, int lightsPerNode); /**< C
 /* clang-format on */
 /** \} */
 
+/** \defgroup quake3 Quake 3 level entities and shader nodes
+ * A Quake 3 level (QelGetMesh of a .bsp) lists its entities: a class name each (such as
+ * "info_player_deathmatch") and key-value pairs ("origin", "angle", ...). Its animated items
+ * (flames, pulsing tubes) are drawn by shader scene nodes. Entities are numbered from 0.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelGetQuake3EntityCount(QEL_HANDLE mesh); /**< Returns the level's number of entities, 0 on failure (not a level). */
+QEL_API const char* QEL_CALL QelGetQuake3EntityClassName(QEL_HANDLE mesh, int index); /**< The entity's class name (owned by the level). "" on failure. */
+QEL_API const char* QEL_CALL QelGetQuake3EntityValue(QEL_HANDLE mesh, int index, const char* key); /**< The entity's text for the key (owned by the level). "" when it has none or on failure. */
+QEL_API int QEL_CALL QelGetQuake3EntityOrigin(QEL_HANDLE mesh, int index, QEL_VECTOR* origin); /**< Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure. */
+QEL_API float QEL_CALL QelGetQuake3EntityAngle(QEL_HANDLE mesh, int index); /**< Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure. */
+QEL_API int QEL_CALL QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent); /**< Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

@@ -1101,6 +1101,19 @@ function QelCreateTextureFromImage(name: PAnsiChar; image: QEL_HANDLE): QEL_HAND
 function QelAddEmptySceneNode(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Choose how each node's lights are picked (QEL_LIGHT_MANAGER_MODE). Returns 1, 0 for an unknown mode. }
 function QelSetLightManagerMode(mode: cint; lightsPerNode: cint): cint; cdecl; external QelLibrary;
+{ Quake 3 level entities and shader nodes }
+{ Returns the level's number of entities, 0 on failure (not a level). }
+function QelGetQuake3EntityCount(mesh: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ The entity's class name (owned by the level). "" on failure. }
+function QelGetQuake3EntityClassName(mesh: QEL_HANDLE; index: cint): PAnsiChar; cdecl; external QelLibrary;
+{ The entity's text for the key (owned by the level). "" when it has none or on failure. }
+function QelGetQuake3EntityValue(mesh: QEL_HANDLE; index: cint; key: PAnsiChar): PAnsiChar; cdecl; external QelLibrary;
+{ Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure. }
+function QelGetQuake3EntityOrigin(mesh: QEL_HANDLE; index: cint; origin: PQEL_VECTOR): cint; cdecl; external QelLibrary;
+{ Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure. }
+function QelGetQuake3EntityAngle(mesh: QEL_HANDLE; index: cint): cfloat; cdecl; external QelLibrary;
+{ Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. }
+function QelAddQuake3ShaderNodes(mesh: QEL_HANDLE; parent: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

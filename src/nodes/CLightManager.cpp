@@ -61,8 +61,8 @@ namespace irr
 				const core::vector3df at = node->getAbsolutePosition();
 				std::vector<std::pair<f64, ISceneNode*>> byDistance;
 				for (u32 i = 0; i < lights.size(); ++i)
-					byDistance.emplace_back(
-					    lights[i]->getAbsolutePosition().getDistanceFromSQ(at), lights[i]);
+					byDistance.emplace_back(lights[i]->getAbsolutePosition().getDistanceFromSQ(at),
+					                        lights[i]);
 				std::stable_sort(byDistance.begin(), byDistance.end(),
 				                 [](const auto& a, const auto& b) { return a.first < b.first; });
 				for (size_t i = 0; i < byDistance.size(); ++i)

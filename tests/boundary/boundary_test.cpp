@@ -134,7 +134,8 @@ namespace
 			break;
 		case Outcome::POINTER:
 			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory" ||
-			    name == "QelGetJoystickName")
+			    name == "QelGetJoystickName" || name == "QelGetQuake3EntityClassName" ||
+			    name == "QelGetQuake3EntityValue")
 			{
 				ASSERT_NE(nullptr, o.Pointer) << "an empty text, not NULL";
 				EXPECT_STREQ("", static_cast<const char*>(o.Pointer));
