@@ -18,9 +18,18 @@ namespace
 		return static_cast<scene::IQ3LevelMesh*>(m);
 	}
 
-	const scene::quake3::IEntity& entity(QEL_HANDLE mesh, int index)
+	//! The level's entities in the order the engine's own search leaves them: sorted by class
+	//! name (a sort the engine does on first search, so numbers are the same either way).
+	scene::quake3::tQ3EntityList& entities(QEL_HANDLE mesh)
 	{
 		scene::quake3::tQ3EntityList& list = level(mesh)->getEntityList();
+		list.sort();
+		return list;
+	}
+
+	const scene::quake3::IEntity& entity(QEL_HANDLE mesh, int index)
+	{
+		scene::quake3::tQ3EntityList& list = entities(mesh);
 		if (index < 0 || static_cast<u32>(index) >= list.size())
 			qel::refuse("there is no entity %d (%u in the level)", index, list.size());
 		return list[static_cast<u32>(index)];
@@ -39,8 +48,7 @@ namespace
 extern "C" {
 QEL_API int QEL_CALL QelGetQuake3EntityCount(QEL_HANDLE mesh)
 {
-	return qel::guard(__func__, 0,
-	                  [&] { return static_cast<int>(level(mesh)->getEntityList().size()); });
+	return qel::guard(__func__, 0, [&] { return static_cast<int>(entities(mesh).size()); });
 }
 
 QEL_API const char* QEL_CALL QelGetQuake3EntityClassName(QEL_HANDLE mesh, int index)

@@ -55,7 +55,8 @@ namespace
 		EXPECT_FLOAT_EQ(z, origin.y);
 		EXPECT_FLOAT_EQ(y, origin.z);
 		const std::string angle = QelGetQuake3EntityValue(Level, start, "angle");
-		EXPECT_FLOAT_EQ(angle.empty() ? 0.f : std::stof(angle), QelGetQuake3EntityAngle(Level, start));
+		EXPECT_FLOAT_EQ(angle.empty() ? 0.f : std::stof(angle),
+		                QelGetQuake3EntityAngle(Level, start));
 		EXPECT_STREQ("", QelGetQuake3EntityValue(Level, start, "no such key"));
 	}
 
@@ -93,5 +94,35 @@ namespace
 		EXPECT_EQ(added, int(qel::object<scene::ISceneNode>(parent)->getChildren().size()));
 		EXPECT_EQ(scene::ESNT_Q3SHADER_SCENE_NODE,
 		          (*qel::object<scene::ISceneNode>(parent)->getChildren().begin())->getType());
+	}
+	class DrawnQuake3 : public qeltest::OpenGLDeviceTest
+	{
+	};
+
+	TEST_F(DrawnQuake3, ShaderNodesDrawTheItems)
+	{
+		const std::string archive = qeltest::engineMedia("map-20kdm2.pk3");
+		if (archive.empty())
+			GTEST_SKIP() << "the engine's example level is not installed";
+		QelAddZipFile(archive.c_str(), 1, 1);
+		const QEL_HANDLE level = QelGetMesh("20kdm2.bsp");
+		ASSERT_NE(0u, level);
+		const QEL_HANDLE items = QelAddEmptySceneNode(0, -1);
+		ASSERT_GT(QelAddQuake3ShaderNodes(level, items), 0);
+		// Look at the first item from 60 units in front of its box.
+		scene::ISceneNode* item = *qel::object<scene::ISceneNode>(items)->getChildren().begin();
+		const core::vector3df centre = item->getTransformedBoundingBox().getCenter();
+		QelAddCamera(centre.X, centre.Y + 20, centre.Z - 60, centre.X, centre.Y, centre.Z);
+		auto picture = [] {
+			qeltest::frames(2, [] { QelDrawScene(); });
+			return qeltest::grabWindow("quake3_item.png");
+		};
+		const xwin::Image with = picture();
+		QelSetNodeVisibility(items, 0);
+		const xwin::Image without = picture();
+		int differ = 0;
+		for (size_t i = 0; i < with.pixels.size(); ++i)
+			differ += !qeltest::near(with.pixels[i], without.pixels[i] & 0xffffff, 16);
+		EXPECT_GT(differ, 50) << "the item shows only with its shader node";
 	}
 } // namespace

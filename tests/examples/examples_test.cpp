@@ -225,6 +225,7 @@ namespace
 	    {"13_split_screen", "Lesson 13", 0x646464, 0.9, 0.2, "the fixed cameras' quarters", nullptr, {}, 800, 600},
 	    {"14_occlusion_query", "Lesson 14", 0x717185, 0.02, 0.02, "the occluder"},
 	    {"15_mouse_and_joystick", "Lesson 15", 0x717185, 0.002, 0.002, "the arrow's movement"},
+	    {"16_quake3_map_shader", "Lesson 16", 0x141428, 0.9, 0.3, "the camera at the player start", nullptr, {}, 800, 600},
 	};
 	// clang-format on
 
