@@ -1613,6 +1613,199 @@ QEL_API void QEL_CALL QelSetMusicTime(float seconds); /**< Move the music to a t
 /* clang-format on */
 /** \} */
 
+/** \defgroup viewports Viewports and render targets
+ * The viewport is the part of the render target the driver draws into (window pixels, left, top,
+ * right, bottom); the scene's cameras fill it. A frame starts on the window; a render target stays
+ * chosen until another is set.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelSetViewPort(int left, int top, int right, int bottom); /**< Draw into the rectangle (clipped to the render target) from now on. Returns 1, 0 for an empty rectangle. */
+QEL_API int QEL_CALL QelGetViewPort(int* left, int* top, int* right, int* bottom); /**< Write the viewport's edges in pixels. Returns 1, 0 for a null pointer (nothing written). */
+/** Draw into the render-target texture (0: the window) from now on, clearing colour and depth as asked, the colour to (alpha, red, green, blue). Returns 1, 0 when the texture is no render target or the driver refuses. */
+QEL_API int QEL_CALL QelSetRenderTarget(QEL_HANDLE texture, int clearBack, int clearDepth, int alpha, int red, int green, int blue);
+/* clang-format on */
+/** \} */
+
+/** \defgroup overlay2d 2D rectangles; images and text scaled, tinted, clipped
+ * Drawn straight onto the render target between QelBeginScene and QelEndScene, in the order of
+ * the calls; rectangles are left, top, right, bottom in pixels (right and bottom exclusive).
+ * Colours are low-byte components; an alpha below 255 blends. Gradient corners are packed ARGB
+ * (0xAARRGGBB).
+ * \{ */
+/* clang-format off */
+QEL_API void QEL_CALL QelDraw2DRectangle(int left, int top, int right, int bottom, int alpha, int red, int green, int blue); /**< Fill the rectangle with the colour, blended by its alpha. */
+/** Fill the rectangle with colours blended between its corners (packed ARGB). */
+QEL_API void QEL_CALL QelDraw2DRectangleGradient(int left, int top, int right, int bottom, unsigned int leftTop, unsigned int rightTop, unsigned int leftBottom, unsigned int rightBottom);
+QEL_API void QEL_CALL QelDraw2DRectangleOutline(int left, int top, int right, int bottom, int alpha, int red, int green, int blue); /**< Draw the rectangle's one-pixel border in the colour. */
+/** Draw the source rectangle of a texture unscaled at (x, y), its colours multiplied by the tint; blended by the texture's alpha with useAlpha. */
+QEL_API void QEL_CALL QelDraw2DImageTinted(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha);
+/** Draw the source rectangle of a texture unscaled at (x, y), only where it falls inside the clip rectangle. */
+QEL_API void QEL_CALL QelDraw2DImageClipped(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int clipLeft, int clipTop, int clipRight, int clipBottom, int useAlpha);
+/** Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1. */
+QEL_API void QEL_CALL QelDraw2DImageScaled(QEL_HANDLE texture, int left, int top, int right, int bottom, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha, int filter);
+QEL_API QEL_HANDLE QEL_CALL QelGetBuiltInFont(void); /**< The engine's built-in bitmap font, for Qel2DFontDraw and Qel2DFontDrawColored. Returns 0 without a device. */
+/** Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. */
+QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top, int right, int bottom, int alpha, int red, int green, int blue);
+/* clang-format on */
+/** \} */
+
+/** \defgroup cursor Mouse cursor position and icon
+ * The cursor's position is in pixels of the window's client area, (0, 0) its top left corner;
+ * QelDisplayMouse shows and hides it.
+ * \{ */
+/* clang-format off */
+
+/** Cursor icon for QelSetActiveCursorIcon, numbered as the engine's ECURSOR_ICON. */
+typedef enum QEL_CURSOR_ICON
+{
+	QEL_ECI_NORMAL = 0,   /**< the arrow */
+	QEL_ECI_CROSS = 1,    /**< a cross hair */
+	QEL_ECI_HAND = 2,     /**< a pointing hand */
+	QEL_ECI_HELP = 3,     /**< an arrow with a question mark */
+	QEL_ECI_IBEAM = 4,    /**< the text cursor */
+	QEL_ECI_NO = 5,       /**< not allowed */
+	QEL_ECI_WAIT = 6,     /**< busy */
+	QEL_ECI_SIZEALL = 7,  /**< move in any direction */
+	QEL_ECI_SIZENESW = 8, /**< resize from the top right or bottom left corner */
+	QEL_ECI_SIZENWSE = 9, /**< resize from the top left or bottom right corner */
+	QEL_ECI_SIZENS = 10,  /**< resize up and down */
+	QEL_ECI_SIZEWE = 11,  /**< resize left and right */
+	QEL_ECI_UP = 12       /**< an arrow pointing up */
+} QEL_CURSOR_ICON;
+
+QEL_API int QEL_CALL QelGetCursorPosition(int* x, int* y); /**< Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). */
+QEL_API void QEL_CALL QelSetCursorPosition(int x, int y); /**< Move the cursor to the window position in pixels. */
+QEL_API int QEL_CALL QelIsCursorVisible(void); /**< Returns 1 while the cursor shows over the window, else 0. */
+QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon); /**< Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. */
+QEL_API int QEL_CALL QelGetActiveCursorIcon(void); /**< Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup occlusion Occlusion queries
+ * A query draws a node's geometry invisibly after the scene and counts the pixels that pass the
+ * depth test: 0 means the node is hidden behind what was drawn, and need not be drawn next time.
+ * Needs a driver with occlusion queries (OpenGL); a node 0 in run and update means every query.
+ * \{ */
+/* clang-format off */
+/** Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver). */
+QEL_API int QEL_CALL QelAddOcclusionQuery(QEL_HANDLE node, QEL_HANDLE mesh);
+QEL_API void QEL_CALL QelRemoveOcclusionQuery(QEL_HANDLE node); /**< Drop the node's query. */
+QEL_API void QEL_CALL QelRunOcclusionQuery(QEL_HANDLE node, int visible); /**< Draw the node's query (0: every query) after the scene, into the picture too when visible is 1. */
+QEL_API void QEL_CALL QelUpdateOcclusionQuery(QEL_HANDLE node, int block); /**< Fetch the query's count (0: every query), waiting for the card when block is 1. */
+QEL_API int QEL_CALL QelGetOcclusionQueryResult(QEL_HANDLE node); /**< Returns the pixels that passed at the last update, -1 when none is known (no query, not run yet) or on failure. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup joysticks Joysticks
+ * QelActivateJoysticks finds the joysticks once; from then on QelRunning keeps each one's axes,
+ * buttons and hat as of the latest frame. Joysticks are numbered from 0; none present is no
+ * failure, only a count of 0.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelActivateJoysticks(void); /**< Find the joysticks and start reading them. Returns how many there are, 0 when none (or without a device). */
+QEL_API int QEL_CALL QelGetJoystickCount(void); /**< Returns the joysticks found by QelActivateJoysticks, 0 before it. */
+QEL_API const char* QEL_CALL QelGetJoystickName(int joystick); /**< The joystick's name as the system gives it (owned by the library). "" for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickAxisCount(int joystick); /**< Returns the joystick's number of axes, 0 for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickButtonCount(int joystick); /**< Returns the joystick's number of buttons, 0 for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickAxis(int joystick, int axis); /**< Returns the axis (0 x, 1 y, 2 z, 3 r, 4 u, 5 v) from -32768 to 32767, 0 at rest and for no such joystick or axis. */
+QEL_API unsigned int QEL_CALL QelGetJoystickButtons(int joystick); /**< Returns the buttons held, bit n for button n, 0 for no such joystick. */
+QEL_API int QEL_CALL QelGetJoystickPOV(int joystick); /**< Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup meshtools Generated meshes and the mesh manipulator
+ * Meshes the engine's geometry creator builds, kept in the mesh cache under their name like
+ * loaded ones, and the engine's mesh manipulator, which edits frame 0 of a mesh in place (every
+ * node showing it changes). Colours are packed ARGB (0xAARRGGBB).
+ * \{ */
+/* clang-format off */
+/** Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddArrowMesh(const char* name, unsigned int cylinderColor, unsigned int coneColor, int cylinderSegments, int coneSegments, float height, float cylinderHeight, float cylinderWidth, float coneWidth);
+/** Give every triangle texture coordinates from its vertices' places on the axis plane it faces most, times the resolution (texture repeats per unit). */
+QEL_API void QEL_CALL QelMakePlanarTextureMapping(QEL_HANDLE mesh, float resolution);
+/** Move the vertices: scaled, then turned (degrees), then moved, as a node with that position, rotation and scale would show them. */
+QEL_API void QEL_CALL QelTransformMesh(QEL_HANDLE mesh, float x, float y, float z, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ);
+QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int angleWeighted); /**< Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted). */
+/** Copy frame 0 with tangents and binormals for normal and parallax mapping, cached under the new name. Returns the copy, 0 on failure (also for a name already there). */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWithTangents(QEL_HANDLE mesh, const char* name);
+/** Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name);
+QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh); /**< Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). */
+/* clang-format on */
+/** \} */
+
+/** \defgroup emitters Particle emitter settings
+ * Settings of a particle system's current emitter (QelAddParticleEmitter) that its record does
+ * not carry. Sizes are world units.
+ * \{ */
+/* clang-format off */
+/** Give new particles a random size between the two (one random share for width and height). Refused without an emitter. */
+QEL_API void QEL_CALL QelSetParticleSizeRange(QEL_HANDLE ps, float minWidth, float minHeight, float maxWidth, float maxHeight);
+/* clang-format on */
+/** \} */
+
+/** \defgroup textnodes Text scene nodes
+ * Text that lives in the scene: a label drawn in screen pixels at its node's place, or text on a
+ * billboard that faces the camera and grows and shrinks with distance. Font 0 is the GUI's
+ * built-in font; a parent 0 is the root. The nodes are scene nodes for the node functions.
+ * \{ */
+/* clang-format off */
+/** Add a label at (x, y, z), drawn centred there in the font and colour, always facing the screen at the font's size. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, int alpha, int red, int green, int blue, QEL_HANDLE parent, float x, float y, float z, int id);
+/** Add text on a billboard of width x height world units at (x, y, z), coloured from topColor to bottomColor (packed ARGB). Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddBillboardTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, QEL_HANDLE parent, float width, float height, float x, float y, float z, int id, unsigned int topColor, unsigned int bottomColor);
+/* clang-format on */
+/** \} */
+
+/** \defgroup textureinfo Texture format, size and textures from images
+ * A driver may give a texture another format or size than asked (16-bit, powers of two): these
+ * say what it chose, so that QelLockTexture's pixels can be read and written rightly.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelGetTextureFormat(QEL_HANDLE texture); /**< Returns the texture's colour format (QEL_COLOR_FORMAT), -1 on failure or for a format the header does not name. */
+QEL_API int QEL_CALL QelGetTextureSize(QEL_HANDLE texture, int* width, int* height); /**< Write the texture's size in pixels as the driver made it. Returns 1, 0 on failure (nothing written). */
+QEL_API int QEL_CALL QelGetTexturePitch(QEL_HANDLE texture); /**< Returns the bytes from one row of the locked pixels to the next, 0 on failure. */
+/** Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. */
+QEL_API QEL_HANDLE QEL_CALL QelCreateTextureFromImage(const char* name, QEL_HANDLE image);
+/* clang-format on */
+/** \} */
+
+/** \defgroup lightmanager Empty scene nodes and light management
+ * By default the driver lights every node with the lights nearest the camera, as many as it can
+ * take (8 under OpenGL). A light manager chooses per node instead. Empty scene nodes draw nothing:
+ * they group nodes, and for the zone mode each one is a zone.
+ * \{ */
+/* clang-format off */
+
+/** Light manager mode for QelSetLightManagerMode. */
+typedef enum QEL_LIGHT_MANAGER_MODE
+{
+	QEL_LM_NONE = 0,    /**< no manager: the driver's choice */
+	QEL_LM_ALL = 1,     /**< every light for every node */
+	QEL_LM_NEAREST = 2, /**< the lightsPerNode lights nearest each node */
+	QEL_LM_ZONE = 3     /**< the lights under the same nearest empty scene node as the node */
+} QEL_LIGHT_MANAGER_MODE;
+
+QEL_API QEL_HANDLE QEL_CALL QelAddEmptySceneNode(QEL_HANDLE parent, int id); /**< Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure. */
+QEL_API int QEL_CALL QelSetLightManagerMode(int mode, int lightsPerNode); /**< Choose how each node's lights are picked (QEL_LIGHT_MANAGER_MODE). Returns 1, 0 for an unknown mode. */
+/* clang-format on */
+/** \} */
+
+/** \defgroup quake3 Quake 3 level entities and shader nodes
+ * A Quake 3 level (QelGetMesh of a .bsp) lists its entities: a class name each (such as
+ * "info_player_deathmatch") and key-value pairs ("origin", "angle", ...). Its animated items
+ * (flames, pulsing tubes) are drawn by shader scene nodes. Entities are numbered from 0.
+ * \{ */
+/* clang-format off */
+QEL_API int QEL_CALL QelGetQuake3EntityCount(QEL_HANDLE mesh); /**< Returns the level's number of entities, 0 on failure (not a level). */
+QEL_API const char* QEL_CALL QelGetQuake3EntityClassName(QEL_HANDLE mesh, int index); /**< The entity's class name (owned by the level). "" on failure. */
+QEL_API const char* QEL_CALL QelGetQuake3EntityValue(QEL_HANDLE mesh, int index, const char* key); /**< The entity's text for the key (owned by the level). "" when it has none or on failure. */
+QEL_API int QEL_CALL QelGetQuake3EntityOrigin(QEL_HANDLE mesh, int index, QEL_VECTOR* origin); /**< Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure. */
+QEL_API float QEL_CALL QelGetQuake3EntityAngle(QEL_HANDLE mesh, int index); /**< Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure. */
+QEL_API int QEL_CALL QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent); /**< Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. */
+/* clang-format on */
+/** \} */
+
 /** \defgroup version Version
  * The release this header belongs to, and the library's own at run time: a caller compares
  * QelGetVersion() with QEL_VERSION to find a header and a library that do not match. The build

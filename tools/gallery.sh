@@ -26,7 +26,7 @@ demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube 
 01_hello_world|examples/bin|examples/01_hello_world/main.c|Lesson 01|50|a model, a camera and GUI text
 02_quake3_map|examples/bin|examples/02_quake3_map/main.c|Lesson 02|50|a Quake 3 level from its archive
 03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue
-04_2d_graphics|examples/bin|examples/04_2d_graphics/main.c|Lesson 04|50|2D images, colour keys, bitmap fonts
+04_2d_graphics|examples/bin|examples/04_2d_graphics/main.c|Lesson 04|50|2D images tinted and scaled, fonts, a rectangle
 05_collision|examples/bin|examples/05_collision/main.c|Lesson 05|50|collision response and picking
 06_water_particles_shadows|examples/bin|examples/06_water_particles_shadows/main.c|Lesson 06|50|water, particles, a stencil shadow
 07_shaders|examples/bin|examples/07_shaders/main.c|Lesson 07|50|GLSL shader materials
@@ -35,6 +35,11 @@ demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube 
 10_render_to_texture|examples/bin|examples/10_render_to_texture/main.c|Lesson 10|50|drawing into a texture
 11_load_scene_file|examples/bin|examples/11_load_scene_file/main.c|Lesson 11|50|a scene loaded from an .irr file
 12_mesh_handling|examples/bin|examples/12_mesh_handling/main.c|Lesson 12|50|a mesh built from plain arrays
+13_split_screen|examples/bin|examples/13_split_screen/main.c|Lesson 13|50|four cameras in four viewports
+14_occlusion_query|examples/bin|examples/14_occlusion_query/main.c|Lesson 14|50|a sphere an occlusion query skips
+15_mouse_and_joystick|examples/bin|examples/15_mouse_and_joystick/main.c|Lesson 15|50|an arrow following the mouse
+16_quake3_map_shader|examples/bin|examples/16_quake3_map_shader/main.c|Lesson 16|50|a Quake 3 level's shaders and player start
+17_managed_lights|examples/bin|examples/17_managed_lights/main.c|Lesson 17|50|45 lights in 15 zones
 20_outdoor_scene|examples/bin|examples/20_outdoor_scene/main.c|Showcase 20|80|streamed tiles, grass, clouds, dusk sky, lens flare
 21_planet|examples/bin|examples/21_planet/main.c|Showcase 21|50|a spherical terrain from orbit
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors
@@ -57,8 +62,8 @@ echo "$programs" | xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
       QEL_CLOCK_FRAMES=$frames QEL_CLOCK_DONE="$done" \
       LD_PRELOAD="$QEL_BUILD/examples/libqel_fixedclock.so" "./$name" >/dev/null 2>&1 ) &
     pid=$!
-    # The software driver swaps no OpenGL buffers: its clock never runs, so its first frames
-    # are final; give it a few seconds instead of waiting for the clock.
+    # The clock ends a frame whenever a driver presents one; a program that never presents still
+    # gets a minute.
     for _ in $(seq 600); do [ -f "$done" ] && break; sleep 0.1; done
     "$QEL_BUILD/tools/qel_xshot" --wait 0.2 --close "$caption" "$QEL_OUT/$name.png" >/dev/null ||
       echo "gallery: no window for $name" >&2

@@ -82,6 +82,8 @@ type
   QEL_LOG_LEVEL = cint;
   QEL_VOICE_STATE = cint;
   QEL_DISTANCE_MODEL = cint;
+  QEL_CURSOR_ICON = cint;
+  QEL_LIGHT_MANAGER_MODE = cint;
   QEL_LOG_CALLBACK = procedure(level: cint; message: PAnsiChar; user: Pointer); cdecl;
 
   QEL_VECTOR = record
@@ -610,6 +612,25 @@ const
   QEL_DISTANCE_LINEAR_CLAMPED = 4;
   QEL_DISTANCE_EXPONENT = 5;
   QEL_DISTANCE_EXPONENT_CLAMPED = 6;
+  { QEL_CURSOR_ICON }
+  QEL_ECI_NORMAL = 0;
+  QEL_ECI_CROSS = 1;
+  QEL_ECI_HAND = 2;
+  QEL_ECI_HELP = 3;
+  QEL_ECI_IBEAM = 4;
+  QEL_ECI_NO = 5;
+  QEL_ECI_WAIT = 6;
+  QEL_ECI_SIZEALL = 7;
+  QEL_ECI_SIZENESW = 8;
+  QEL_ECI_SIZENWSE = 9;
+  QEL_ECI_SIZENS = 10;
+  QEL_ECI_SIZEWE = 11;
+  QEL_ECI_UP = 12;
+  { QEL_LIGHT_MANAGER_MODE }
+  QEL_LM_NONE = 0;
+  QEL_LM_ALL = 1;
+  QEL_LM_NEAREST = 2;
+  QEL_LM_ZONE = 3;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 1;
@@ -1445,6 +1466,119 @@ procedure QelSetMusicVolume(volume: cfloat); cdecl; external QelLibrary;
 function QelGetMusicTime: cfloat; cdecl; external QelLibrary;
 { Move the music to a time in its file (seconds). }
 procedure QelSetMusicTime(seconds: cfloat); cdecl; external QelLibrary;
+{ Viewports and render targets }
+{ Draw into the rectangle (clipped to the render target) from now on. Returns 1, 0 for an empty rectangle. }
+function QelSetViewPort(left: cint; top: cint; right: cint; bottom: cint): cint; cdecl; external QelLibrary;
+{ Write the viewport's edges in pixels. Returns 1, 0 for a null pointer (nothing written). }
+function QelGetViewPort(left: pcint; top: pcint; right: pcint; bottom: pcint): cint; cdecl; external QelLibrary;
+{ Draw into the render-target texture (0: the window) from now on, clearing colour and depth as asked, the colour to (alpha, red, green, blue). Returns 1, 0 when the texture is no render target or the driver refuses. }
+function QelSetRenderTarget(texture: QEL_HANDLE; clearBack: cint; clearDepth: cint; alpha: cint; red: cint; green: cint; blue: cint): cint; cdecl; external QelLibrary;
+{ 2D rectangles; images and text scaled, tinted, clipped }
+{ Fill the rectangle with the colour, blended by its alpha. }
+procedure QelDraw2DRectangle(left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Fill the rectangle with colours blended between its corners (packed ARGB). }
+procedure QelDraw2DRectangleGradient(left: cint; top: cint; right: cint; bottom: cint; leftTop: cuint; rightTop: cuint; leftBottom: cuint; rightBottom: cuint); cdecl; external QelLibrary;
+{ Draw the rectangle's one-pixel border in the colour. }
+procedure QelDraw2DRectangleOutline(left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Draw the source rectangle of a texture unscaled at (x, y), its colours multiplied by the tint; blended by the texture's alpha with useAlpha. }
+procedure QelDraw2DImageTinted(texture: QEL_HANDLE; x: cint; y: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; alpha: cint; red: cint; green: cint; blue: cint; useAlpha: cint); cdecl; external QelLibrary;
+{ Draw the source rectangle of a texture unscaled at (x, y), only where it falls inside the clip rectangle. }
+procedure QelDraw2DImageClipped(texture: QEL_HANDLE; x: cint; y: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; clipLeft: cint; clipTop: cint; clipRight: cint; clipBottom: cint; useAlpha: cint); cdecl; external QelLibrary;
+{ Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1. }
+procedure QelDraw2DImageScaled(texture: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint; sourceLeft: cint; sourceTop: cint; sourceRight: cint; sourceBottom: cint; alpha: cint; red: cint; green: cint; blue: cint; useAlpha: cint; filter: cint); cdecl; external QelLibrary;
+{ The engine's built-in bitmap font, for Qel2DFontDraw and Qel2DFontDrawColored. Returns 0 without a device. }
+function QelGetBuiltInFont: QEL_HANDLE; cdecl; external QelLibrary;
+{ Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. }
+procedure Qel2DFontDrawColored(font: QEL_HANDLE; text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Mouse cursor position and icon }
+{ Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). }
+function QelGetCursorPosition(x: pcint; y: pcint): cint; cdecl; external QelLibrary;
+{ Move the cursor to the window position in pixels. }
+procedure QelSetCursorPosition(x: cint; y: cint); cdecl; external QelLibrary;
+{ Returns 1 while the cursor shows over the window, else 0. }
+function QelIsCursorVisible: cint; cdecl; external QelLibrary;
+{ Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. }
+procedure QelSetActiveCursorIcon(icon: cint); cdecl; external QelLibrary;
+{ Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. }
+function QelGetActiveCursorIcon: cint; cdecl; external QelLibrary;
+{ Occlusion queries }
+{ Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver). }
+function QelAddOcclusionQuery(node: QEL_HANDLE; mesh: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Drop the node's query. }
+procedure QelRemoveOcclusionQuery(node: QEL_HANDLE); cdecl; external QelLibrary;
+{ Draw the node's query (0: every query) after the scene, into the picture too when visible is 1. }
+procedure QelRunOcclusionQuery(node: QEL_HANDLE; visible: cint); cdecl; external QelLibrary;
+{ Fetch the query's count (0: every query), waiting for the card when block is 1. }
+procedure QelUpdateOcclusionQuery(node: QEL_HANDLE; block: cint); cdecl; external QelLibrary;
+{ Returns the pixels that passed at the last update, -1 when none is known (no query, not run yet) or on failure. }
+function QelGetOcclusionQueryResult(node: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Joysticks }
+{ Find the joysticks and start reading them. Returns how many there are, 0 when none (or without a device). }
+function QelActivateJoysticks: cint; cdecl; external QelLibrary;
+{ Returns the joysticks found by QelActivateJoysticks, 0 before it. }
+function QelGetJoystickCount: cint; cdecl; external QelLibrary;
+{ The joystick's name as the system gives it (owned by the library). "" for no such joystick. }
+function QelGetJoystickName(joystick: cint): PAnsiChar; cdecl; external QelLibrary;
+{ Returns the joystick's number of axes, 0 for no such joystick. }
+function QelGetJoystickAxisCount(joystick: cint): cint; cdecl; external QelLibrary;
+{ Returns the joystick's number of buttons, 0 for no such joystick. }
+function QelGetJoystickButtonCount(joystick: cint): cint; cdecl; external QelLibrary;
+{ Returns the axis (0 x, 1 y, 2 z, 3 r, 4 u, 5 v) from -32768 to 32767, 0 at rest and for no such joystick or axis. }
+function QelGetJoystickAxis(joystick: cint; axis: cint): cint; cdecl; external QelLibrary;
+{ Returns the buttons held, bit n for button n, 0 for no such joystick. }
+function QelGetJoystickButtons(joystick: cint): cuint; cdecl; external QelLibrary;
+{ Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick. }
+function QelGetJoystickPOV(joystick: cint): cint; cdecl; external QelLibrary;
+{ Generated meshes and the mesh manipulator }
+{ Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure. }
+function QelAddArrowMesh(name: PAnsiChar; cylinderColor: cuint; coneColor: cuint; cylinderSegments: cint; coneSegments: cint; height: cfloat; cylinderHeight: cfloat; cylinderWidth: cfloat; coneWidth: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give every triangle texture coordinates from its vertices' places on the axis plane it faces most, times the resolution (texture repeats per unit). }
+procedure QelMakePlanarTextureMapping(mesh: QEL_HANDLE; resolution: cfloat); cdecl; external QelLibrary;
+{ Move the vertices: scaled, then turned (degrees), then moved, as a node with that position, rotation and scale would show them. }
+procedure QelTransformMesh(mesh: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat); cdecl; external QelLibrary;
+{ Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted). }
+procedure QelRecalculateMeshNormals(mesh: QEL_HANDLE; smooth: cint; angleWeighted: cint); cdecl; external QelLibrary;
+{ Copy frame 0 with tangents and binormals for normal and parallax mapping, cached under the new name. Returns the copy, 0 on failure (also for a name already there). }
+function QelCreateMeshWithTangents(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. }
+function QelCreateMeshWith2TCoords(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). }
+procedure QelFlipMeshSurfaces(mesh: QEL_HANDLE); cdecl; external QelLibrary;
+{ Particle emitter settings }
+{ Give new particles a random size between the two (one random share for width and height). Refused without an emitter. }
+procedure QelSetParticleSizeRange(ps: QEL_HANDLE; minWidth: cfloat; minHeight: cfloat; maxWidth: cfloat; maxHeight: cfloat); cdecl; external QelLibrary;
+{ Text scene nodes }
+{ Add a label at (x, y, z), drawn centred there in the font and colour, always facing the screen at the font's size. Returns the node, 0 on failure. }
+function QelAddTextSceneNode(font: QEL_HANDLE; text: PWideChar; alpha: cint; red: cint; green: cint; blue: cint; parent: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add text on a billboard of width x height world units at (x, y, z), coloured from topColor to bottomColor (packed ARGB). Returns the node, 0 on failure. }
+function QelAddBillboardTextSceneNode(font: QEL_HANDLE; text: PWideChar; parent: QEL_HANDLE; width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat; id: cint; topColor: cuint; bottomColor: cuint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Texture format, size and textures from images }
+{ Returns the texture's colour format (QEL_COLOR_FORMAT), -1 on failure or for a format the header does not name. }
+function QelGetTextureFormat(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Write the texture's size in pixels as the driver made it. Returns 1, 0 on failure (nothing written). }
+function QelGetTextureSize(texture: QEL_HANDLE; width: pcint; height: pcint): cint; cdecl; external QelLibrary;
+{ Returns the bytes from one row of the locked pixels to the next, 0 on failure. }
+function QelGetTexturePitch(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. }
+function QelCreateTextureFromImage(name: PAnsiChar; image: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Empty scene nodes and light management }
+{ Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure. }
+function QelAddEmptySceneNode(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Choose how each node's lights are picked (QEL_LIGHT_MANAGER_MODE). Returns 1, 0 for an unknown mode. }
+function QelSetLightManagerMode(mode: cint; lightsPerNode: cint): cint; cdecl; external QelLibrary;
+{ Quake 3 level entities and shader nodes }
+{ Returns the level's number of entities, 0 on failure (not a level). }
+function QelGetQuake3EntityCount(mesh: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ The entity's class name (owned by the level). "" on failure. }
+function QelGetQuake3EntityClassName(mesh: QEL_HANDLE; index: cint): PAnsiChar; cdecl; external QelLibrary;
+{ The entity's text for the key (owned by the level). "" when it has none or on failure. }
+function QelGetQuake3EntityValue(mesh: QEL_HANDLE; index: cint; key: PAnsiChar): PAnsiChar; cdecl; external QelLibrary;
+{ Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure. }
+function QelGetQuake3EntityOrigin(mesh: QEL_HANDLE; index: cint; origin: PQEL_VECTOR): cint; cdecl; external QelLibrary;
+{ Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure. }
+function QelGetQuake3EntityAngle(mesh: QEL_HANDLE; index: cint): cfloat; cdecl; external QelLibrary;
+{ Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. }
+function QelAddQuake3ShaderNodes(mesh: QEL_HANDLE; parent: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -10,15 +10,19 @@
 #include <qelbind.h>
 
 #include <stdio.h>
+#include <string.h>
 
-int main(void)
+int main(int argc, char** argv)
 {
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
 	/* Driver, window size, colour depth, fullscreen, stencil buffer, input queues, vsync.
 	 * The tutorial uses the engine's simple software renderer; OpenGL is the driver every
 	 * lesson here shares. */
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 0, 0))
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
-		fprintf(stderr, "01_hello_world: no OpenGL device\n");
+		fprintf(stderr, "01_hello_world: no device\n");
 		return 1;
 	}
 	/* Wide strings are UTF-16: C11's u"..." literals are exactly that. */

@@ -15,13 +15,17 @@
 #include <qelbind.h>
 
 #include <stdio.h>
+#include <string.h>
 
-int main(void)
+int main(int argc, char** argv)
 {
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
 	/* The seventh argument, captureEvents, fills the key and mouse queues. */
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 1, 0))
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 1, 0))
 	{
-		fprintf(stderr, "03_movement: no OpenGL device\n");
+		fprintf(stderr, "03_movement: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Movement - Qelbind Lesson 03");

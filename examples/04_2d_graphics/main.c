@@ -1,25 +1,30 @@
-/* Lesson 04: 2D graphics.
+/* Lesson 04: 2D graphics (the engine's tutorial 06).
  *
  * Pictures drawn straight onto the screen: parts of one texture, with a colour made
- * transparent, and text in a bitmap font. Everything 2D is drawn between QelBeginScene and
+ * transparent; one of them tinted; the logo from the same sheet stretched with smooth
+ * filtering; text in the engine's built-in font and in a bitmap font, in changing colours; and a
+ * translucent square under the mouse. Everything 2D is drawn between QelBeginScene and
  * QelEndScene, after the 3D scene if there is one, in the order of the calls.
  *
- * The tutorial also tints one imp with a changing colour, draws a second line of text in a
- * changing colour, draws the logo scaled with bilinear filtering and a translucent rectangle
- * under the mouse: the flat interface draws images and bitmap-font text untinted and unscaled
- * and has no rectangle call, so those are left out. Its first line of text, in the engine's
- * built-in font, is GUI text here, one
- * line wide enough for it, as the font draws it in the tutorial.
+ * The tutorial sets smooth filtering and antialiasing on the engine's 2D material once and
+ * switches that material on for the logo alone; the flat interface takes the filtering as the
+ * last argument of the one scaled drawing (antialiasing changes nothing in a textured square).
+ *
+ * Left out: nothing the tutorial draws.
  */
 #include <qelbind.h>
 
 #include <stdio.h>
+#include <string.h>
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 512, 384, 32, 0, 0, 0, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 512, 384, 32, 0, 0, 0, 0))
 	{
-		fprintf(stderr, "04_2d_graphics: no OpenGL device\n");
+		fprintf(stderr, "04_2d_graphics: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"2D Graphics - Qelbind Lesson 04");
@@ -35,8 +40,7 @@ int main(void)
 	/* The sheet's background is magenta: make that colour transparent. */
 	QelColorKeyTexture(images, 255, 0, 255);
 
-	QelAddStaticText(u"This demo shows that Irrlicht is also capable of drawing 2D graphics.", 130,
-	                 10, 500, 22, 0, 0);
+	QEL_HANDLE builtIn = QelGetBuiltInFont();
 
 	while (QelRunning())
 	{
@@ -46,12 +50,23 @@ int main(void)
 
 		QelBeginScene(120, 102, 136);
 		/* The background, then the imps; the last argument blends by the alpha channel, which
-		 * is where the colour key made the magenta transparent. */
+		 * is where the colour key made the magenta transparent. The second imp's red follows
+		 * the time. */
 		QelDraw2DImageElement(images, 50, 50, 0, 0, 342, 224, 1);
 		QelDraw2DImageElement(images, 164, 125, left, 15, left + 36, 78, 1);
-		QelDraw2DImageElement(images, 270, 105, left, 15, left + 36, 78, 1);
-		QelDrawGUI();
-		Qel2DFontDraw(font, u"Also mixing with 3d graphics is possible.", 130, 20, 300, 60);
+		QelDraw2DImageTinted(images, 270, 105, left, 15, left + 36, 78, 255, (int)(time % 255), 255,
+		                     255, 1);
+		Qel2DFontDraw(builtIn,
+		              u"This demo shows that Irrlicht is also capable of drawing 2D graphics.", 130,
+		              10, 300, 50);
+		Qel2DFontDrawColored(font, u"Also mixing with 3d graphics is possible.", 130, 20, 300, 60,
+		                     255, (int)(time % 255), (int)(time % 255), 255);
+		/* The logo, 88 x 31 on the sheet, stretched to 98 x 38 and smoothed. */
+		QelDraw2DImageScaled(images, 10, 10, 108, 48, 354, 87, 442, 118, 255, 255, 255, 255, 0, 1);
+		/* A square of 40 pixels under the mouse, white at alpha 100. */
+		int mouseX = 0, mouseY = 0;
+		QelGetCursorPosition(&mouseX, &mouseY);
+		QelDraw2DRectangle(mouseX - 20, mouseY - 20, mouseX + 20, mouseY + 20, 100, 255, 255, 255);
 		QelEndScene();
 	}
 	QelStop();

@@ -16,6 +16,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 enum
 {
@@ -38,11 +39,14 @@ static QEL_HANDLE add_model(const char* file, float x, float y, float z, float s
 	return node;
 }
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 0, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
-		fprintf(stderr, "05_collision: no OpenGL device\n");
+		fprintf(stderr, "05_collision: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Collision - Qelbind Lesson 05");

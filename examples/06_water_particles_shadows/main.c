@@ -6,76 +6,32 @@
  * an affector; and a stencil shadow cast by an animated model. Shadows need the stencil
  * buffer: QelStart's sixth argument.
  *
- * The flat interface has no mesh manipulator: the room's planar texture mapping is done here
- * with the mesh data functions.
+ * The engine's mesh manipulator gives the room's walls and floor one texture scale
+ * (QelMakePlanarTextureMapping), however the model was mapped.
  *
  * Left out: the tutorial's volumetric light. The dwarf
  * model is not among the engine's media on this system, so Sydney of lesson 01 casts the shadow.
  */
 #include <qelbind.h>
 
-#include <math.h>
 #include <stdio.h>
-#include <stdlib.h>
+#include <string.h>
 
-/* Planar texture mapping, as the engine's mesh manipulator does it: each triangle takes its
- * texture coordinates from the two world axes its face is most square to, scaled by the
- * resolution. The mesh data functions read the vertices and indices and write the result back. */
-static void planar_mapping(QEL_HANDLE mesh, float resolution)
+int main(int argc, char** argv)
 {
-	const int vertexCount = QelGetMeshVertexCount(mesh, 0);
-	const int indexCount = QelGetMeshIndexCount(mesh, 0);
-	QEL_VERT* v = malloc(sizeof(QEL_VERT) * (size_t)vertexCount);
-	uint16_t* index = malloc(sizeof(uint16_t) * (size_t)indexCount);
-	if (v && index)
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 1, 0, 0))
 	{
-		QelGetMeshVertices(mesh, 0, v);
-		QelGetMeshIndices(mesh, 0, index);
-		for (int i = 0; i + 2 < indexCount; i += 3)
-		{
-			const QEL_VERT *a = &v[index[i]], *b = &v[index[i + 1]], *c = &v[index[i + 2]];
-			const float ux = b->x - a->x, uy = b->y - a->y, uz = b->z - a->z;
-			const float wx = c->x - a->x, wy = c->y - a->y, wz = c->z - a->z;
-			const float nx = fabsf(uy * wz - uz * wy), ny = fabsf(uz * wx - ux * wz),
-			            nz = fabsf(ux * wy - uy * wx);
-			for (int k = 0; k < 3; ++k)
-			{
-				QEL_VERT* p = &v[index[i + k]];
-				if (nx > ny && nx > nz)
-				{
-					p->texture_x = p->y * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else if (ny > nx && ny > nz)
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->y * resolution;
-				}
-			}
-		}
-		QelSetMeshVertices(mesh, 0, v);
-	}
-	free(v);
-	free(index);
-}
-
-int main(void)
-{
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 1, 0, 0))
-	{
-		fprintf(stderr, "06_water_particles_shadows: no OpenGL device\n");
+		fprintf(stderr, "06_water_particles_shadows: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Water, Particles and Shadows - Qelbind Lesson 06");
 
 	QEL_HANDLE roomMesh = QelGetMesh("../media/room.3ds");
 	if (roomMesh)
-		planar_mapping(roomMesh, 0.004f);
+		QelMakePlanarTextureMapping(roomMesh, 0.004f);
 	QEL_HANDLE room = QelAddMeshToScene(roomMesh);
 	if (!room)
 	{
@@ -106,10 +62,9 @@ int main(void)
 	QelSetNodeMaterialType(glow, QEL_EMT_TRANSPARENT_ADD_COLOR);
 	QelSetNodeMaterialTexture(glow, QelGetTexture("../media/particlewhite.bmp"), 0);
 
-	/* Fire: no default emitter; one box emitter described by a plain record. The flat interface
-	 * gives all particles one size (the tutorial's range is 10 to 20). */
+	/* Fire: no default emitter; one box emitter described by a plain record, its particles from
+	 * 10 to 20 units wide. */
 	QEL_HANDLE fire = QelAddParticleSystemToScene(0, 0, -1, -70, 60, 40, 0, 0, 0, 2, 2, 2);
-	QelSetParticleSize(fire, 15, 15);
 	QEL_PARTICLE_EMITTER box = {.min_box_x = -7,
 	                            .min_box_y = 0,
 	                            .min_box_z = -7,
@@ -131,6 +86,7 @@ int main(void)
 	                            .max_lifetime = 2000,
 	                            .max_angle_degrees = 0};
 	QelAddParticleEmitter(fire, box);
+	QelSetParticleSizeRange(fire, 10, 10, 20, 20);
 	/* Fade to black over a second: with additive blending, black is invisible. */
 	QelAddFadeOutParticleAffector(fire, 1000, 0, 0, 0);
 	QelSetNodeMaterialFlag(fire, QEL_EMF_LIGHTING, 0);

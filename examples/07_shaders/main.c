@@ -17,6 +17,7 @@
 #include <qelbind.h>
 
 #include <stdio.h>
+#include <string.h>
 
 /* The light's colour (red, green, blue, alpha). The library keeps the address, not a copy: the
  * numbers must stay where they are while the material is in use. */
@@ -48,11 +49,14 @@ static QEL_HANDLE add_cube(float x, float y, float z)
 	return cube;
 }
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 0, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
-		fprintf(stderr, "07_shaders: no OpenGL device\n");
+		fprintf(stderr, "07_shaders: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Shaders - Qelbind Lesson 07");

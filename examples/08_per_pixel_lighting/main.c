@@ -2,23 +2,27 @@
  *
  * Normal maps light each pixel from a texture of surface directions, so flat walls look rough.
  * A height map becomes a normal map in place; the mesh gets a copy with tangents, which these
- * materials need; and the material type picks the technique: parallax mapping for the room,
- * normal mapping with vertex alpha for the translucent earth. Two coloured lights fly around,
+ * materials need; and the material type picks the technique: parallax mapping for the room
+ * and, with vertex alpha, for the translucent earth. Two coloured lights fly around,
  * each shown by a billboard, one trailing fire, and linear fog hides the far walls.
  *
  * The mesh data functions do what the tutorial's mesh manipulator does for the earth's alpha:
  * read the vertices, change them, write them back.
  *
- * The room's planar texture mapping is done the same way, by hand.
+ * The room gets its texture coordinates from the engine's mesh manipulator, as in lesson 06.
  *
  * Left out: the earth's scaling of the mesh itself (the node is scaled instead), the tilted
  * circle of the second light (fly-circle animators turn about the vertical here), and the
- * tutorial's keys that switch materials.
+ * tutorial's window with the list of materials, its keys that switch them and its text that
+ * warns when the renderer draws a material only in part. That window's receiver starts on
+ * parallax mapping where the renderer draws it in full; the flat interface cannot ask a
+ * renderer that, so the lesson sets parallax mapping. On a renderer without these materials
+ * (the software one) they fall back to plain ones, as the tutorial's bump mapping would.
  */
 #include <qelbind.h>
 
-#include <math.h>
 #include <stdio.h>
+#include <string.h>
 #include <stdlib.h>
 
 /* Set the alpha of every vertex of the mesh (buffer 0, frame 0). */
@@ -46,57 +50,14 @@ static void add_glow(QEL_HANDLE light, float size, const char* texture)
 	QelSetNodeMaterialTexture(glow, QelGetTexture(texture), 0);
 }
 
-/* Planar texture mapping, as the engine's mesh manipulator does it: each triangle takes its
- * texture coordinates from the two world axes its face is most square to, scaled by the
- * resolution. The mesh data functions read the vertices and indices and write the result back. */
-static void planar_mapping(QEL_HANDLE mesh, float resolution)
+int main(int argc, char** argv)
 {
-	const int vertexCount = QelGetMeshVertexCount(mesh, 0);
-	const int indexCount = QelGetMeshIndexCount(mesh, 0);
-	QEL_VERT* v = malloc(sizeof(QEL_VERT) * (size_t)vertexCount);
-	uint16_t* index = malloc(sizeof(uint16_t) * (size_t)indexCount);
-	if (v && index)
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
-		QelGetMeshVertices(mesh, 0, v);
-		QelGetMeshIndices(mesh, 0, index);
-		for (int i = 0; i + 2 < indexCount; i += 3)
-		{
-			const QEL_VERT *a = &v[index[i]], *b = &v[index[i + 1]], *c = &v[index[i + 2]];
-			const float ux = b->x - a->x, uy = b->y - a->y, uz = b->z - a->z;
-			const float wx = c->x - a->x, wy = c->y - a->y, wz = c->z - a->z;
-			const float nx = fabsf(uy * wz - uz * wy), ny = fabsf(uz * wx - ux * wz),
-			            nz = fabsf(ux * wy - uy * wx);
-			for (int k = 0; k < 3; ++k)
-			{
-				QEL_VERT* p = &v[index[i + k]];
-				if (nx > ny && nx > nz)
-				{
-					p->texture_x = p->y * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else if (ny > nx && ny > nz)
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->z * resolution;
-				}
-				else
-				{
-					p->texture_x = p->x * resolution;
-					p->texture_y = p->y * resolution;
-				}
-			}
-		}
-		QelSetMeshVertices(mesh, 0, v);
-	}
-	free(v);
-	free(index);
-}
-
-int main(void)
-{
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 0, 0))
-	{
-		fprintf(stderr, "08_per_pixel_lighting: no OpenGL device\n");
+		fprintf(stderr, "08_per_pixel_lighting: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Per-Pixel Lighting - Qelbind Lesson 08");
@@ -117,7 +78,7 @@ int main(void)
 		QelStop();
 		return 1;
 	}
-	planar_mapping(roomMesh, 0.003f);
+	QelMakePlanarTextureMapping(roomMesh, 0.003f);
 	/* Amplitude 9: how steep the height map's slopes become. */
 	QEL_HANDLE normalMap = QelGetTexture("../media/rockwall_height.bmp");
 	QelMakeNormalMapTexture(normalMap, 9.0f);
@@ -140,7 +101,7 @@ int main(void)
 	QEL_HANDLE earthNormals = QelGetTexture("../media/earthbump.jpg");
 	QelMakeNormalMapTexture(earthNormals, 20.0f);
 	QelSetNodeMaterialTexture(earth, earthNormals, 1);
-	QelSetNodeMaterialType(earth, QEL_EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA);
+	QelSetNodeMaterialType(earth, QEL_EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA);
 	QelSetNodeMaterialFlag(earth, QEL_EMF_FOG_ENABLE, 1);
 	QelAddRotationAnimator(earth, 0, 0.1f, 0);
 

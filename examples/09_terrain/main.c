@@ -8,27 +8,31 @@
  * Keys come from the input queue: W toggles wireframe, D the detail map, S swaps the skybox for
  * a sky dome.
  *
- * Left out: the tutorial's GUI font from an image and the text's filled background (skin
- * settings are not part of the interface). Its sky dome is the engine's; the flat interface
- * makes the library's own textured dome with the same arguments.
+ * Different by design: the tutorial's help is GUI text in the lucida font on a filled panel;
+ * the GUI's font and panel are not part of the interface, so the lesson draws the same lines in
+ * that font itself, white straight on the picture (the comparison leaves that box out). Its sky
+ * dome is the engine's; the flat interface makes the library's own textured dome from the same
+ * arguments, which sits 50 units higher than the engine's. It is hidden until S is pressed.
  */
 #include <qelbind.h>
 
 #include <stdio.h>
+#include <string.h>
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 1, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 1, 0))
 	{
-		fprintf(stderr, "09_terrain: no OpenGL device\n");
+		fprintf(stderr, "09_terrain: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Terrain - Qelbind Lesson 09");
 	QelSetTextureCreationFlag(ETCF_ALWAYS_32_BIT, 1);
 	QEL_HANDLE logo = QelGetTexture("../media/irrlichtlogo2.png");
-	QelAddStaticText(u"Press 'W' to change wireframe mode\nPress 'D' to toggle detail map\n"
-	                 u"Press 'S' to toggle skybox/skydome",
-	                 10, 421, 250, 475, 1, 1);
+	QEL_HANDLE font = QelGetFont("../media/fontlucida.png");
 
 	/* Move speed 1200 units per second: the terrain is large. */
 	QEL_HANDLE camera = QelAddFPSCamera(0, 100, 1200, -1, 0, 0, 0, 0);
@@ -92,6 +96,10 @@ int main(void)
 		QelDrawScene();
 		QelDrawGUI();
 		QelDraw2DImageElement(logo, 10, 10, 0, 0, 128, 128, 1);
+		Qel2DFontDraw(font,
+		              u"Press 'W' to change wireframe mode\nPress 'D' to toggle detail map\n"
+		              u"Press 'S' to toggle skybox/skydome",
+		              12, 423, 250, 475);
 		QelEndScene();
 	}
 	QelStop();

@@ -12,12 +12,16 @@
 #include <qelbind.h>
 
 #include <stdio.h>
+#include <string.h>
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 640, 480, 32, 0, 0, 0, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
-		fprintf(stderr, "10_render_to_texture: no OpenGL device\n");
+		fprintf(stderr, "10_render_to_texture: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Render to Texture - Qelbind Lesson 10");

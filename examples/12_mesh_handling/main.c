@@ -15,6 +15,7 @@
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 #include <stdlib.h>
 
 enum
@@ -109,11 +110,14 @@ static void fill_vertices(QEL_VERT* vertices, float scale, colour_func* colour)
 		}
 }
 
-int main(void)
+int main(int argc, char** argv)
 {
-	if (!QelStart(QEL_EDT_OPENGL, 800, 600, 32, 0, 0, 1, 0))
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 800, 600, 32, 0, 0, 1, 0))
 	{
-		fprintf(stderr, "12_mesh_handling: no OpenGL device\n");
+		fprintf(stderr, "12_mesh_handling: no device\n");
 		return 1;
 	}
 	QelSetWindowCaption(u"Mesh Handling - Qelbind Lesson 12");

@@ -51,6 +51,11 @@ namespace
 	}
 } // namespace
 
+void qel::keepCreatedMesh(scene::IAnimatedMesh* mesh)
+{
+	createdMeshes.push_back(mesh);
+}
+
 void qel::dropCreatedMeshes()
 {
 	for (u32 i = 0; i < createdMeshes.size(); ++i)

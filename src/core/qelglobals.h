@@ -30,6 +30,10 @@ namespace qel
 	//! Releases the library's references on the meshes QelCreateMesh made (wrapperscene).
 	void dropCreatedMeshes();
 
+	//! Keeps the library's reference on a mesh it made (QelCreateMesh, the mesh tools' copies)
+	//! until QelStop, so the handle outlives the cache's clean-ups (wrapperscene).
+	void keepCreatedMesh(irr::scene::IAnimatedMesh* mesh);
+
 	//! Gives up the creation reference of one of the library's own nodes, made under a parent:
 	//! the scene graph's is then its only one, as for the engine's nodes, so that the node ends
 	//! when the caller removes it and nothing else holds it.

@@ -71,48 +71,24 @@ namespace
 	//! pointer parameters the interface description marks optional, all of them. The list
 	//! below pins the marks: a change to them must show here too.
 	const std::set<std::string> noneAccepted = {
-	    "QelAddBillboardGroup",
-	    "QelAddClouds",
-	    "QelAddFPSCamera",
-	    "QelAddHighLevelShaderMaterial",
-	    "QelAddHighLevelShaderMaterialFromFiles",
-	    "QelAddLensFlare",
-	    "QelAddLight",
-	    "QelAddMayaCamera",
-	    "QelAddParticleSystemToScene",
-	    "QelAddShaderMaterial",
-	    "QelAddShaderMaterialFromFiles",
-	    "QelAddSkyBoxToScene",
-	    "QelAddSkyDomeToScene",
-	    "QelAddSphericalTerrain",
-	    "QelAddTerrainTile",
-	    "QelCreateTexture",
-	    "QelGetRayFromScreenCoordinates",
-	    "QelGetScreenCoordinatesFrom3DPosition",
-	    "QelSetActiveCamera",
+	    "QelAddBillboardGroup", "QelAddClouds", "QelAddEmptySceneNode", "QelAddFPSCamera",
+	    "QelAddHighLevelShaderMaterial", "QelAddHighLevelShaderMaterialFromFiles",
+	    "QelAddLensFlare", "QelAddLight", "QelAddMayaCamera", "QelAddParticleSystemToScene",
+	    "QelAddShaderMaterial", "QelAddShaderMaterialFromFiles", "QelAddSkyBoxToScene",
+	    "QelAddSkyDomeToScene", "QelAddSphericalTerrain", "QelAddTerrainTile", "QelCreateTexture",
+	    "QelGetRayFromScreenCoordinates", "QelGetScreenCoordinatesFrom3DPosition",
+	    "QelRunOcclusionQuery", "QelSetActiveCamera",
 	    // Widgets: parent 0 is the GUI root and NULL text is empty text.
-	    "QelAddGUIButton",
-	    "QelAddGUICheckBox",
-	    "QelAddGUIComboBox",
-	    "QelAddGUIContextMenu",
-	    "QelAddGUIEditBox",
-	    "QelAddGUIFileOpenDialog",
-	    "QelAddGUIListBox",
-	    "QelAddGUIMenuBar",
-	    "QelAddGUIMessageBox",
-	    "QelAddGUIScrollBar",
-	    "QelAddGUISpinBox",
-	    "QelAddGUITabControl",
-	    "QelAddGUITable",
-	    "QelAddGUIToolBar",
-	    "QelAddGUITreeView",
-	    "QelAddGUIWindow",
+	    "QelAddGUIButton", "QelAddGUICheckBox", "QelAddGUIComboBox", "QelAddGUIContextMenu",
+	    "QelAddGUIEditBox", "QelAddGUIFileOpenDialog", "QelAddGUIListBox", "QelAddGUIMenuBar",
+	    "QelAddGUIMessageBox", "QelAddGUIScrollBar", "QelAddGUISpinBox", "QelAddGUITabControl",
+	    "QelAddGUITable", "QelAddGUIToolBar", "QelAddGUITreeView", "QelAddGUIWindow",
 	    "QelGetGUIElementById", // start 0: the whole GUI
 	    "QelSetGUIFocus",       // 0 takes the focus away
 	    "QelSetGUIFont",        // 0 restores the built-in font
-	    "QelSetLogCallback",
-	    "QelSetListenerNode",
-	    "QelStartSound",
+	    "QelSetLogCallback", "QelSetListenerNode", "QelStartSound", "QelUpdateOcclusionQuery",
+	    "QelRunOcclusionQuery", // node 0: every query
+	    "QelAddEmptySceneNode", // parent 0: the root
 	};
 
 	//! Calls whose failure value is -1, as 0 is a valid index or id.
@@ -120,7 +96,8 @@ namespace
 	    "QelAddBillboardToGroup", "QelAddAxisBillboardToGroup", "QelGetGUIId",
 	    "QelAddGUIItem",          "QelInsertGUIItem",           "QelGetGUISelected",
 	    "QelAddGUIMenuItem",      "QelGetGUIActiveTab",         "QelAddGUITableColumn",
-	    "QelAddGUITableRow",      "QelGetGUITableSelected"};
+	    "QelAddGUITableRow",      "QelGetGUITableSelected",     "QelGetOcclusionQueryResult",
+	    "QelGetJoystickPOV",      "QelGetTextureFormat"};
 
 	//! Calls that return a GUI string: the empty UTF-16 text on failure, never NULL.
 	const std::set<std::string> guiTexts = {"QelGetGUIText", "QelGetGUIItemText",
@@ -171,7 +148,9 @@ namespace
 			break;
 		case Outcome::POINTER:
 			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory" ||
-			    name == "QelGetGUIChosenFile" || name == "QelGetGUIChosenFolder")
+			    name == "QelGetGUIChosenFile" || name == "QelGetGUIChosenFolder" ||
+			    name == "QelGetJoystickName" || name == "QelGetQuake3EntityClassName" ||
+			    name == "QelGetQuake3EntityValue")
 			{
 				ASSERT_NE(nullptr, o.Pointer) << "an empty text, not NULL";
 				EXPECT_STREQ("", static_cast<const char*>(o.Pointer));

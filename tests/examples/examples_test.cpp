@@ -12,12 +12,20 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
+#include <vector>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+	//! A rectangle [left, right) x [top, bottom) of window pixels.
+	struct Box
+	{
+		int left = 0, top = 0, right = 0, bottom = 0;
+	};
+
 	//! One program's run: its window at the final engine time, how it ended, what it printed.
 	//! A demo run that also tells whether the frame clock reached its last frame.
 	struct ProgramRun : qeltest::DemoRun
@@ -28,15 +36,20 @@ namespace
 	//! Runs a program from the examples' bin folder with the frame clock preloaded, waits until
 	//! the clock has stopped and the last frames are shown, captures the window (saved as
 	//! <program>.png), closes it as a window manager would and waits for the exit.
+	//! The arguments go to the program (a lesson's driver, a twin's control picture); the files
+	//! it leaves are named after the program and its arguments.
 	ProgramRun runUnderFixedClock(const std::string& program, const std::string& caption,
-	                              int frames = 50,
+	                              int frames = 50, const std::vector<std::string>& arguments = {},
 	                              const std::function<void(unsigned long window)>& script = {})
 	{
 		ProgramRun run;
 		if (!qeltest::ensureDisplay())
 			return run;
-		const std::string done = qeltest::scratchPath(program + ".done");
-		const std::string log = qeltest::scratchPath(program + ".log");
+		std::string name = program;
+		for (const std::string& argument : arguments)
+			name += "-" + argument;
+		const std::string done = qeltest::scratchPath(name + ".done");
+		const std::string log = qeltest::scratchPath(name + ".log");
 		fs::remove(done);
 		const pid_t pid = fork();
 		if (pid == 0)
@@ -60,7 +73,11 @@ namespace
 			if (script)
 				setenv("QEL_CLOCK_KEEP_SWAPPING", "1", 1);
 			const std::string path = std::string(QEL_EXAMPLES_BIN) + "/" + program;
-			execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+			std::vector<char*> argv{const_cast<char*>(path.c_str())};
+			for (const std::string& argument : arguments)
+				argv.push_back(const_cast<char*>(argument.c_str()));
+			argv.push_back(nullptr);
+			execv(path.c_str(), argv.data());
 			_exit(127);
 		}
 		const unsigned long window = xwin::waitForWindow(caption, 20000);
@@ -74,23 +91,36 @@ namespace
 			if (script && run.settled)
 				script(window);
 			run.shot = xwin::capture(window);
-			xwin::writePng(run.shot, qeltest::outputPath(program + ".png"));
+			xwin::writePng(run.shot, qeltest::outputPath(name + ".png"));
 			run.closedByUs = xwin::requestClose(window);
 		}
 		qeltest::finishRun(pid, 15, log, run);
 		return run;
 	}
 
-	//! Share of pixels where some channel differs by more than the tolerance.
-	double differingShare(const xwin::Image& a, const xwin::Image& b, int tolerance = 16)
+	//! The same, driven by clicks once the clock stands (the GUI lessons).
+	ProgramRun runUnderFixedClock(const std::string& program, const std::string& caption,
+	                              int frames,
+	                              const std::function<void(unsigned long window)>& script)
+	{
+		return runUnderFixedClock(program, caption, frames, {}, script);
+	}
+
+	//! Pixels where some channel differs by more than the tolerance; every pixel when the
+	//! pictures differ in size.
+	//! Pixels in the box are not counted.
+	size_t differingPixels(const xwin::Image& a, const xwin::Image& b, const Box& skip = {},
+	                       int tolerance = 16)
 	{
 		if (a.width != b.width || a.height != b.height || a.empty())
-			return 1.0;
+			return std::max(a.pixels.size(), b.pixels.size()) + 1;
 		size_t differ = 0;
-		for (size_t i = 0; i < a.pixels.size(); ++i)
-			if (!qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, tolerance))
-				++differ;
-		return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
+		for (int y = 0; y < a.height; ++y)
+			for (int x = 0; x < a.width; ++x)
+				if (!(x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom) &&
+				    !qeltest::near(a.at(x, y), b.at(x, y) & 0xffffff, tolerance))
+					++differ;
+		return differ;
 	}
 
 	//! Writes a picture of where two captures differ (white) for a person to look at.
@@ -119,61 +149,100 @@ namespace
 
 	struct Lesson
 	{
-		const char* name;    // folder under examples/, and the twin's name after "twin_"
-		const char* caption; // part of the window caption both programs set
-		uint32_t clear;      // the colour the frame is cleared to
-		double drawn;        // at least this share of the window shows something else
+		const char* name;     // folder under examples/, and the twin's name after "twin_"
+		const char* caption;  // part of the window caption both programs set
+		uint32_t clear;       // the colour the frame is cleared to
+		double drawn;         // at least this share of the window shows something else (OpenGL)
+		double drawnSoftware; // the same on the software renderer, which draws less
+		const char* taught;   // what the twin's control picture leaves out
+		// Why the software renderer cannot show this lesson as its twin does; null: it can.
+		const char* notOnSoftware = nullptr;
+		// Where the lesson differs from its tutorial by design (its comment says how).
+		Box byDesign = {};
 		int width = 640;
 		int height = 480;
 	};
 
-	void PrintTo(const Lesson& lesson, std::ostream* out)
-	{
-		*out << lesson.name;
-	}
+	//! A lesson on one driver, by the name its programs take on the command line.
+	using LessonOnDriver = std::tuple<Lesson, std::string>;
 
-	class ExampleMatchesTwin : public ::testing::TestWithParam<Lesson>
+	class ExampleMatchesTwin : public ::testing::TestWithParam<LessonOnDriver>
 	{
 	};
 
-	TEST_P(ExampleMatchesTwin, SamePictureAtTheSameEngineTime)
+	//! Differing pixels a lesson may show beside its twin: a few edge pixels where the two
+	//! programs' work reaches the driver in another order.
+	constexpr size_t allowedDifference = 20;
+
+	TEST_P(ExampleMatchesTwin, SamePictureAtTheSameEngineTimeAndTheTaughtPartShows)
 	{
-		const Lesson& lesson = GetParam();
-		const ProgramRun example = runUnderFixedClock(lesson.name, lesson.caption);
+		const Lesson& lesson = std::get<0>(GetParam());
+		const std::string& driver = std::get<1>(GetParam());
+		if (driver == "software" && lesson.notOnSoftware)
+			GTEST_SKIP() << lesson.notOnSoftware;
+		const ProgramRun example = runUnderFixedClock(lesson.name, lesson.caption, 50, {driver});
 		ASSERT_TRUE(example.windowSeen) << example.output;
-		const ProgramRun twin =
-		    runUnderFixedClock(std::string("twin_") + lesson.name, lesson.caption);
+		const std::string twinName = std::string("twin_") + lesson.name;
+		const ProgramRun twin = runUnderFixedClock(twinName, lesson.caption, 50, {driver});
 		ASSERT_TRUE(twin.windowSeen) << twin.output;
+		const ProgramRun control =
+		    runUnderFixedClock(twinName, lesson.caption, 50, {driver, "control"});
+		ASSERT_TRUE(control.windowSeen) << control.output;
 
 		EXPECT_TRUE(example.settled) << "the example did not reach the final engine time";
 		EXPECT_TRUE(twin.settled) << "the twin did not reach the final engine time";
+		EXPECT_TRUE(control.settled) << "the control did not reach the final engine time";
 		ASSERT_EQ(lesson.width, example.shot.width);
 		ASSERT_EQ(lesson.height, example.shot.height);
-		EXPECT_GT(drawnShare(example.shot, lesson.clear), lesson.drawn)
+		EXPECT_GT(drawnShare(example.shot, lesson.clear),
+		          driver == "software" ? lesson.drawnSoftware : lesson.drawn)
 		    << "the example shows too little of its scene";
-		const double differ = differingShare(example.shot, twin.shot);
-		if (differ > 0.005)
-			writeDifference(example.shot, twin.shot, std::string(lesson.name) + "-diff.png");
-		EXPECT_LE(differ, 0.005) << "pixels differing from the twin: " << differ * 100 << " %";
+		const size_t differ = differingPixels(example.shot, twin.shot, lesson.byDesign);
+		const std::string stem = std::string(lesson.name) + "-" + driver;
+		if (differ > 0)
+			writeDifference(example.shot, twin.shot, stem + "-diff.png");
+		EXPECT_LE(differ, allowedDifference) << "pixels differing from the twin";
+		// The control is the twin without what the lesson teaches: the lesson's picture must
+		// show it, or the comparison above would pass without it.
+		EXPECT_GT(differingPixels(example.shot, control.shot, lesson.byDesign), allowedDifference)
+		    << "the picture looks the same without " << lesson.taught;
 		EXPECT_TRUE(example.closedByUs);
 		EXPECT_EQ(0, example.exitCode) << example.output;
 		EXPECT_EQ(0, twin.exitCode) << twin.output;
+		EXPECT_EQ(0, control.exitCode) << control.output;
 	}
 
+	// The software renderer draws every material as solid, sorted by the address of its
+	// texture: where a transparent one overlaps others, what shows depends on where each program
+	// happened to allocate its textures.
+	const char* const unsortedTransparency =
+	    "the software renderer draws transparent materials in the order of their textures' "
+	    "addresses, which differs between two programs";
+
+	// clang-format off
 	const Lesson lessons[] = {
-	    {"01_hello_world", "Lesson 01", 0x64658c, 0.05},
-	    {"02_quake3_map", "Lesson 02", 0xc8c8c8, 0.9},
-	    {"03_movement", "Lesson 03", 0x717185, 0.05},
-	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 512, 384},
-	    {"05_collision", "Lesson 05", 0x000000, 0.6},
-	    {"06_water_particles_shadows", "Lesson 06", 0x000000, 0.5},
-	    {"07_shaders", "Lesson 07", 0x000000, 0.9},
-	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9},
-	    {"09_terrain", "Lesson 09", 0x000000, 0.9},
-	    {"10_render_to_texture", "Lesson 10", 0x000000, 0.05},
-	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9},
-	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 800, 600},
+	    // name, caption, clear colour, drawn share on OpenGL and on the software renderer,
+	    // what the control leaves out, why not on the software renderer, the box by design,
+	    // window size
+	    {"01_hello_world", "Lesson 01", 0x64658c, 0.05, 0.05, "the line of text"},
+	    {"02_quake3_map", "Lesson 02", 0xc8c8c8, 0.9, 0.6, "the map's placement"},
+	    {"03_movement", "Lesson 03", 0x717185, 0.05, 0.05, "the fly-circle animator"},
+	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 0.15, "the colour key", nullptr, {}, 512, 384},
+	    {"05_collision", "Lesson 05", 0x000000, 0.6, 0.4, "the collision marker", unsortedTransparency},
+	    {"06_water_particles_shadows", "Lesson 06", 0x000000, 0.5, 0.4, "the particle fire", unsortedTransparency},
+	    {"07_shaders", "Lesson 07", 0x000000, 0.9, 0.9, "the shader materials", "the software renderer runs no shaders"},
+	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9, 0.4, "the parallax mapping", unsortedTransparency},
+	    {"09_terrain", "Lesson 09", 0x000000, 0.9, 0.35, "the terrain's textures", nullptr, {10, 421, 250, 475}},
+	    {"10_render_to_texture", "Lesson 10", 0x000000, 0.05, 0.05, "the rendered texture", "the software renderer has no render targets"},
+	    {"11_load_scene_file", "Lesson 11", 0xc8c8c8, 0.9, 0.4, "the camera turned to the cube"},
+	    {"12_mesh_handling", "Lesson 12", 0x000000, 0.2, 0.08, "the heightmap's colours", nullptr, {}, 800, 600},
+	    {"13_split_screen", "Lesson 13", 0x646464, 0.9, 0.2, "the fixed cameras' quarters", nullptr, {}, 800, 600},
+	    {"14_occlusion_query", "Lesson 14", 0x717185, 0.02, 0.02, "the occluder"},
+	    {"15_mouse_and_joystick", "Lesson 15", 0x717185, 0.002, 0.002, "the arrow's movement"},
+	    {"16_quake3_map_shader", "Lesson 16", 0x141428, 0.9, 0.3, "the camera at the player start", nullptr, {}, 800, 600},
+	    {"17_managed_lights", "Lesson 17", 0x64658c, 0.1, 0.1, "the lights", unsortedTransparency, {10, 10, 200, 70}},
 	};
+	// clang-format on
 
 	int count(const xwin::Image& image, int x0, int y0, int x1, int y1,
 	          const std::function<bool(int r, int g, int b)>& test);
@@ -224,10 +293,12 @@ namespace
 		                [](int r, int g, int b) { return r == 200 && g == 200 && b == 200; }),
 		          140 * 150 * 95 / 100)
 		    << "the file dialog is still open";
-		const double differ = differingShare(example.shot, twin.shot);
-		if (differ > 0.005)
+		// After the same clicks at most 0.5 % of the window may differ.
+		const size_t differ = differingPixels(example.shot, twin.shot);
+		const size_t allowed = static_cast<size_t>(example.shot.width) * example.shot.height / 200;
+		if (differ > allowed)
 			writeDifference(example.shot, twin.shot, "25_user_interface-diff.png");
-		EXPECT_LE(differ, 0.005) << "pixels differing from the twin: " << differ * 100 << " %";
+		EXPECT_LE(differ, allowed) << "pixels differing from the twin";
 		EXPECT_EQ(0, example.exitCode) << example.output;
 		EXPECT_EQ(0, twin.exitCode) << twin.output;
 	}
@@ -464,9 +535,12 @@ namespace
 		EXPECT_GT(moved, 640 * 280 / 50) << "the grass stands still in the wind";
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin, ::testing::ValuesIn(lessons),
-	                         [](const ::testing::TestParamInfo<Lesson>& info) {
-		                         return std::string("L") + info.param.name;
+	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin,
+	                         ::testing::Combine(::testing::ValuesIn(lessons),
+	                                            ::testing::Values("opengl", "software")),
+	                         [](const ::testing::TestParamInfo<LessonOnDriver>& info) {
+		                         return std::string("L") + std::get<0>(info.param).name + "_" +
+		                                std::get<1>(info.param);
 	                         });
 #if QEL_SOUND
 	// The sound lesson under the frame clock, its mix going to OpenAL Soft's null output: the

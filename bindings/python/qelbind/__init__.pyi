@@ -576,6 +576,27 @@ class QEL_DISTANCE_MODEL(enum.IntEnum):
     QEL_DISTANCE_EXPONENT = 5
     QEL_DISTANCE_EXPONENT_CLAMPED = 6
 
+class QEL_CURSOR_ICON(enum.IntEnum):
+    QEL_ECI_NORMAL = 0
+    QEL_ECI_CROSS = 1
+    QEL_ECI_HAND = 2
+    QEL_ECI_HELP = 3
+    QEL_ECI_IBEAM = 4
+    QEL_ECI_NO = 5
+    QEL_ECI_WAIT = 6
+    QEL_ECI_SIZEALL = 7
+    QEL_ECI_SIZENESW = 8
+    QEL_ECI_SIZENWSE = 9
+    QEL_ECI_SIZENS = 10
+    QEL_ECI_SIZEWE = 11
+    QEL_ECI_UP = 12
+
+class QEL_LIGHT_MANAGER_MODE(enum.IntEnum):
+    QEL_LM_NONE = 0
+    QEL_LM_ALL = 1
+    QEL_LM_NEAREST = 2
+    QEL_LM_ZONE = 3
+
 QEL_EDT_NULL: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE2: QEL_DEVICE_TYPES
@@ -990,6 +1011,23 @@ QEL_DISTANCE_LINEAR: QEL_DISTANCE_MODEL
 QEL_DISTANCE_LINEAR_CLAMPED: QEL_DISTANCE_MODEL
 QEL_DISTANCE_EXPONENT: QEL_DISTANCE_MODEL
 QEL_DISTANCE_EXPONENT_CLAMPED: QEL_DISTANCE_MODEL
+QEL_ECI_NORMAL: QEL_CURSOR_ICON
+QEL_ECI_CROSS: QEL_CURSOR_ICON
+QEL_ECI_HAND: QEL_CURSOR_ICON
+QEL_ECI_HELP: QEL_CURSOR_ICON
+QEL_ECI_IBEAM: QEL_CURSOR_ICON
+QEL_ECI_NO: QEL_CURSOR_ICON
+QEL_ECI_WAIT: QEL_CURSOR_ICON
+QEL_ECI_SIZEALL: QEL_CURSOR_ICON
+QEL_ECI_SIZENESW: QEL_CURSOR_ICON
+QEL_ECI_SIZENWSE: QEL_CURSOR_ICON
+QEL_ECI_SIZENS: QEL_CURSOR_ICON
+QEL_ECI_SIZEWE: QEL_CURSOR_ICON
+QEL_ECI_UP: QEL_CURSOR_ICON
+QEL_LM_NONE: QEL_LIGHT_MANAGER_MODE
+QEL_LM_ALL: QEL_LIGHT_MANAGER_MODE
+QEL_LM_NEAREST: QEL_LIGHT_MANAGER_MODE
+QEL_LM_ZONE: QEL_LIGHT_MANAGER_MODE
 QEL_VERSION_MAJOR: int
 QEL_VERSION_MINOR: int
 QEL_VERSION_PATCH: int
@@ -3804,6 +3842,363 @@ def QelSetMusicTime(seconds: float) -> None:
 C: void QelSetMusicTime(float seconds)
 
 Move the music to a time in its file (seconds)."""
+
+def QelSetViewPort(left: int, top: int, right: int, bottom: int) -> int:
+    """QelSetViewPort(left: int, top: int, right: int, bottom: int) -> int
+
+C: int QelSetViewPort(int left, int top, int right, int bottom)
+
+Draw into the rectangle (clipped to the render target) from now on. Returns 1, 0 for an empty rectangle."""
+
+def QelGetViewPort() -> Tuple[int, int, int, int, int]:
+    """QelGetViewPort() -> Tuple[int, int, int, int, int]
+
+C: int QelGetViewPort(int* left, int* top, int* right, int* bottom)
+
+Write the viewport's edges in pixels. Returns 1, 0 for a null pointer (nothing written)."""
+
+def QelSetRenderTarget(texture: Optional[int], clearBack: int, clearDepth: int, alpha: int, red: int, green: int, blue: int) -> int:
+    """QelSetRenderTarget(texture: Optional[int], clearBack: int, clearDepth: int, alpha: int, red: int, green: int, blue: int) -> int
+
+C: int QelSetRenderTarget(QEL_HANDLE texture, int clearBack, int clearDepth, int alpha, int red, int green, int blue)
+
+Draw into the render-target texture (0: the window) from now on, clearing colour and depth as asked, the colour to (alpha, red, green, blue). Returns 1, 0 when the texture is no render target or the driver refuses."""
+
+def QelDraw2DRectangle(left: int, top: int, right: int, bottom: int, alpha: int, red: int, green: int, blue: int) -> None:
+    """QelDraw2DRectangle(left: int, top: int, right: int, bottom: int, alpha: int, red: int, green: int, blue: int) -> None
+
+C: void QelDraw2DRectangle(int left, int top, int right, int bottom, int alpha, int red, int green, int blue)
+
+Fill the rectangle with the colour, blended by its alpha."""
+
+def QelDraw2DRectangleGradient(left: int, top: int, right: int, bottom: int, leftTop: int, rightTop: int, leftBottom: int, rightBottom: int) -> None:
+    """QelDraw2DRectangleGradient(left: int, top: int, right: int, bottom: int, leftTop: int, rightTop: int, leftBottom: int, rightBottom: int) -> None
+
+C: void QelDraw2DRectangleGradient(int left, int top, int right, int bottom, unsigned int leftTop, unsigned int rightTop, unsigned int leftBottom, unsigned int rightBottom)
+
+Fill the rectangle with colours blended between its corners (packed ARGB)."""
+
+def QelDraw2DRectangleOutline(left: int, top: int, right: int, bottom: int, alpha: int, red: int, green: int, blue: int) -> None:
+    """QelDraw2DRectangleOutline(left: int, top: int, right: int, bottom: int, alpha: int, red: int, green: int, blue: int) -> None
+
+C: void QelDraw2DRectangleOutline(int left, int top, int right, int bottom, int alpha, int red, int green, int blue)
+
+Draw the rectangle's one-pixel border in the colour."""
+
+def QelDraw2DImageTinted(texture: Optional[int], x: int, y: int, sourceLeft: int, sourceTop: int, sourceRight: int, sourceBottom: int, alpha: int, red: int, green: int, blue: int, useAlpha: int) -> None:
+    """QelDraw2DImageTinted(texture: Optional[int], x: int, y: int, sourceLeft: int, sourceTop: int, sourceRight: int, sourceBottom: int, alpha: int, red: int, green: int, blue: int, useAlpha: int) -> None
+
+C: void QelDraw2DImageTinted(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha)
+
+Draw the source rectangle of a texture unscaled at (x, y), its colours multiplied by the tint; blended by the texture's alpha with useAlpha."""
+
+def QelDraw2DImageClipped(texture: Optional[int], x: int, y: int, sourceLeft: int, sourceTop: int, sourceRight: int, sourceBottom: int, clipLeft: int, clipTop: int, clipRight: int, clipBottom: int, useAlpha: int) -> None:
+    """QelDraw2DImageClipped(texture: Optional[int], x: int, y: int, sourceLeft: int, sourceTop: int, sourceRight: int, sourceBottom: int, clipLeft: int, clipTop: int, clipRight: int, clipBottom: int, useAlpha: int) -> None
+
+C: void QelDraw2DImageClipped(QEL_HANDLE texture, int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int clipLeft, int clipTop, int clipRight, int clipBottom, int useAlpha)
+
+Draw the source rectangle of a texture unscaled at (x, y), only where it falls inside the clip rectangle."""
+
+def QelDraw2DImageScaled(texture: Optional[int], left: int, top: int, right: int, bottom: int, sourceLeft: int, sourceTop: int, sourceRight: int, sourceBottom: int, alpha: int, red: int, green: int, blue: int, useAlpha: int, filter: int) -> None:
+    """QelDraw2DImageScaled(texture: Optional[int], left: int, top: int, right: int, bottom: int, sourceLeft: int, sourceTop: int, sourceRight: int, sourceBottom: int, alpha: int, red: int, green: int, blue: int, useAlpha: int, filter: int) -> None
+
+C: void QelDraw2DImageScaled(QEL_HANDLE texture, int left, int top, int right, int bottom, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom, int alpha, int red, int green, int blue, int useAlpha, int filter)
+
+Draw the source rectangle of a texture stretched over the destination rectangle, tinted, with bilinear filtering when filter is 1."""
+
+def QelGetBuiltInFont() -> int:
+    """QelGetBuiltInFont() -> int
+
+C: QEL_HANDLE QelGetBuiltInFont(void)
+
+The engine's built-in bitmap font, for Qel2DFontDraw and Qel2DFontDrawColored. Returns 0 without a device."""
+
+def Qel2DFontDrawColored(font: Optional[int], text: Optional[str], left: int, top: int, right: int, bottom: int, alpha: int, red: int, green: int, blue: int) -> None:
+    """Qel2DFontDrawColored(font: Optional[int], text: Optional[str], left: int, top: int, right: int, bottom: int, alpha: int, red: int, green: int, blue: int) -> None
+
+C: void Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* text, int left, int top, int right, int bottom, int alpha, int red, int green, int blue)
+
+Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped."""
+
+def QelGetCursorPosition() -> Tuple[int, int, int]:
+    """QelGetCursorPosition() -> Tuple[int, int, int]
+
+C: int QelGetCursorPosition(int* x, int* y)
+
+Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written)."""
+
+def QelSetCursorPosition(x: int, y: int) -> None:
+    """QelSetCursorPosition(x: int, y: int) -> None
+
+C: void QelSetCursorPosition(int x, int y)
+
+Move the cursor to the window position in pixels."""
+
+def QelIsCursorVisible() -> int:
+    """QelIsCursorVisible() -> int
+
+C: int QelIsCursorVisible(void)
+
+Returns 1 while the cursor shows over the window, else 0."""
+
+def QelSetActiveCursorIcon(icon: int) -> None:
+    """QelSetActiveCursorIcon(icon: int) -> None
+
+C: void QelSetActiveCursorIcon(int icon)
+
+Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused."""
+
+def QelGetActiveCursorIcon() -> int:
+    """QelGetActiveCursorIcon() -> int
+
+C: int QelGetActiveCursorIcon(void)
+
+Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device."""
+
+def QelAddOcclusionQuery(node: Optional[int], mesh: Optional[int]) -> int:
+    """QelAddOcclusionQuery(node: Optional[int], mesh: Optional[int]) -> int
+
+C: int QelAddOcclusionQuery(QEL_HANDLE node, QEL_HANDLE mesh)
+
+Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver)."""
+
+def QelRemoveOcclusionQuery(node: Optional[int]) -> None:
+    """QelRemoveOcclusionQuery(node: Optional[int]) -> None
+
+C: void QelRemoveOcclusionQuery(QEL_HANDLE node)
+
+Drop the node's query."""
+
+def QelRunOcclusionQuery(node: Optional[int], visible: int) -> None:
+    """QelRunOcclusionQuery(node: Optional[int], visible: int) -> None
+
+C: void QelRunOcclusionQuery(QEL_HANDLE node, int visible)
+
+Draw the node's query (0: every query) after the scene, into the picture too when visible is 1."""
+
+def QelUpdateOcclusionQuery(node: Optional[int], block: int) -> None:
+    """QelUpdateOcclusionQuery(node: Optional[int], block: int) -> None
+
+C: void QelUpdateOcclusionQuery(QEL_HANDLE node, int block)
+
+Fetch the query's count (0: every query), waiting for the card when block is 1."""
+
+def QelGetOcclusionQueryResult(node: Optional[int]) -> int:
+    """QelGetOcclusionQueryResult(node: Optional[int]) -> int
+
+C: int QelGetOcclusionQueryResult(QEL_HANDLE node)
+
+Returns the pixels that passed at the last update, -1 when none is known (no query, not run yet) or on failure."""
+
+def QelActivateJoysticks() -> int:
+    """QelActivateJoysticks() -> int
+
+C: int QelActivateJoysticks(void)
+
+Find the joysticks and start reading them. Returns how many there are, 0 when none (or without a device)."""
+
+def QelGetJoystickCount() -> int:
+    """QelGetJoystickCount() -> int
+
+C: int QelGetJoystickCount(void)
+
+Returns the joysticks found by QelActivateJoysticks, 0 before it."""
+
+def QelGetJoystickName(joystick: int) -> Optional[str]:
+    """QelGetJoystickName(joystick: int) -> Optional[str]
+
+C: const char* QelGetJoystickName(int joystick)
+
+The joystick's name as the system gives it (owned by the library). "" for no such joystick."""
+
+def QelGetJoystickAxisCount(joystick: int) -> int:
+    """QelGetJoystickAxisCount(joystick: int) -> int
+
+C: int QelGetJoystickAxisCount(int joystick)
+
+Returns the joystick's number of axes, 0 for no such joystick."""
+
+def QelGetJoystickButtonCount(joystick: int) -> int:
+    """QelGetJoystickButtonCount(joystick: int) -> int
+
+C: int QelGetJoystickButtonCount(int joystick)
+
+Returns the joystick's number of buttons, 0 for no such joystick."""
+
+def QelGetJoystickAxis(joystick: int, axis: int) -> int:
+    """QelGetJoystickAxis(joystick: int, axis: int) -> int
+
+C: int QelGetJoystickAxis(int joystick, int axis)
+
+Returns the axis (0 x, 1 y, 2 z, 3 r, 4 u, 5 v) from -32768 to 32767, 0 at rest and for no such joystick or axis."""
+
+def QelGetJoystickButtons(joystick: int) -> int:
+    """QelGetJoystickButtons(joystick: int) -> int
+
+C: unsigned int QelGetJoystickButtons(int joystick)
+
+Returns the buttons held, bit n for button n, 0 for no such joystick."""
+
+def QelGetJoystickPOV(joystick: int) -> int:
+    """QelGetJoystickPOV(joystick: int) -> int
+
+C: int QelGetJoystickPOV(int joystick)
+
+Returns the hat's direction in hundredths of degrees (0 up, 9000 right), 65535 when centred, -1 for no such joystick."""
+
+def QelAddArrowMesh(name: _Text, cylinderColor: int, coneColor: int, cylinderSegments: int, coneSegments: int, height: float, cylinderHeight: float, cylinderWidth: float, coneWidth: float) -> int:
+    """QelAddArrowMesh(name: _Text, cylinderColor: int, coneColor: int, cylinderSegments: int, coneSegments: int, height: float, cylinderHeight: float, cylinderWidth: float, coneWidth: float) -> int
+
+C: QEL_HANDLE QelAddArrowMesh(const char* name, unsigned int cylinderColor, unsigned int coneColor, int cylinderSegments, int coneSegments, float height, float cylinderHeight, float cylinderWidth, float coneWidth)
+
+Build an arrow along +y: a cylinder of the width and height, then a cone up to the full height, in vertex colours. Returns the mesh (the cached one when the name is taken), 0 on failure."""
+
+def QelMakePlanarTextureMapping(mesh: Optional[int], resolution: float) -> None:
+    """QelMakePlanarTextureMapping(mesh: Optional[int], resolution: float) -> None
+
+C: void QelMakePlanarTextureMapping(QEL_HANDLE mesh, float resolution)
+
+Give every triangle texture coordinates from its vertices' places on the axis plane it faces most, times the resolution (texture repeats per unit)."""
+
+def QelTransformMesh(mesh: Optional[int], x: float, y: float, z: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float) -> None:
+    """QelTransformMesh(mesh: Optional[int], x: float, y: float, z: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float) -> None
+
+C: void QelTransformMesh(QEL_HANDLE mesh, float x, float y, float z, float rotX, float rotY, float rotZ, float scaleX, float scaleY, float scaleZ)
+
+Move the vertices: scaled, then turned (degrees), then moved, as a node with that position, rotation and scale would show them."""
+
+def QelRecalculateMeshNormals(mesh: Optional[int], smooth: int, angleWeighted: int) -> None:
+    """QelRecalculateMeshNormals(mesh: Optional[int], smooth: int, angleWeighted: int) -> None
+
+C: void QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int angleWeighted)
+
+Compute the normals from the triangles, averaged at shared vertices when smooth is 1 (weighted by angle with angleWeighted)."""
+
+def QelCreateMeshWithTangents(mesh: Optional[int], name: _Text) -> int:
+    """QelCreateMeshWithTangents(mesh: Optional[int], name: _Text) -> int
+
+C: QEL_HANDLE QelCreateMeshWithTangents(QEL_HANDLE mesh, const char* name)
+
+Copy frame 0 with tangents and binormals for normal and parallax mapping, cached under the new name. Returns the copy, 0 on failure (also for a name already there)."""
+
+def QelCreateMeshWith2TCoords(mesh: Optional[int], name: _Text) -> int:
+    """QelCreateMeshWith2TCoords(mesh: Optional[int], name: _Text) -> int
+
+C: QEL_HANDLE QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name)
+
+Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure."""
+
+def QelFlipMeshSurfaces(mesh: Optional[int]) -> None:
+    """QelFlipMeshSurfaces(mesh: Optional[int]) -> None
+
+C: void QelFlipMeshSurfaces(QEL_HANDLE mesh)
+
+Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after)."""
+
+def QelSetParticleSizeRange(ps: Optional[int], minWidth: float, minHeight: float, maxWidth: float, maxHeight: float) -> None:
+    """QelSetParticleSizeRange(ps: Optional[int], minWidth: float, minHeight: float, maxWidth: float, maxHeight: float) -> None
+
+C: void QelSetParticleSizeRange(QEL_HANDLE ps, float minWidth, float minHeight, float maxWidth, float maxHeight)
+
+Give new particles a random size between the two (one random share for width and height). Refused without an emitter."""
+
+def QelAddTextSceneNode(font: Optional[int], text: Optional[str], alpha: int, red: int, green: int, blue: int, parent: Optional[int], x: float, y: float, z: float, id: int) -> int:
+    """QelAddTextSceneNode(font: Optional[int], text: Optional[str], alpha: int, red: int, green: int, blue: int, parent: Optional[int], x: float, y: float, z: float, id: int) -> int
+
+C: QEL_HANDLE QelAddTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, int alpha, int red, int green, int blue, QEL_HANDLE parent, float x, float y, float z, int id)
+
+Add a label at (x, y, z), drawn centred there in the font and colour, always facing the screen at the font's size. Returns the node, 0 on failure."""
+
+def QelAddBillboardTextSceneNode(font: Optional[int], text: Optional[str], parent: Optional[int], width: float, height: float, x: float, y: float, z: float, id: int, topColor: int, bottomColor: int) -> int:
+    """QelAddBillboardTextSceneNode(font: Optional[int], text: Optional[str], parent: Optional[int], width: float, height: float, x: float, y: float, z: float, id: int, topColor: int, bottomColor: int) -> int
+
+C: QEL_HANDLE QelAddBillboardTextSceneNode(QEL_HANDLE font, const QEL_WCHAR* text, QEL_HANDLE parent, float width, float height, float x, float y, float z, int id, unsigned int topColor, unsigned int bottomColor)
+
+Add text on a billboard of width x height world units at (x, y, z), coloured from topColor to bottomColor (packed ARGB). Returns the node, 0 on failure."""
+
+def QelGetTextureFormat(texture: Optional[int]) -> int:
+    """QelGetTextureFormat(texture: Optional[int]) -> int
+
+C: int QelGetTextureFormat(QEL_HANDLE texture)
+
+Returns the texture's colour format (QEL_COLOR_FORMAT), -1 on failure or for a format the header does not name."""
+
+def QelGetTextureSize(texture: Optional[int]) -> Tuple[int, int, int]:
+    """QelGetTextureSize(texture: Optional[int]) -> Tuple[int, int, int]
+
+C: int QelGetTextureSize(QEL_HANDLE texture, int* width, int* height)
+
+Write the texture's size in pixels as the driver made it. Returns 1, 0 on failure (nothing written)."""
+
+def QelGetTexturePitch(texture: Optional[int]) -> int:
+    """QelGetTexturePitch(texture: Optional[int]) -> int
+
+C: int QelGetTexturePitch(QEL_HANDLE texture)
+
+Returns the bytes from one row of the locked pixels to the next, 0 on failure."""
+
+def QelCreateTextureFromImage(name: _Text, image: Optional[int]) -> int:
+    """QelCreateTextureFromImage(name: _Text, image: Optional[int]) -> int
+
+C: QEL_HANDLE QelCreateTextureFromImage(const char* name, QEL_HANDLE image)
+
+Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name."""
+
+def QelAddEmptySceneNode(parent: Optional[int], id: int) -> int:
+    """QelAddEmptySceneNode(parent: Optional[int], id: int) -> int
+
+C: QEL_HANDLE QelAddEmptySceneNode(QEL_HANDLE parent, int id)
+
+Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure."""
+
+def QelSetLightManagerMode(mode: int, lightsPerNode: int) -> int:
+    """QelSetLightManagerMode(mode: int, lightsPerNode: int) -> int
+
+C: int QelSetLightManagerMode(int mode, int lightsPerNode)
+
+Choose how each node's lights are picked (QEL_LIGHT_MANAGER_MODE). Returns 1, 0 for an unknown mode."""
+
+def QelGetQuake3EntityCount(mesh: Optional[int]) -> int:
+    """QelGetQuake3EntityCount(mesh: Optional[int]) -> int
+
+C: int QelGetQuake3EntityCount(QEL_HANDLE mesh)
+
+Returns the level's number of entities, 0 on failure (not a level)."""
+
+def QelGetQuake3EntityClassName(mesh: Optional[int], index: int) -> Optional[str]:
+    """QelGetQuake3EntityClassName(mesh: Optional[int], index: int) -> Optional[str]
+
+C: const char* QelGetQuake3EntityClassName(QEL_HANDLE mesh, int index)
+
+The entity's class name (owned by the level). "" on failure."""
+
+def QelGetQuake3EntityValue(mesh: Optional[int], index: int, key: _Text) -> Optional[str]:
+    """QelGetQuake3EntityValue(mesh: Optional[int], index: int, key: _Text) -> Optional[str]
+
+C: const char* QelGetQuake3EntityValue(QEL_HANDLE mesh, int index, const char* key)
+
+The entity's text for the key (owned by the level). "" when it has none or on failure."""
+
+def QelGetQuake3EntityOrigin(mesh: Optional[int], index: int) -> Tuple[int, QEL_VECTOR]:
+    """QelGetQuake3EntityOrigin(mesh: Optional[int], index: int) -> Tuple[int, QEL_VECTOR]
+
+C: int QelGetQuake3EntityOrigin(QEL_HANDLE mesh, int index, QEL_VECTOR* origin)
+
+Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure."""
+
+def QelGetQuake3EntityAngle(mesh: Optional[int], index: int) -> float:
+    """QelGetQuake3EntityAngle(mesh: Optional[int], index: int) -> float
+
+C: float QelGetQuake3EntityAngle(QEL_HANDLE mesh, int index)
+
+Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure."""
+
+def QelAddQuake3ShaderNodes(mesh: Optional[int], parent: Optional[int]) -> int:
+    """QelAddQuake3ShaderNodes(mesh: Optional[int], parent: Optional[int]) -> int
+
+C: int QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent)
+
+Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure."""
 
 def QelGetVersion() -> int:
     """QelGetVersion() -> int

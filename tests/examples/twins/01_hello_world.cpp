@@ -1,11 +1,14 @@
 // Lesson 01 written against the engine alone: the picture the flat program must match.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Hello World! - Qelbind Lesson 01");
@@ -13,8 +16,9 @@ int main()
 	scene::ISceneManager* smgr = device->getSceneManager();
 	gui::IGUIEnvironment* guienv = device->getGUIEnvironment();
 
-	guienv->addStaticText(L"Hello World! This is the Irrlicht OpenGL renderer!",
-	                      core::rect<s32>(10, 10, 260, 22), true);
+	if (!options.control)
+		guienv->addStaticText(L"Hello World! This is the Irrlicht OpenGL renderer!",
+		                      core::rect<s32>(10, 10, 260, 22), true);
 	scene::IAnimatedMesh* mesh = smgr->getMesh("../media/sydney.md2");
 	if (!mesh)
 		return 1;

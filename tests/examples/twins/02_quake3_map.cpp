@@ -1,11 +1,14 @@
 // Lesson 02 written against the engine alone.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Quake 3 Map - Qelbind Lesson 02");
@@ -17,7 +20,8 @@ int main()
 	if (!mesh)
 		return 1;
 	scene::ISceneNode* node = smgr->addOctreeSceneNode(mesh->getMesh(0), 0, -1, 1024);
-	node->setPosition(core::vector3df(-1300, -144, -1249));
+	if (!options.control)
+		node->setPosition(core::vector3df(-1300, -144, -1249));
 	smgr->addCameraSceneNodeFPS();
 	device->getCursorControl()->setVisible(false);
 

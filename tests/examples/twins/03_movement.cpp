@@ -1,4 +1,6 @@
 // Lesson 03 written against the engine alone, with the tutorial's event receiver.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
@@ -18,11 +20,12 @@ namespace
 	};
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+	const twin::Options options(argc, argv);
 	KeyState keys;
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32,
-	                                      false, false, false, &keys);
+	IrrlichtDevice* device =
+	    createDevice(options.driver, core::dimension2du(640, 480), 32, false, false, false, &keys);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Movement - Qelbind Lesson 03");
@@ -39,7 +42,8 @@ int main()
 	cube->setMaterialFlag(video::EMF_LIGHTING, false);
 	scene::ISceneNodeAnimator* circle =
 	    smgr->createFlyCircleAnimator(core::vector3df(0, 0, 30), 20.0f);
-	cube->addAnimator(circle);
+	if (!options.control)
+		cube->addAnimator(circle);
 	circle->drop();
 
 	scene::IAnimatedMeshSceneNode* ninja =

@@ -1,4 +1,6 @@
 // Lesson 05 written against the engine alone.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
@@ -24,9 +26,10 @@ namespace
 	}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Collision - Qelbind Lesson 05");
@@ -61,6 +64,7 @@ int main()
 	marker->setMaterialFlag(video::EMF_ZBUFFER, false);
 	marker->setSize(core::dimension2d<f32>(20.0f, 20.0f));
 	marker->setID(ID_NOT_PICKABLE);
+	marker->setVisible(!options.control);
 
 	scene::IAnimatedMeshSceneNode* faerie =
 	    addModel(smgr, "../media/faerie.md2", core::vector3df(-90, -15, -140), 1.6f);

@@ -1,12 +1,16 @@
-// Lesson 06 written against the engine alone.
+// Lesson 06 written against the engine alone, as the special-effects tutorial (08) is written
+// but for the parts its lesson declares left out. The control has no fire emitter.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
+	const twin::Options options(argc, argv);
 	IrrlichtDevice* device =
-	    createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32, false, true);
+	    createDevice(options.driver, core::dimension2du(640, 480), 32, false, true);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Water, Particles and Shadows - Qelbind Lesson 06");
@@ -45,8 +49,9 @@ int main()
 	scene::IParticleEmitter* em = ps->createBoxEmitter(
 	    core::aabbox3d<f32>(-7, 0, -7, 7, 1, 7), core::vector3df(0.0f, 0.06f, 0.0f), 80, 100,
 	    video::SColor(0, 255, 255, 255), video::SColor(0, 255, 255, 255), 800, 2000, 0,
-	    core::dimension2df(15.f, 15.f), core::dimension2df(15.f, 15.f));
-	ps->setEmitter(em);
+	    core::dimension2df(10.f, 10.f), core::dimension2df(20.f, 20.f));
+	if (!options.control)
+		ps->setEmitter(em);
 	em->drop();
 	scene::IParticleAffector* paf = ps->createFadeOutParticleAffector();
 	ps->addAffector(paf);

@@ -1,4 +1,6 @@
 // Lesson 07 written against the engine alone, with the tutorial's constant callback.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
@@ -33,9 +35,10 @@ namespace
 	};
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Shaders - Qelbind Lesson 07");
@@ -62,7 +65,7 @@ int main()
 		node->setPosition(places[i]);
 		node->setMaterialTexture(0, driver->getTexture("../media/wall.bmp"));
 		node->setMaterialFlag(video::EMF_LIGHTING, false);
-		if (types[i] < 0)
+		if (types[i] < 0 || options.control)
 			continue;
 		node->setMaterialType((video::E_MATERIAL_TYPE)types[i]);
 		scene::ISceneNodeAnimator* anim = smgr->createRotationAnimator(core::vector3df(0, 0.3f, 0));

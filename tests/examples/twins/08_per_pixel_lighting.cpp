@@ -1,4 +1,7 @@
-// Lesson 08 written against the engine alone.
+// Lesson 08 written against the engine alone, with the material switch the tutorial's event
+// receiver makes at start.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
@@ -17,9 +20,10 @@ namespace
 	}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Per-Pixel Lighting - Qelbind Lesson 08");
@@ -98,6 +102,25 @@ int main()
 	ps->setMaterialFlag(video::EMF_ZWRITE_ENABLE, false);
 	ps->setMaterialTexture(0, driver->getTexture("../media/fireball.bmp"));
 	ps->setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
+
+	// The tutorial's event receiver starts on parallax mapping where the renderer draws it in
+	// full, else on bump mapping; the control stays on the list's first entry, plain diffuse.
+	video::IMaterialRenderer* parallax = driver->getMaterialRenderer(video::EMT_PARALLAX_MAP_SOLID);
+	if (options.control)
+	{
+		room->setMaterialType(video::EMT_SOLID);
+		earth->setMaterialType(video::EMT_TRANSPARENT_VERTEX_ALPHA);
+	}
+	else if (parallax && parallax->getRenderCapability() == 0)
+	{
+		room->setMaterialType(video::EMT_PARALLAX_MAP_SOLID);
+		earth->setMaterialType(video::EMT_PARALLAX_MAP_TRANSPARENT_VERTEX_ALPHA);
+	}
+	else
+	{
+		room->setMaterialType(video::EMT_NORMAL_MAP_SOLID);
+		earth->setMaterialType(video::EMT_NORMAL_MAP_TRANSPARENT_VERTEX_ALPHA);
+	}
 
 	while (device->run())
 	{

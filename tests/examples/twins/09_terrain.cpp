@@ -1,11 +1,14 @@
 // Lesson 09 written against the engine alone.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Terrain - Qelbind Lesson 09");
@@ -14,9 +17,10 @@ int main()
 	gui::IGUIEnvironment* env = device->getGUIEnvironment();
 	driver->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
 	env->addImage(driver->getTexture("../media/irrlichtlogo2.png"), core::position2d<s32>(10, 10));
+	env->getSkin()->setFont(env->getFont("../media/fontlucida.png"));
 	env->addStaticText(L"Press 'W' to change wireframe mode\nPress 'D' to toggle detail map\n"
 	                   L"Press 'S' to toggle skybox/skydome",
-	                   core::rect<s32>(10, 421, 250, 475), true, true);
+	                   core::rect<s32>(10, 421, 250, 475), true, true, 0, -1, true);
 
 	scene::ICameraSceneNode* camera = smgr->addCameraSceneNodeFPS(0, 100.0f, 1.2f);
 	camera->setPosition(core::vector3df(2700 * 2, 255 * 2, 2600 * 2));
@@ -31,8 +35,11 @@ int main()
 	if (!terrain)
 		return 1;
 	terrain->setMaterialFlag(video::EMF_LIGHTING, false);
-	terrain->setMaterialTexture(0, driver->getTexture("../media/terrain-texture.jpg"));
-	terrain->setMaterialTexture(1, driver->getTexture("../media/detailmap3.jpg"));
+	if (!options.control)
+	{
+		terrain->setMaterialTexture(0, driver->getTexture("../media/terrain-texture.jpg"));
+		terrain->setMaterialTexture(1, driver->getTexture("../media/detailmap3.jpg"));
+	}
 	terrain->setMaterialType(video::EMT_DETAIL_MAP);
 	terrain->scaleTexture(1.0f, 20.0f);
 

@@ -1,11 +1,14 @@
 // Lesson 10 written against the engine alone.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Render to Texture - Qelbind Lesson 10");
@@ -36,7 +39,7 @@ int main()
 		rt = driver->addRenderTargetTexture(core::dimension2d<u32>(256, 256), "RTT1");
 	scene::ICameraSceneNode* fixedCam =
 	    smgr->addCameraSceneNode(0, core::vector3df(10, 10, -80), core::vector3df(-10, 10, -100));
-	if (rt)
+	if (rt && !options.control)
 		test->setMaterialTexture(0, rt);
 	scene::ICameraSceneNode* fpsCamera = smgr->addCameraSceneNodeFPS();
 	fpsCamera->setPosition(core::vector3df(-50, 50, -150));

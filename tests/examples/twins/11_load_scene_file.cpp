@@ -1,12 +1,15 @@
-// Lesson 11 written against the engine alone: the tutorial's selectors by node kind, joined,
-// with the camera size and gravity the flat program's one call chooses.
+// Lesson 11 written against the engine alone: the tutorial's selectors by node kind, joined, and
+// its camera: an ellipsoid of radii 5 without gravity.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(640, 480), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(640, 480), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Load Scene File - Qelbind Lesson 11");
@@ -25,11 +28,20 @@ int main()
 		switch (node->getType())
 		{
 		case scene::ESNT_CUBE:
+		case scene::ESNT_ANIMATED_MESH:
 			selector = smgr->createTriangleSelectorFromBoundingBox(node);
 			break;
 		case scene::ESNT_MESH:
+		case scene::ESNT_SPHERE:
 			selector =
 			    smgr->createTriangleSelector(((scene::IMeshSceneNode*)node)->getMesh(), node);
+			break;
+		case scene::ESNT_TERRAIN:
+			selector = smgr->createTerrainTriangleSelector((scene::ITerrainSceneNode*)node);
+			break;
+		case scene::ESNT_OCTREE:
+			selector =
+			    smgr->createOctreeTriangleSelector(((scene::IMeshSceneNode*)node)->getMesh(), node);
 			break;
 		default:
 			break;
@@ -40,15 +52,14 @@ int main()
 			selector->drop();
 		}
 	}
-	scene::ISceneNodeAnimator* anim =
-	    smgr->createCollisionResponseAnimator(meta, camera, core::vector3df(3, 3, 3),
-	                                          core::vector3df(0, -1, 0), core::vector3df(0, 6, 0));
+	scene::ISceneNodeAnimator* anim = smgr->createCollisionResponseAnimator(
+	    meta, camera, core::vector3df(5, 5, 5), core::vector3df(0, 0, 0));
 	meta->drop();
 	camera->addAnimator(anim);
 	anim->drop();
 	camera->setPosition(core::vector3df(0.f, 20.f, 0.f));
 	scene::ISceneNode* cube = smgr->getSceneNodeFromType(scene::ESNT_CUBE);
-	if (cube)
+	if (cube && !options.control)
 		camera->setTarget(cube->getAbsolutePosition());
 
 	while (device->run())

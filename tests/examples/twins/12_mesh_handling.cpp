@@ -1,4 +1,6 @@
 // Lesson 12 written against the engine alone, with the tutorial's height map and mesh code.
+#include "twin.h"
+
 #include <irrlicht.h>
 
 #include <cmath>
@@ -67,9 +69,10 @@ namespace
 	}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2du(800, 600), 32);
+	const twin::Options options(argc, argv);
+	IrrlichtDevice* device = createDevice(options.driver, core::dimension2du(800, 600), 32);
 	if (!device)
 		return 1;
 	device->setWindowCaption(L"Mesh Handling - Qelbind Lesson 12");
@@ -98,7 +101,7 @@ int main()
 			video::S3DVertex& v = buf->Vertices[i++];
 			v.Pos.set(x, scale * z, y);
 			v.Normal.set(normalAt(x, y, scale));
-			v.Color = grey(xx, yy, z);
+			v.Color = options.control ? video::SColor(0xffffffff) : grey(xx, yy, z);
 			v.TCoords.set(xx, yy);
 		}
 	buf->Indices.set_used(6 * (Size - 1) * (Size - 1));
