@@ -7,6 +7,14 @@ install(TARGETS qelbind EXPORT QelbindTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+# Windows: the engine's DLL goes beside qelbind.dll in bin/, its import library and headers
+# beside ours, so a program links and runs from the installed tree alone.
+if(WIN32)
+  install(FILES ${Irrlicht_DLL} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  install(FILES ${Irrlicht_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+  install(DIRECTORY ${Irrlicht_INCLUDE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/irrlicht
+    COMPONENT dev)
+endif()
 # The own classes' headers, from include/qelbind/: include <qelbind/CBillboardGroupSceneNode.h>.
 install(FILES ${QEL_CLASS_HEADER_FILES}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qelbind COMPONENT dev)

@@ -20,9 +20,14 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* Windows: the functions come from qelbind.dll (QEL_STATIC: linked from the objects instead)
+ * and use the C calling convention, also on 32-bit, so their exported names are the plain ones
+ * (no leading underscore, no @bytes suffix) and every caller binds them by the same name. */
 #if defined(_WIN32)
 #if defined(QEL_BUILDING)
 #define QEL_API __declspec(dllexport)
+#elif defined(QEL_STATIC)
+#define QEL_API
 #else
 #define QEL_API __declspec(dllimport)
 #endif
