@@ -78,15 +78,16 @@ QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
  * \{ */
 /* clang-format off */
 
-/** Driver index for QelStart. Linux has no Direct3D: 4 and 5 fail. */
+/** Driver index for QelStart. Null, software, Burning's and OpenGL work on Linux and Windows;
+ * the engine is built without Direct3D on both: 4 and 5 fail. */
 typedef enum QEL_DEVICE_TYPES
 {
 	QEL_EDT_NULL = 0,      /**< no window: logic, tests, file work */
 	QEL_EDT_SOFTWARE = 1,  /**< the engine's software renderer (needs a window) */
 	QEL_EDT_SOFTWARE2 = 2, /**< the same software renderer as 1 */
 	QEL_EDT_OPENGL = 3,    /**< OpenGL */
-	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails on Linux */
-	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: fails on Linux */
+	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails (not built) */
+	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: fails (not built) */
 } QEL_DEVICE_TYPES;
 
 /** Feature for QelQueryFeature. */
