@@ -11,3 +11,72 @@ add_test(NAME dll_exports_match_the_linux_library
           -DHEADER=${PROJECT_SOURCE_DIR}/include/qelbind.h -DLINUX_LIBRARY=${QEL_LINUX_LIBRARY}
           -DCLASSES=${qel_class_names} -DFUNCTIONS=${qel_function_names}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/exports-windows.cmake)
+
+# ---- the GoogleTest suite under Wine ---------------------------------------------------------
+include(GoogleTest)
+
+add_library(qel_testsupport STATIC support/qeltest.cpp support/qeltest_win32.cpp)
+target_include_directories(qel_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
+target_link_libraries(qel_testsupport PUBLIC qelbind_static qel_xwin GTest::gtest PRIVATE qel_warnings)
+target_compile_definitions(qel_testsupport PUBLIC
+  QEL_BUILD_DIR="${PROJECT_BINARY_DIR}" QEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# Debian ships some of the engine's media gzipped; the Linux support unpacks them with gzip on
+# first use, which a Windows program has not: unpacked here once.
+set(qel_engine_media /usr/share/doc/libirrlicht-dev/media)
+file(GLOB qel_packed_media ${qel_engine_media}/*.gz)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-media)
+foreach(packed ${qel_packed_media})
+  get_filename_component(name ${packed} NAME)
+  string(REGEX REPLACE "\\.gz$" "" name "${name}")
+  if(NOT EXISTS ${PROJECT_BINARY_DIR}/test-media/${name})
+    execute_process(COMMAND gzip -dc ${packed} OUTPUT_FILE ${PROJECT_BINARY_DIR}/test-media/${name})
+  endif()
+endforeach()
+
+file(GLOB qel_test_sources CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/api/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/nodes/*_test.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/core/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files/*_test.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/boundary/*_test.cpp)
+list(FILTER qel_test_sources EXCLUDE REGEX "/wrapperversion_test\\.cpp$")
+# Files that test Linux itself, whole, stay out (their cases say so in the Linux build):
+#   lifetimes_test      resource limits through setrlimit, the environment through setenv
+#   wrappercamera_test, wrapperkeyboardmouse_test   input sent by xdotool to the X server
+set(QEL_LINUX_ONLY_TESTS lifetimes_test wrappercamera_test wrapperkeyboardmouse_test)
+set(qel_tests "")
+foreach(file ${qel_test_sources})
+  get_filename_component(name ${file} NAME_WE)
+  list(FIND QEL_LINUX_ONLY_TESTS ${name} linux_only)
+  if(linux_only EQUAL -1)
+    list(APPEND qel_tests ${name})
+    set(qel_test_source_${name} ${file})
+  endif()
+endforeach()
+
+# Listed when ctest runs (inside the Wine session), not at build time.
+foreach(name ${qel_tests})
+  add_executable(${name} ${qel_test_source_${name}})
+  target_link_libraries(${name} PRIVATE qel_testsupport GTest::gtest_main qel_warnings)
+  add_dependencies(${name} qel_media)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 300 LABELS "${name};wine")
+endforeach()
+
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/boundary/boundary_cases.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/boundary
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/boundary/gencases.py
+          ${PROJECT_SOURCE_DIR}/api/qelbind.json ${CMAKE_CURRENT_BINARY_DIR}/boundary/boundary_cases.inc
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/boundary/gencases.py ${PROJECT_SOURCE_DIR}/api/qelbind.json
+  COMMENT "Generating the boundary test's table")
+target_sources(boundary_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/boundary/boundary_cases.inc)
+target_include_directories(boundary_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/boundary)
+
+# The release numbers, against the DLL itself.
+add_executable(wrapperversion_test api/wrapperversion_test.cpp)
+target_link_libraries(wrapperversion_test PRIVATE qelbind GTest::gtest_main qel_warnings)
+target_compile_definitions(wrapperversion_test PRIVATE QEL_PROJECT_VERSION="${PROJECT_VERSION}"
+  QEL_SONAME="qelbind.dll" QEL_PKGCONFIG_FILE="${PROJECT_BINARY_DIR}/qelbind.pc")
+gtest_discover_tests(wrapperversion_test DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS "wrapperversion_test;wine")

@@ -68,6 +68,9 @@ if [ "${1:-}" = --session ]; then
   start_xvfb
   trap 'stop_xvfb' EXIT
   "$wineserver" -p
+  # The session's own processes (services, the desktop) start with the first program and keep
+  # its standard handles: started here on /dev/null, they hold no caller's pipe open.
+  "$winelib/wine64" reg query 'HKCU\Software\Wine' </dev/null >/dev/null 2>&1 || true
   export QEL_WINE_SESSION="$WINEPREFIX"
   status=0
   "$@" || status=$?

@@ -2,8 +2,12 @@
 #if defined(_WIN32)
 #include <windows.h>
 
-BOOL APIENTRY DllMain(HMODULE, DWORD, LPVOID)
+// The library keeps no per-thread state: thread notifications are turned off, and nothing runs
+// under the loader lock (the engine starts only with QelStart).
+BOOL APIENTRY DllMain(HMODULE module, DWORD reason, LPVOID)
 {
+	if (reason == DLL_PROCESS_ATTACH)
+		DisableThreadLibraryCalls(module);
 	return TRUE;
 }
 #endif

@@ -20,7 +20,8 @@ namespace
 		    {1, {1804289383, 846930886, 1681692777}},
 		    {0, {1804289383, 846930886, 1681692777}}, // 0 counts as 1
 		    {2024, {742133555, 1180362363, 1165600424}},
-		    {0xffffffa1u, {931457410, 1579158213, 1558719574}}, // a negative grid seed arrives unsigned
+		    {0xffffffa1u,
+		     {931457410, 1579158213, 1558719574}}, // a negative grid seed arrives unsigned
 		};
 		for (const auto& c : cases)
 		{

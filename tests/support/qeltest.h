@@ -1,5 +1,6 @@
 // Shared test support: a private X server, device fixtures for the null, software and OpenGL
 // drivers, window capture, and a demo runner that behaves like a user with a window manager.
+// One interface, two sides: qeltest_x11.cpp (Linux) and qeltest_win32.cpp (Windows, Wine).
 #ifndef QEL_TEST_SUPPORT_H_INCLUDED
 #define QEL_TEST_SUPPORT_H_INCLUDED
 

@@ -1,0 +1,188 @@
+// The Win32 side of qeltest.h (Windows, and Wine): the desktop is there already, the device's
+// window is the engine's HWND, programs start with CreateProcessW and are closed as the title
+// bar's close button does.
+#include "qeltest.h"
+#include "core/qelglobals.h"
+#include "core/qelplatform.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace qeltest
+{
+	namespace
+	{
+		std::wstring wide(const std::string& text)
+		{
+			if (text.empty())
+				return std::wstring();
+			const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(),
+			                                     static_cast<int>(text.size()), nullptr, 0);
+			std::wstring out(static_cast<size_t>(size), L'\0');
+			MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0],
+			                    size);
+			return out;
+		}
+
+		//! One argument quoted as CommandLineToArgvW reads it back.
+		std::wstring quoted(const std::wstring& arg)
+		{
+			std::wstring out = L"\"";
+			size_t slashes = 0;
+			for (wchar_t c : arg)
+			{
+				if (c == L'\\')
+					++slashes;
+				else
+				{
+					if (c == L'"')
+						out.append(slashes + 1, L'\\');
+					slashes = 0;
+				}
+				out += c;
+			}
+			out.append(slashes, L'\\');
+			return out + L"\"";
+		}
+
+		BOOL CALLBACK findEngineWindow(HWND window, LPARAM found)
+		{
+			wchar_t name[64];
+			if (GetClassNameW(window, name, 64) && !lstrcmpW(name, L"CIrrDeviceWin32"))
+			{
+				*reinterpret_cast<HWND*>(found) = window;
+				return FALSE;
+			}
+			return TRUE;
+		}
+
+		//! The device's window: the OpenGL driver exposes it, otherwise the engine's window of
+		//! this thread.
+		unsigned long deviceWindow()
+		{
+			const irr::video::SExposedVideoData& data = qel::engine.driver->getExposedVideoData();
+			HWND window = nullptr;
+			if (qel::engine.driver->getDriverType() == irr::video::EDT_OPENGL)
+				window = static_cast<HWND>(data.OpenGLWin32.HWnd);
+			if (!window)
+				EnumThreadWindows(GetCurrentThreadId(), findEngineWindow,
+				                  reinterpret_cast<LPARAM>(&window));
+			return static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(window) & 0xffffffffu);
+		}
+	} // namespace
+
+	bool ensureDisplay()
+	{
+		// Windows has its desktop; under Wine tools/wine-run.sh gives the session its X server.
+		return true;
+	}
+
+	xwin::Image grabWindow()
+	{
+		qel::engine.device->run();
+		// Wine draws OpenGL into an X window of its own, which GDI does not read back: the
+		// frame comes from the back buffer, as the library's screenshot takes it.
+		if (qel::engine.driver->getDriverType() == irr::video::EDT_OPENGL)
+		{
+			xwin::Image image;
+			irr::video::IImage* frame = qel::readBackBuffer(qel::engine.driver);
+			if (!frame)
+				return image;
+			const irr::core::dimension2du size = frame->getDimension();
+			image.width = static_cast<int>(size.Width);
+			image.height = static_cast<int>(size.Height);
+			image.pixels.resize(static_cast<size_t>(size.Width) * size.Height);
+			for (irr::u32 y = 0; y < size.Height; ++y)
+				for (irr::u32 x = 0; x < size.Width; ++x)
+					image.pixels[static_cast<size_t>(y) * size.Width + x] =
+					    frame->getPixel(x, y).color | 0xff000000u;
+			frame->drop();
+			return image;
+		}
+		const unsigned long window = deviceWindow();
+		GdiFlush();
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		return xwin::capture(window);
+	}
+
+	std::string windowCaption()
+	{
+		qel::engine.device->run();
+		return xwin::caption(deviceWindow());
+	}
+
+	DemoRun runProgram(const std::vector<std::string>& command, const std::string& name,
+	                   const std::string& caption, double seconds, bool closeWindow,
+	                   double waitSeconds)
+	{
+		DemoRun run;
+		if (command.empty())
+			return run;
+		const std::string log = outputPath(name + ".log");
+		SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+		HANDLE out = CreateFileW(wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+		                         &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+		std::wstring line;
+		for (const std::string& arg : command)
+			line += (line.empty() ? L"" : L" ") + quoted(wide(arg));
+		STARTUPINFOW startup = {};
+		startup.cb = sizeof(startup);
+		startup.dwFlags = STARTF_USESTDHANDLES;
+		startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+		startup.hStdOutput = out;
+		startup.hStdError = out;
+		PROCESS_INFORMATION process = {};
+		const BOOL started =
+		    CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr,
+		                   wide(buildDir()).c_str(), &startup, &process);
+		if (out != INVALID_HANDLE_VALUE)
+			CloseHandle(out);
+		if (!started)
+			return run;
+		CloseHandle(process.hThread);
+		const unsigned long window = xwin::waitForWindow(caption, 15000);
+		run.windowSeen = window != 0;
+		if (window)
+		{
+			std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+			run.shot = xwin::capture(window);
+			xwin::writePng(run.shot, outputPath(name + ".png"));
+			if (closeWindow)
+				run.closedByUs = xwin::requestClose(window);
+		}
+		CloseHandle(process.hProcess);
+		finishRun(static_cast<int>(process.dwProcessId), waitSeconds, log, run);
+		return run;
+	}
+
+	void finishRun(int pid, double waitSeconds, const std::string& log, DemoRun& run)
+	{
+		HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION |
+		                                 PROCESS_TERMINATE,
+		                             FALSE, static_cast<DWORD>(pid));
+		if (process)
+		{
+			if (WaitForSingleObject(process, static_cast<DWORD>(waitSeconds * 1000)) ==
+			    WAIT_OBJECT_0)
+			{
+				DWORD code = 0;
+				GetExitCodeProcess(process, &code);
+				run.exitCode = static_cast<int>(code);
+			}
+			else
+			{
+				TerminateProcess(process, 1);
+				WaitForSingleObject(process, INFINITE);
+			}
+			CloseHandle(process);
+		}
+		std::ifstream in(log);
+		std::stringstream text;
+		text << in.rdbuf();
+		run.output = text.str();
+	}
+} // namespace qeltest
