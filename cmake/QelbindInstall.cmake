@@ -48,3 +48,8 @@ install(FILES ${PROJECT_BINARY_DIR}/qelbind.pc ${PROJECT_BINARY_DIR}/qelbind-cla
 function(qel_install_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples)
 endfunction()
+# Windows programs find their DLLs beside them: the demos' folder gets both.
+if(WIN32 AND QEL_BUILD_DEMOS)
+  install(FILES $<TARGET_FILE:qelbind> ${Irrlicht_DLL}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples)
+endif()

@@ -80,3 +80,19 @@ target_compile_definitions(wrapperversion_test PRIVATE QEL_PROJECT_VERSION="${PR
   QEL_SONAME="qelbind.dll" QEL_PKGCONFIG_FILE="${PROJECT_BINARY_DIR}/qelbind.pc")
 gtest_discover_tests(wrapperversion_test DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS "wrapperversion_test;wine")
+
+# A binding's view: the DLL loaded by name, every function of api/qelbind.json looked up.
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/windows/dll_names.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/windows
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/gennames.py
+          ${PROJECT_SOURCE_DIR}/api/qelbind.json ${CMAKE_CURRENT_BINARY_DIR}/windows/dll_names.inc
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/gennames.py ${PROJECT_SOURCE_DIR}/api/qelbind.json
+  COMMENT "Listing the DLL's names for the binding test")
+add_executable(qel_bindbyname windows/bindbyname.c ${CMAKE_CURRENT_BINARY_DIR}/windows/dll_names.inc)
+target_include_directories(qel_bindbyname PRIVATE ${PROJECT_SOURCE_DIR}/include
+  ${CMAKE_CURRENT_BINARY_DIR}/windows)
+target_link_libraries(qel_bindbyname PRIVATE qel_warnings)
+add_dependencies(qel_bindbyname qelbind)
+add_test(NAME dll_binds_every_name_by_loadlibrary COMMAND qel_bindbyname
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(dll_binds_every_name_by_loadlibrary PROPERTIES LABELS wine)

@@ -15,7 +15,12 @@ interface
 uses ctypes;
 
 const
+  { The library by its platform's name: qelbind.dll on Windows, libqelbind.so on Linux. }
+{$IFDEF WINDOWS}
+  QelLibrary = 'qelbind.dll';
+{$ELSE}
   QelLibrary = 'qelbind';
+{$ENDIF}
 
 type
   QEL_HANDLE = PtrUInt;

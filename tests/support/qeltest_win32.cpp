@@ -124,8 +124,9 @@ namespace qeltest
 			return run;
 		const std::string log = outputPath(name + ".log");
 		SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-		HANDLE out = CreateFileW(wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-		                         &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+		HANDLE out =
+		    CreateFileW(wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+		                &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 		std::wstring line;
 		for (const std::string& arg : command)
 			line += (line.empty() ? L"" : L" ") + quoted(wide(arg));
@@ -136,9 +137,8 @@ namespace qeltest
 		startup.hStdOutput = out;
 		startup.hStdError = out;
 		PROCESS_INFORMATION process = {};
-		const BOOL started =
-		    CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr,
-		                   wide(buildDir()).c_str(), &startup, &process);
+		const BOOL started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr,
+		                                    wide(buildDir()).c_str(), &startup, &process);
 		if (out != INVALID_HANDLE_VALUE)
 			CloseHandle(out);
 		if (!started)
@@ -161,9 +161,9 @@ namespace qeltest
 
 	void finishRun(int pid, double waitSeconds, const std::string& log, DemoRun& run)
 	{
-		HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION |
-		                                 PROCESS_TERMINATE,
-		                             FALSE, static_cast<DWORD>(pid));
+		HANDLE process =
+		    OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE,
+		                static_cast<DWORD>(pid));
 		if (process)
 		{
 			if (WaitForSingleObject(process, static_cast<DWORD>(waitSeconds * 1000)) ==

@@ -26,8 +26,8 @@ namespace xwin
 		{
 			if (length <= 0)
 				return std::string();
-			const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr,
-			                                     nullptr);
+			const int size =
+			    WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
 			std::string out(static_cast<size_t>(size), '\0');
 			WideCharToMultiByte(CP_UTF8, 0, text, length, &out[0], size, nullptr, nullptr);
 			return out;

@@ -90,7 +90,6 @@ namespace xwin
 		return result;
 	}
 
-
 	unsigned long findWindow(const std::string& nameContains, const char* displayName)
 	{
 		Connection c(displayName);

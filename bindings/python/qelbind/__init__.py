@@ -16,8 +16,10 @@ record or a tuple of its fields; arrays of numbers or records take a list. Resul
 through pointers: leave those arguments out and the call returns them (see the package README
 for the rule).
 
-The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` next to this file, else
-whatever the system's loader finds under that name. ``QEL_CHECK_HANDLES=1`` in the environment
+The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` (Windows:
+``qelbind.dll``) next to this file, else whatever the system's loader finds under that name. On
+Windows the library's folder is added to the DLL search path, so the engine's ``Irrlicht.dll``
+beside it is found. ``QEL_CHECK_HANDLES=1`` in the environment
 (the default under ``python -X dev``) turns on the library's checked handles.
 """
 import ast as _ast
@@ -35,12 +37,28 @@ with open(_os.path.join(_here, "qelbind.json"), encoding="utf-8") as _f:
     API = _json.load(_f)
 
 
+# Windows binds a DLL by its name alone (no version in it).
+WINDOWS_LIBRARY = "qelbind.dll"
+
+
 def _library_path():
     explicit = _os.environ.get("QELBIND_LIBRARY")
     if explicit:
         return explicit
-    beside = _os.path.join(_here, API["soname"])
-    return beside if _os.path.exists(beside) else API["soname"]
+    name = WINDOWS_LIBRARY if _os.name == "nt" else API["soname"]
+    beside = _os.path.join(_here, name)
+    return beside if _os.path.exists(beside) else name
+
+
+_dll_directories = []
+
+
+def _load(path):
+    # Windows looks for a DLL's own dependencies in the program's folder and the system's, not
+    # beside the DLL: the engine's Irrlicht.dll next to qelbind.dll needs its folder added.
+    if _os.name == "nt" and _os.path.dirname(path) and hasattr(_os, "add_dll_directory"):
+        _dll_directories.append(_os.add_dll_directory(_os.path.dirname(_os.path.abspath(path))))
+    return _ct.CDLL(path)
 
 
 # Python's development mode (python -X dev) also asks for the library's checked handles, which
@@ -48,7 +66,7 @@ def _library_path():
 if _sys.flags.dev_mode:
     _os.environ.setdefault("QEL_CHECK_HANDLES", "1")
 library_path = _library_path()
-lib = _ct.CDLL(library_path)
+lib = _load(library_path)
 
 
 def _export(name, value):
