@@ -50,6 +50,8 @@ function(qel_install_program target)
 endfunction()
 # Windows programs find their DLLs beside them: the demos' folder gets both.
 if(WIN32 AND QEL_BUILD_DEMOS)
-  install(FILES $<TARGET_FILE:qelbind> ${Irrlicht_DLL}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples)
+  install(TARGETS qelbind RUNTIME DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+  install(FILES ${Irrlicht_DLL} DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples)
 endif()

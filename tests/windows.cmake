@@ -11,6 +11,7 @@ add_test(NAME dll_exports_match_the_linux_library
           -DHEADER=${PROJECT_SOURCE_DIR}/include/qelbind.h -DLINUX_LIBRARY=${QEL_LINUX_LIBRARY}
           -DCLASSES=${qel_class_names} -DFUNCTIONS=${qel_function_names}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/exports-windows.cmake)
+set_tests_properties(dll_exports_match_the_linux_library PROPERTIES LABELS windows)
 
 # ---- the GoogleTest suite under Wine ---------------------------------------------------------
 include(GoogleTest)
@@ -61,7 +62,7 @@ foreach(name ${qel_tests})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 300 LABELS "${name};wine")
+    PROPERTIES TIMEOUT 300 LABELS ${name})
 endforeach()
 
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/boundary/boundary_cases.inc
@@ -79,7 +80,7 @@ target_link_libraries(wrapperversion_test PRIVATE qelbind GTest::gtest_main qel_
 target_compile_definitions(wrapperversion_test PRIVATE QEL_PROJECT_VERSION="${PROJECT_VERSION}"
   QEL_SONAME="qelbind.dll" QEL_PKGCONFIG_FILE="${PROJECT_BINARY_DIR}/qelbind.pc")
 gtest_discover_tests(wrapperversion_test DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS "wrapperversion_test;wine")
+  PROPERTIES LABELS wrapperversion_test)
 
 # A binding's view: the DLL loaded by name, every function of api/qelbind.json looked up.
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/windows/dll_names.inc
@@ -95,4 +96,14 @@ target_link_libraries(qel_bindbyname PRIVATE qel_warnings)
 add_dependencies(qel_bindbyname qelbind)
 add_test(NAME dll_binds_every_name_by_loadlibrary COMMAND qel_bindbyname
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(dll_binds_every_name_by_loadlibrary PROPERTIES LABELS wine)
+set_tests_properties(dll_binds_every_name_by_loadlibrary PROPERTIES LABELS windows)
+
+# Discovered cases take one label through gtest_discover_tests; "windows" (what
+# tools/windows-test.sh runs) comes from a file ctest reads after the discovered lists.
+set(qel_labels ${CMAKE_CURRENT_BINARY_DIR}/qel_windows_labels.cmake)
+file(WRITE ${qel_labels} "")
+foreach(name ${qel_tests} wrapperversion_test)
+  file(APPEND ${qel_labels} "foreach(test \${${name}_TESTS})\n"
+       "  set_tests_properties(\${test} PROPERTIES LABELS \"${name};windows\")\nendforeach()\n")
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})

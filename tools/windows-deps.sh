@@ -69,7 +69,7 @@ build_zlib() {
   local objs=()
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
            inftrees trees uncompr zutil; do
-    $CC -O2 -c "$f.c" -o "$f.o"
+    $CC -O2 $CFLAGS -c "$f.c" -o "$f.o"
     objs+=("$f.o")
   done
   $AR rcs "$prefix/lib/libz.a" "${objs[@]}"
@@ -79,7 +79,7 @@ build_zlib() {
 build_bzip2() {
   local objs=()
   for f in blocksort huffman crctable randtable compress decompress bzlib; do
-    $CC -O2 -D_FILE_OFFSET_BITS=64 -c "$f.c" -o "$f.o"
+    $CC -O2 $CFLAGS -D_FILE_OFFSET_BITS=64 -c "$f.c" -o "$f.o"
     objs+=("$f.o")
   done
   $AR rcs "$prefix/lib/libbz2.a" "${objs[@]}"
@@ -91,7 +91,7 @@ build_libpng1_6() {
   cp scripts/pnglibconf.h.prebuilt pnglibconf.h
   for f in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans \
            pngwio pngwrite pngwtran pngwutil; do
-    $CC -O2 -I"$prefix/include" -c "$f.c" -o "$f.o"
+    $CC -O2 $CFLAGS -I"$prefix/include" -c "$f.c" -o "$f.o"
     objs+=("$f.o")
   done
   $AR rcs "$prefix/lib/libpng.a" "${objs[@]}"
@@ -151,6 +151,11 @@ for triplet in "${triplets[@]}"; do
     *) log "unknown triplet $triplet"; exit 2 ;;
   esac
   export CC=$triplet-gcc-posix CXX=$triplet-g++-posix AR=$triplet-ar
+  # As the toolchain files: SSE2 arithmetic on 32-bit too, so results match the 64-bit build.
+  case $triplet in
+    i686-*) export CFLAGS="-msse2 -mfpmath=sse" CXXFLAGS="-msse2 -mfpmath=sse" ;;
+    *) export CFLAGS="" CXXFLAGS="" ;;
+  esac
   rm -rf "$prefix"
   mkdir -p "$prefix/include" "$prefix/lib" "$prefix/bin" "$deps/work"
   for pkg in "${SOURCES[@]}"; do

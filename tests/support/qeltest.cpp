@@ -170,7 +170,14 @@ namespace qeltest
 	{
 		std::fflush(stdout);
 		std::fflush(stderr);
+#if defined(_WIN32)
+		// msvcrt's tmpfile() names its files in the drive's root by a per-process counter, so
+		// test processes running side by side collide: a file of this process's own instead.
+		const std::string path = outputPath("capture-" + std::to_string(getpid()) + ".tmp");
+		FILE* file = std::fopen(path.c_str(), "w+b");
+#else
 		FILE* file = std::tmpfile();
+#endif
 		const int out = dup(1), err = dup(2);
 		dup2(fileno(file), 1);
 		dup2(fileno(file), 2);
@@ -187,6 +194,9 @@ namespace qeltest
 		for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
 			text.append(buffer, n);
 		std::fclose(file);
+#if defined(_WIN32)
+		std::remove(path.c_str());
+#endif
 		return text;
 	}
 } // namespace qeltest
