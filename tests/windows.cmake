@@ -107,3 +107,9 @@ foreach(name ${qel_tests} wrapperversion_test)
        "  set_tests_properties(\${test} PROPERTIES LABELS \"${name};windows\")\nendforeach()\n")
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})
+
+# Runs a program from the unpacked zip (tests/windows/zip-run.sh, called by
+# tools/windows-test.sh after the suite).
+add_executable(qel_runfromzip windows/runfromzip.cpp)
+target_link_libraries(qel_runfromzip PRIVATE qel_xwin qel_warnings)
+set_target_properties(qel_runfromzip PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
