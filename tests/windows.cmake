@@ -40,10 +40,9 @@ file(GLOB qel_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/core/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files/*_test.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/boundary/*_test.cpp)
 list(FILTER qel_test_sources EXCLUDE REGEX "/wrapperversion_test\\.cpp$")
-# Files that test Linux itself, whole, stay out: wrappercamera_test and
-# wrapperkeyboardmouse_test send their input with xdotool to the X server. (A case that tests
-# Linux in a file that runs skips itself on Windows, saying so.)
-set(QEL_LINUX_ONLY_TESTS wrappercamera_test wrapperkeyboardmouse_test)
+# Every file runs; a case that tests Linux itself (xdotool input to the X server, setrlimit)
+# skips itself on Windows, saying so.
+set(QEL_LINUX_ONLY_TESTS "")
 set(qel_tests "")
 foreach(file ${qel_test_sources})
   get_filename_component(name ${file} NAME_WE)

@@ -311,6 +311,9 @@ namespace
 	protected:
 		void SetUp() override
 		{
+#if defined(_WIN32)
+			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
+#endif
 			qeltest::OpenGLDeviceTest::SetUp();
 			if (HasFatalFailure())
 				return;
@@ -324,6 +327,9 @@ namespace
 
 		void TearDown() override
 		{
+#if defined(_WIN32)
+			return;
+#endif
 			xdotool("keyup Up w s");
 			xdotool("mouseup 1");
 			qeltest::OpenGLDeviceTest::TearDown();

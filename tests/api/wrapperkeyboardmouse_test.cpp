@@ -4,7 +4,9 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#if !defined(_WIN32)
 #include <X11/Xlib.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -268,6 +270,9 @@ namespace
 		RealInput() { Capture = true; }
 		void SetUp() override
 		{
+#if defined(_WIN32)
+			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
+#endif
 			qeltest::SoftwareDeviceTest::SetUp();
 			qeltest::frames(2);
 			Window = window();
@@ -361,6 +366,7 @@ namespace
 		EXPECT_NEAR(0.25f, x, 0.01f);
 		EXPECT_NEAR(0.75f, y, 0.01f);
 
+#if !defined(_WIN32)
 		// Where the X server now has the pointer, relative to the window.
 		Display* display = XOpenDisplay(nullptr);
 		ASSERT_NE(nullptr, display);
@@ -372,6 +378,7 @@ namespace
 		XCloseDisplay(display);
 		EXPECT_NEAR(Width / 2, winX, 1);
 		EXPECT_NEAR(Height / 2, winY, 1);
+#endif
 
 		x = 0.0f;
 		y = 0.0f;
@@ -452,6 +459,13 @@ namespace
 
 	class CaptureOff : public qeltest::SoftwareDeviceTest
 	{
+#if defined(_WIN32)
+	protected:
+		void SetUp() override
+		{
+			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
+		}
+#endif
 	};
 
 	TEST_F(CaptureOff, TheRingsStayEmptyAndTheGUIGetsTheInput)
@@ -467,6 +481,12 @@ namespace
 	{
 	protected:
 		CaptureOn() { Capture = true; }
+#if defined(_WIN32)
+		void SetUp() override
+		{
+			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
+		}
+#endif
 	};
 
 	TEST_F(CaptureOn, TheRingsTakeTheInputAndTheGUIGetsNone)
