@@ -304,20 +304,18 @@ namespace
 		}
 	}
 
-	//! Real key and mouse input through the private X server (capture off: the engine routes
-	//! events to the active camera). The virtual clock is stopped and stepped by hand.
+	//! Real key and mouse input (the private X server's, or SendInput on Windows; capture off:
+	//! the engine routes events to the active camera). The virtual clock is stopped and stepped by
+	//! hand.
 	class CameraInput : public qeltest::OpenGLDeviceTest
 	{
 	protected:
 		void SetUp() override
 		{
-#if defined(_WIN32)
-			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
-#endif
 			qeltest::OpenGLDeviceTest::SetUp();
 			if (HasFatalFailure())
 				return;
-			window = qel::engine.driver->getExposedVideoData().OpenGLLinux.X11Window;
+			window = qeltest::inputWindow();
 			ASSERT_NE(0ul, window);
 			qel::engine.device->getTimer()->stop();
 			qel::engine.smgr->addCubeSceneNode(10);
@@ -327,9 +325,6 @@ namespace
 
 		void TearDown() override
 		{
-#if defined(_WIN32)
-			return;
-#endif
 			xdotool("keyup Up w s");
 			xdotool("mouseup 1");
 			qeltest::OpenGLDeviceTest::TearDown();
@@ -337,8 +332,7 @@ namespace
 
 		static void xdotool(const std::string& args)
 		{
-			const std::string command = "xdotool " + args + " >/dev/null 2>&1";
-			ASSERT_EQ(0, std::system(command.c_str())) << command;
+			ASSERT_TRUE(qeltest::sendInput(args)) << args;
 		}
 
 		//! Frames at the current virtual time, with pauses so that X events arrive.

@@ -51,6 +51,15 @@ namespace qeltest
 	//! The device window's title as the X server holds it, in UTF-8.
 	std::string windowCaption();
 
+	//! Real input as a user gives it, in xdotool's words: "keydown KEY...", "keyup KEY...",
+	//! "mousedown BUTTON", "mouseup BUTTON", "mousemove [--sync] --window ID X Y". X11: xdotool
+	//! against the private X server; Windows: SendInput (keys Up, Down, Left, Right and letters).
+	//! Returns false when it could not be sent.
+	bool sendInput(const std::string& commands);
+
+	//! The device's window as sendInput's --window takes it.
+	unsigned long inputWindow();
+
 	//! True when the pixel is within tolerance of the colour (0xRRGGBB).
 	bool near(uint32_t pixel, uint32_t rgb, int tolerance = 8);
 

@@ -7,10 +7,13 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace qeltest
 {
@@ -184,5 +187,121 @@ namespace qeltest
 		std::stringstream text;
 		text << in.rdbuf();
 		run.output = text.str();
+	}
+	namespace
+	{
+		//! xdotool's key names as virtual keys.
+		WORD virtualKey(const std::string& name)
+		{
+			if (name == "Up")
+				return VK_UP;
+			if (name == "Down")
+				return VK_DOWN;
+			if (name == "Left")
+				return VK_LEFT;
+			if (name == "Right")
+				return VK_RIGHT;
+			if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+				return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
+			return 0;
+		}
+
+		bool send(INPUT input)
+		{
+			return SendInput(1, &input, sizeof(INPUT)) == 1;
+		}
+
+		bool key(WORD vk, bool down)
+		{
+			INPUT input = {};
+			input.type = INPUT_KEYBOARD;
+			input.ki.wVk = vk;
+			input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+			input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+			if (vk >= VK_LEFT && vk <= VK_DOWN)
+				input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+			return send(input);
+		}
+
+		bool button(int which, bool down)
+		{
+			INPUT input = {};
+			input.type = INPUT_MOUSE;
+			if (which == 1)
+				input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+			else if (which == 3)
+				input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+			else if (which == 2)
+				input.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+			else
+				return false;
+			return send(input);
+		}
+
+		//! The pointer to a point of the window's client area, in absolute screen units.
+		bool moveTo(HWND window, int x, int y)
+		{
+			POINT point = {x, y};
+			if (!ClientToScreen(window, &point))
+				return false;
+			INPUT input = {};
+			input.type = INPUT_MOUSE;
+			input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+			input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+			input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+			return send(input);
+		}
+	} // namespace
+
+	bool sendInput(const std::string& commands)
+	{
+		std::istringstream in(commands);
+		std::vector<std::string> words;
+		for (std::string word; in >> word;)
+			words.push_back(word);
+		if (words.empty())
+			return false;
+		// Keys go to the window in front, as a user's would.
+		HWND window =
+		    reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<LONG>(inputWindow())));
+		if (window)
+			SetForegroundWindow(window);
+		const std::string& verb = words[0];
+		if (verb == "keydown" || verb == "keyup")
+		{
+			for (size_t i = 1; i < words.size(); ++i)
+			{
+				const WORD vk = virtualKey(words[i]);
+				if (!vk || !key(vk, verb == "keydown"))
+					return false;
+			}
+			return words.size() > 1;
+		}
+		if (verb == "mousedown" || verb == "mouseup")
+			return words.size() == 2 && button(std::atoi(words[1].c_str()), verb == "mousedown");
+		if (verb == "mousemove")
+		{
+			size_t i = 1;
+			HWND target = window;
+			while (i < words.size() && words[i].rfind("--", 0) == 0)
+			{
+				if (words[i] == "--window" && i + 1 < words.size())
+				{
+					target = reinterpret_cast<HWND>(
+					    static_cast<LONG_PTR>(static_cast<LONG>(std::stoul(words[i + 1]))));
+					++i;
+				}
+				++i;
+			}
+			if (i + 2 != words.size() || !target)
+				return false;
+			return moveTo(target, std::atoi(words[i].c_str()), std::atoi(words[i + 1].c_str()));
+		}
+		return false;
+	}
+
+	unsigned long inputWindow()
+	{
+		return deviceWindow();
 	}
 } // namespace qeltest

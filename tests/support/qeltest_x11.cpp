@@ -191,4 +191,14 @@ namespace qeltest
 		run.output = text.str();
 	}
 
+	bool sendInput(const std::string& commands)
+	{
+		const std::string command = "xdotool " + commands + " >/dev/null 2>&1";
+		return std::system(command.c_str()) == 0;
+	}
+
+	unsigned long inputWindow()
+	{
+		return deviceWindow();
+	}
 } // namespace qeltest
