@@ -101,9 +101,17 @@ set_tests_properties(dll_binds_every_name_by_loadlibrary PROPERTIES LABELS windo
 # tools/windows-test.sh runs) comes from a file ctest reads after the discovered lists.
 set(qel_labels ${CMAKE_CURRENT_BINARY_DIR}/qel_windows_labels.cmake)
 file(WRITE ${qel_labels} "")
+# Input goes to the window in front of the one X server the Wine session shares (on Linux each
+# case has an X server of its own): the files that send real input run alone.
+set(QEL_INPUT_TESTS wrappercamera_test wrapperkeyboardmouse_test)
 foreach(name ${qel_tests} wrapperversion_test)
+  set(serial "")
+  if(name IN_LIST QEL_INPUT_TESTS)
+    set(serial " RUN_SERIAL TRUE")
+  endif()
   file(APPEND ${qel_labels} "foreach(test \${${name}_TESTS})\n"
-       "  set_tests_properties(\${test} PROPERTIES LABELS \"${name};windows\")\nendforeach()\n")
+       "  set_tests_properties(\${test} PROPERTIES LABELS \"${name};windows\"${serial})\n"
+       "endforeach()\n")
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})
 

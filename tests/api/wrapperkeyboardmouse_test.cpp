@@ -4,7 +4,9 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <X11/Xlib.h>
 #endif
 
@@ -240,11 +242,10 @@ namespace
 
 	// ---------------------------------------------------------------- real input under X
 
-	//! Runs xdotool against the private X server.
+	//! Real input in xdotool's words (xdotool on X11, SendInput on Windows).
 	void xdo(const std::string& args)
 	{
-		const std::string command = "xdotool " + args;
-		ASSERT_EQ(0, std::system(command.c_str())) << command;
+		ASSERT_TRUE(qeltest::sendInput(args)) << args;
 	}
 
 	//! Lets the engine dispatch what the X server holds for the window.
@@ -259,7 +260,7 @@ namespace
 
 	std::string window()
 	{
-		const unsigned long id = xwin::findWindow("");
+		const unsigned long id = qeltest::inputWindow();
 		EXPECT_NE(0u, id);
 		return std::to_string(id);
 	}
@@ -270,9 +271,6 @@ namespace
 		RealInput() { Capture = true; }
 		void SetUp() override
 		{
-#if defined(_WIN32)
-			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
-#endif
 			qeltest::SoftwareDeviceTest::SetUp();
 			qeltest::frames(2);
 			Window = window();
@@ -311,7 +309,18 @@ namespace
 		{
 			xdo(chord.keys);
 			pump();
-			EXPECT_EQ(chord.records, readKeys()) << chord.keys;
+			std::vector<Key> expected = chord.records;
+#if defined(_WIN32)
+			// The engine's Win32 device reads the modifiers' state when the message arrives, X
+			// reports it from before the event: a modifier's own press already carries its
+			// bit, its release no longer does.
+			for (Key& k : expected)
+			{
+				const uint32_t own = k.key == shift ? 1 : k.key == control ? 2 : 0;
+				k.flags = k.direction ? (k.flags | own) : (k.flags & ~own);
+			}
+#endif
+			EXPECT_EQ(expected, readKeys()) << chord.keys;
 		}
 		EXPECT_TRUE(readMice().empty());
 	}
@@ -366,7 +375,14 @@ namespace
 		EXPECT_NEAR(0.25f, x, 0.01f);
 		EXPECT_NEAR(0.75f, y, 0.01f);
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+		// Where Windows now has the pointer, relative to the window.
+		POINT pointer = {-1, -1};
+		ASSERT_TRUE(GetCursorPos(&pointer));
+		ScreenToClient(reinterpret_cast<HWND>(static_cast<LONG_PTR>(std::stol(Window))), &pointer);
+		EXPECT_NEAR(Width / 2, pointer.x, 1);
+		EXPECT_NEAR(Height / 2, pointer.y, 1);
+#else
 		// Where the X server now has the pointer, relative to the window.
 		Display* display = XOpenDisplay(nullptr);
 		ASSERT_NE(nullptr, display);
@@ -459,13 +475,6 @@ namespace
 
 	class CaptureOff : public qeltest::SoftwareDeviceTest
 	{
-#if defined(_WIN32)
-	protected:
-		void SetUp() override
-		{
-			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
-		}
-#endif
 	};
 
 	TEST_F(CaptureOff, TheRingsStayEmptyAndTheGUIGetsTheInput)
@@ -481,12 +490,6 @@ namespace
 	{
 	protected:
 		CaptureOn() { Capture = true; }
-#if defined(_WIN32)
-		void SetUp() override
-		{
-			GTEST_SKIP() << "tests X11 input: sent by xdotool to the X server";
-		}
-#endif
 	};
 
 	TEST_F(CaptureOn, TheRingsTakeTheInputAndTheGUIGetsNone)

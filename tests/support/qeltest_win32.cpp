@@ -190,17 +190,27 @@ namespace qeltest
 	}
 	namespace
 	{
-		//! xdotool's key names as virtual keys.
+		//! xdotool's key names as virtual keys (the left-hand modifiers, as X reports them).
 		WORD virtualKey(const std::string& name)
 		{
-			if (name == "Up")
-				return VK_UP;
-			if (name == "Down")
-				return VK_DOWN;
-			if (name == "Left")
-				return VK_LEFT;
-			if (name == "Right")
-				return VK_RIGHT;
+			static const struct
+			{
+				const char* name;
+				WORD key;
+			} named[] = {{"Up", VK_UP},         {"Down", VK_DOWN},      {"Left", VK_LEFT},
+			             {"Right", VK_RIGHT},   {"Return", VK_RETURN},  {"space", VK_SPACE},
+			             {"shift", VK_LSHIFT},  {"ctrl", VK_LCONTROL},  {"alt", VK_LMENU},
+			             {"Escape", VK_ESCAPE}, {"BackSpace", VK_BACK}, {"Tab", VK_TAB}};
+			for (const auto& n : named)
+				if (name == n.name)
+					return n.key;
+			if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' &&
+			    std::isdigit(static_cast<unsigned char>(name[1])))
+			{
+				const int number = std::atoi(name.c_str() + 1);
+				if (number >= 1 && number <= 12)
+					return static_cast<WORD>(VK_F1 + number - 1);
+			}
 			if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
 				return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
 			return 0;
@@ -218,23 +228,37 @@ namespace qeltest
 			input.ki.wVk = vk;
 			input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
 			input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-			if (vk >= VK_LEFT && vk <= VK_DOWN)
+			if (vk >= VK_PRIOR && vk <= VK_DOWN)
 				input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
 			return send(input);
 		}
 
+		//! Buttons 1 to 3 (left, middle, right); 4 and 5 are the wheel's steps up and down.
 		bool button(int which, bool down)
 		{
 			INPUT input = {};
 			input.type = INPUT_MOUSE;
-			if (which == 1)
+			switch (which)
+			{
+			case 1:
 				input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-			else if (which == 3)
-				input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
-			else if (which == 2)
+				break;
+			case 2:
 				input.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
-			else
+				break;
+			case 3:
+				input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+				break;
+			case 4:
+			case 5:
+				if (!down)
+					return true;
+				input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+				input.mi.mouseData = static_cast<DWORD>(which == 4 ? WHEEL_DELTA : -WHEEL_DELTA);
+				break;
+			default:
 				return false;
+			}
 			return send(input);
 		}
 
@@ -251,6 +275,20 @@ namespace qeltest
 			input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
 			return send(input);
 		}
+
+		HWND handle(unsigned long window)
+		{
+			return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<LONG>(window)));
+		}
+
+		bool isVerb(const std::string& word)
+		{
+			for (const char* verb :
+			     {"key", "keydown", "keyup", "mousedown", "mouseup", "mousemove", "click", "type"})
+				if (word == verb)
+					return true;
+			return false;
+		}
 	} // namespace
 
 	bool sendInput(const std::string& commands)
@@ -259,45 +297,76 @@ namespace qeltest
 		std::vector<std::string> words;
 		for (std::string word; in >> word;)
 			words.push_back(word);
-		if (words.empty())
-			return false;
 		// Keys go to the window in front, as a user's would.
-		HWND window =
-		    reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<LONG>(inputWindow())));
+		HWND window = handle(inputWindow());
 		if (window)
 			SetForegroundWindow(window);
-		const std::string& verb = words[0];
-		if (verb == "keydown" || verb == "keyup")
+		size_t i = 0;
+		if (words.empty())
+			return false;
+		while (i < words.size())
 		{
-			for (size_t i = 1; i < words.size(); ++i)
-			{
-				const WORD vk = virtualKey(words[i]);
-				if (!vk || !key(vk, verb == "keydown"))
-					return false;
-			}
-			return words.size() > 1;
-		}
-		if (verb == "mousedown" || verb == "mouseup")
-			return words.size() == 2 && button(std::atoi(words[1].c_str()), verb == "mousedown");
-		if (verb == "mousemove")
-		{
-			size_t i = 1;
+			const std::string verb = words[i++];
+			if (!isVerb(verb))
+				return false;
 			HWND target = window;
+			int repeat = 1, delay = 0;
 			while (i < words.size() && words[i].rfind("--", 0) == 0)
 			{
-				if (words[i] == "--window" && i + 1 < words.size())
-				{
-					target = reinterpret_cast<HWND>(
-					    static_cast<LONG_PTR>(static_cast<LONG>(std::stoul(words[i + 1]))));
-					++i;
-				}
-				++i;
+				const std::string option = words[i++];
+				if (option == "--sync")
+					continue;
+				if (i == words.size())
+					return false;
+				const std::string value = words[i++];
+				if (option == "--window")
+					target = handle(std::stoul(value));
+				else if (option == "--repeat")
+					repeat = std::atoi(value.c_str());
+				else if (option == "--delay")
+					delay = std::atoi(value.c_str());
 			}
-			if (i + 2 != words.size() || !target)
+			std::vector<std::string> args;
+			while (i < words.size() && !isVerb(words[i]))
+				args.push_back(words[i++]);
+			bool ok = !args.empty();
+			if (verb == "key" || verb == "keydown" || verb == "keyup")
+				for (const std::string& name : args)
+				{
+					const WORD vk = virtualKey(name);
+					ok = ok && vk;
+					if (verb != "keyup")
+						ok = ok && key(vk, true);
+					if (verb != "keydown")
+						ok = ok && key(vk, false);
+				}
+			else if (verb == "mousedown" || verb == "mouseup")
+				ok = ok && args.size() == 1 &&
+				     button(std::atoi(args[0].c_str()), verb == "mousedown");
+			else if (verb == "click")
+				for (int n = 0; ok && n < repeat; ++n)
+				{
+					if (n && delay)
+						Sleep(static_cast<DWORD>(delay));
+					const int which = std::atoi(args[0].c_str());
+					ok = args.size() == 1 && button(which, true) && button(which, false);
+				}
+			else if (verb == "mousemove")
+				ok = ok && args.size() == 2 && target &&
+				     moveTo(target, std::atoi(args[0].c_str()), std::atoi(args[1].c_str()));
+			else if (verb == "type")
+				for (const std::string& text : args)
+					for (char c : text)
+					{
+						const WORD vk = virtualKey(std::string(1, c));
+						ok = ok && vk && key(vk, true) && key(vk, false);
+						if (delay)
+							Sleep(static_cast<DWORD>(delay));
+					}
+			if (!ok)
 				return false;
-			return moveTo(target, std::atoi(words[i].c_str()), std::atoi(words[i + 1].c_str()));
 		}
-		return false;
+		return true;
 	}
 
 	unsigned long inputWindow()
