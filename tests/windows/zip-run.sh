@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Unpacks a Windows zip into a scratch folder and, in a Wine prefix of its own, runs a demo from
-# it and the README's C example compiled against it with MinGW (the DLLs beside it, nothing
-# from the build tree).
+# Unpacks a Windows zip into a scratch folder and, in a Wine prefix of its own, runs from it the
+# README's C example compiled against it with MinGW, the demos and three lessons (the DLLs
+# beside them, nothing from the build tree): each must show a picture and end with 0 when
+# closed.
 #   tests/windows/zip-run.sh BUILD ZIP TRIPLET
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,7 +20,15 @@ cp "$build/qel_runfromzip.exe" "$work/"
 
 export WINEPREFIX="$work/prefix"
 status=0
-for run in "bin hello.exe" "share/qelbind demo_hello_gui.exe"; do
+runs=("bin hello.exe")
+for demo in demo_bitmap_fonts demo_hello_gui demo_images_2d demo_meshes_nodes demo_push_affector \
+            demo_skybox; do
+  runs+=("share/qelbind $demo.exe")
+done
+for lesson in 01_hello_world 09_terrain 23_billboard_forest; do
+  runs+=("share/qelbind/examples/bin $lesson.exe")
+done
+for run in "${runs[@]}"; do
   set -- $run
   folder=$(cd "$top/$1" && pwd)
   "$root/tools/wine-run.sh" "$work/qel_runfromzip.exe" "Z:${folder//\//\\}" "$2" \
