@@ -12,6 +12,14 @@ install(TARGETS qelbind EXPORT QelbindTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+# Windows: the engine's DLL goes beside qelbind.dll in bin/, its import library and headers
+# beside ours, so a program links and runs from the installed tree alone.
+if(WIN32)
+  install(FILES ${Irrlicht_DLL} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  install(FILES ${Irrlicht_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+  install(DIRECTORY ${Irrlicht_INCLUDE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/irrlicht
+    COMPONENT dev)
+endif()
 # The own classes' headers, from include/qelbind/: include <qelbind/CBillboardGroupSceneNode.h>.
 install(FILES ${QEL_CLASS_HEADER_FILES}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qelbind COMPONENT dev)
@@ -94,3 +102,10 @@ if(qel_missing)
 endif()
 ")
 endfunction()
+# Windows programs find their DLLs beside them: the demos' folder gets both.
+if(WIN32 AND QEL_BUILD_DEMOS)
+  install(TARGETS qelbind RUNTIME DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+  install(FILES ${Irrlicht_DLL} DESTINATION ${CMAKE_INSTALL_DATADIR}/qelbind COMPONENT examples)
+endif()

@@ -1,3 +1,36 @@
+# Windows: one zip, qelbind-VERSION-win64.zip (or -win32), of the whole install tree with the
+# bindings, the licences and a README for Windows users (cpack -G ZIP in the build folder).
+if(WIN32)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(QEL_WINDOWS_ARCH win64)
+  else()
+    set(QEL_WINDOWS_ARCH win32)
+  endif()
+  set(QEL_VERSION ${PROJECT_VERSION})
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
+    ${PROJECT_BINARY_DIR}/README-windows.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/README-windows.txt DESTINATION . RENAME README.txt
+    COMPONENT runtime)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/licenses/qelbind COMPONENT runtime)
+  if(QEL_WINDOWS_PREFIX AND EXISTS ${QEL_WINDOWS_PREFIX}/share/licenses)
+    install(DIRECTORY ${QEL_WINDOWS_PREFIX}/share/licenses/ DESTINATION share/licenses
+      COMPONENT runtime)
+  endif()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/bindings/python/qelbind DESTINATION python
+    COMPONENT dev PATTERN __pycache__ EXCLUDE)
+  install(FILES ${PROJECT_SOURCE_DIR}/bindings/python/README.md DESTINATION python COMPONENT dev)
+  install(FILES ${PROJECT_SOURCE_DIR}/bindings/pascal/qelbind.pas DESTINATION pascal COMPONENT dev)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME qelbind)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME qelbind-${PROJECT_VERSION}-${QEL_WINDOWS_ARCH})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
 # Debian packages from the install components (cpack -G DEB in the build folder):
 #   libqelbind1        runtime    the shared library
 #   libqelbind-dev     dev        headers, pkg-config files, CMake package

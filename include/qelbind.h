@@ -30,9 +30,14 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* Windows: the functions come from qelbind.dll (QEL_STATIC: linked from the objects instead)
+ * and use the C calling convention, also on 32-bit, so their exported names are the plain ones
+ * (no leading underscore, no @bytes suffix) and every caller binds them by the same name. */
 #if defined(_WIN32)
 #if defined(QEL_BUILDING)
 #define QEL_API __declspec(dllexport)
+#elif defined(QEL_STATIC)
+#define QEL_API
 #else
 #define QEL_API __declspec(dllimport)
 #endif
@@ -83,15 +88,16 @@ QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
  * \{ */
 /* clang-format off */
 
-/** Driver index for QelStart. Linux has no Direct3D: 4 and 5 fail. */
+/** Driver index for QelStart. Null, software, Burning's and OpenGL work on Linux and Windows;
+ * the engine is built without Direct3D on both: 4 and 5 fail. */
 typedef enum QEL_DEVICE_TYPES
 {
 	QEL_EDT_NULL = 0,      /**< no window: logic, tests, file work */
 	QEL_EDT_SOFTWARE = 1,  /**< the engine's software renderer (needs a window) */
 	QEL_EDT_SOFTWARE2 = 2, /**< the same software renderer as 1 */
 	QEL_EDT_OPENGL = 3,    /**< OpenGL */
-	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails on Linux */
-	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: fails on Linux */
+	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails (not built) */
+	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: fails (not built) */
 } QEL_DEVICE_TYPES;
 
 /** Feature for QelQueryFeature. */

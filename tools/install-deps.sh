@@ -23,12 +23,23 @@ packages=(
   python3-cffi python3-jedi mypy python3-numpy
   # reference and its rendering check
   doxygen chromium
+  # Windows: MinGW-w64 (posix threads), Wine for the tests (wine32 from Debian's i386
+  # architecture for the 32-bit DLL, with 32-bit Mesa for its OpenGL), the engine's Debian
+  # sources (dpkg-source, unzip)
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 unzip
+  libgl1:i386 libglx0:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
 )
+# wine32 comes from the i386 architecture.
+added_arch=0
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  [ "$(id -u)" -ne 0 ] && sudo dpkg --add-architecture i386 || dpkg --add-architecture i386
+  added_arch=1
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ $added_arch = 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive

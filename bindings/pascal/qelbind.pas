@@ -18,7 +18,12 @@ interface
 uses ctypes;
 
 const
+  { The library by its platform's name: qelbind.dll on Windows, libqelbind.so on Linux. }
+{$IFDEF WINDOWS}
+  QelLibrary = 'qelbind.dll';
+{$ELSE}
   QelLibrary = 'qelbind';
+{$ENDIF}
 
 type
   { The C types the declarations use, so that a program needs no uses ctypes of its own. }

@@ -231,3 +231,53 @@ def test_lists_pass_as_arrays(device):
     assert list(indices) == [0, 2, 1]
     node = q.QelAddCubeSceneNode(1.0)
     assert q.QelAddSplineAnimator(node, 3, [0, 1, 2], (0, 0, 0), [5, 5, 5], 0, 1.0, 0.5)
+
+
+class _WindowsSystem:
+    """What the package asks of os on Windows: its name, the environment, ntpath, DLL folders."""
+
+    def __init__(self, environ, existing):
+        import ntpath
+
+        self.name = "nt"
+        self.environ = environ
+        self.added = []
+        self.path = type("path", (), {})()
+        self.path.join = ntpath.join
+        self.path.dirname = ntpath.dirname
+        self.path.abspath = lambda p: p
+        self.path.exists = lambda p: p in existing
+
+    def add_dll_directory(self, folder):
+        self.added.append(folder)
+        return folder
+
+
+PACKAGE = r"C:\Python312\Lib\site-packages\qelbind"
+
+
+@pytest.mark.parametrize("environ, existing, expected", [
+    # The environment's choice comes first, whatever is beside the package.
+    ({"QELBIND_LIBRARY": r"D:\qelbind\bin\qelbind.dll"}, {PACKAGE + r"\qelbind.dll"},
+     r"D:\qelbind\bin\qelbind.dll"),
+    # Then the DLL beside the package: the Windows name, not the Linux soname.
+    ({}, {PACKAGE + r"\qelbind.dll", PACKAGE + r"\libqelbind.so.1"}, PACKAGE + r"\qelbind.dll"),
+    # Then the loader's search by name alone.
+    ({}, set(), "qelbind.dll"),
+])
+def test_windows_finds_the_dll(monkeypatch, environ, existing, expected):
+    system = _WindowsSystem(environ, existing)
+    monkeypatch.setattr(q, "_os", system)
+    monkeypatch.setattr(q, "_here", PACKAGE)
+    assert q._library_path() == expected
+
+
+def test_windows_adds_the_dlls_folder_for_the_engine_beside_it(monkeypatch):
+    system = _WindowsSystem({}, set())
+    monkeypatch.setattr(q, "_os", system)
+    loaded = []
+    monkeypatch.setattr(q._ct, "CDLL", loaded.append)
+    q._load(PACKAGE + r"\qelbind.dll")
+    q._load("qelbind.dll")  # by name: the loader's own search, nothing to add
+    assert system.added == [PACKAGE]
+    assert loaded == [PACKAGE + r"\qelbind.dll", "qelbind.dll"]

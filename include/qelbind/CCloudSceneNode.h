@@ -68,7 +68,8 @@ namespace irr
 			virtual void removeAllAffectors();
 			//! \return The number of particles generated in the last frame.
 			virtual s16 getCurrentCloudCount();
-			//! Draws count root templates and 25 child templates from rand().
+			//! Draws count root templates and 25 child templates from the library's random sequence
+			//! (glibc's rand() algorithm on every platform).
 			//! \param count Number of root clouds, 0 to 32767.
 			virtual void makeRandomCloud(s16 count);
 			//! \param zOrdering Sort the particles far to near every frame.

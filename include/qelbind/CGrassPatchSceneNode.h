@@ -80,7 +80,7 @@ namespace irr
 			//! \return 1.
 			u32 getMaterialCount() const override;
 
-			//! Makes the blades; reseeds the C library's random numbers from the grid position.
+			//! Makes the blades; reseeds the library's random sequence from the grid position.
 			/** \param imageOffset Offset of the colour and grass maps' pixels. */
 			void Create(core::position2d<s32> imageOffset);
 

@@ -31,30 +31,29 @@ namespace qel
 			Text = new wchar_t[units + 1];
 
 		static_assert(sizeof(wchar_t) == 4 || sizeof(wchar_t) == 2, "unexpected wchar_t");
+		// A pair becomes one code point where wchar_t is 32-bit and stays a pair where it is
+		// UTF-16 (Windows); a lone surrogate becomes U+FFFD on both.
+		const char32_t replacement = 0xFFFD;
 		wchar_t* out = Text;
-		if (sizeof(wchar_t) == 2)
+		for (const QEL_WCHAR* p = text; p != end; ++p)
 		{
-			// The engine's wide character is UTF-16 already (Windows).
-			for (const QEL_WCHAR* p = text; p != end; ++p)
-				*out++ = static_cast<wchar_t>(*p);
-		}
-		else
-		{
-			const char32_t replacement = 0xFFFD;
-			for (const QEL_WCHAR* p = text; p != end; ++p)
+			const char32_t unit = *p;
+			if (unit < 0xD800 || unit > 0xDFFF)
+				*out++ = static_cast<wchar_t>(unit);
+			else if (unit <= 0xDBFF && p + 1 != end && p[1] >= 0xDC00 && p[1] <= 0xDFFF)
 			{
-				const char32_t unit = *p;
-				if (unit < 0xD800 || unit > 0xDFFF)
-					*out++ = static_cast<wchar_t>(unit);
-				else if (unit <= 0xDBFF && p + 1 != end && p[1] >= 0xDC00 && p[1] <= 0xDFFF)
+				if (sizeof(wchar_t) == 2)
 				{
-					*out++ = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) +
-					                              (static_cast<char32_t>(p[1]) - 0xDC00));
-					++p;
+					*out++ = static_cast<wchar_t>(unit);
+					*out++ = static_cast<wchar_t>(p[1]);
 				}
 				else
-					*out++ = static_cast<wchar_t>(replacement);
+					*out++ = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) +
+					                              (static_cast<char32_t>(p[1]) - 0xDC00));
+				++p;
 			}
+			else
+				*out++ = static_cast<wchar_t>(replacement);
 		}
 		*out = 0;
 		Length = static_cast<irr::u32>(out - Text);

@@ -1,5 +1,7 @@
-// The two places where the library needs the window system or OpenGL itself; nothing else in
-// the library includes their headers.
+// The places where the library needs the window system or OpenGL itself; nothing else in the
+// library includes their headers. One file per window system implements it
+// (qelplatform_x11.cpp, qelplatform_win32.cpp; only one is built), qelplatform_opengl.cpp the
+// part both share.
 #ifndef QEL_PLATFORM_H_INCLUDED
 #define QEL_PLATFORM_H_INCLUDED
 
@@ -13,9 +15,11 @@ namespace qel
 	//! \return The device, or null when the engine could not create it.
 	irr::IrrlichtDevice* createDevice(const irr::SIrrlichtCreationParameters& parameters);
 
-	//! Sets the window's title. The engine converts it with the C library's current locale, which
-	//! is "C" in a program that never calls setlocale, and then drops every caption that is not
-	//! plain ASCII; the conversion runs here under a UTF-8 character type instead.
+	//! Sets the window's title in full Unicode. On X11 the engine converts it with the C
+	//! library's current locale, which is "C" in a program that never calls setlocale, and then
+	//! drops every caption that is not plain ASCII; the conversion runs here under a UTF-8
+	//! character type instead. On Windows the engine's ANSI window would pass it through the
+	//! code page; it is set through the wide-character path instead.
 	//! \param device The running device.
 	//! \param caption The title.
 	void setWindowCaption(irr::IrrlichtDevice* device, const wchar_t* caption);

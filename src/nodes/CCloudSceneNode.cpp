@@ -1,5 +1,7 @@
 #include "qelbind/CCloudSceneNode.h"
 
+#include "nodes/qelrandom.h"
+
 #include <cstdlib>
 
 namespace irr
@@ -11,11 +13,12 @@ namespace irr
 			//! Buffers are built for this many billboards, and no more are drawn.
 			const u32 MaxDrawn = 2000;
 
-			//! The cloud shapes are tuned for a 15-bit rand(); glibc's is 31 bits wide, so keep
-			//! the low 15 bits (its range is a multiple of 32768, the draws stay uniform).
+			//! The cloud shapes are tuned for a 15-bit rand(); the library's generator is 31 bits
+			//! wide, so keep the low 15 bits (its range is a multiple of 32768, the draws stay
+			//! uniform).
 			s32 draw()
 			{
-				return RAND_MAX > 32767 ? std::rand() % 32768 : std::rand();
+				return qel::random() % 32768;
 			}
 
 			//! Distance key: the low 32 bits of distance × 10000, truncated toward zero.

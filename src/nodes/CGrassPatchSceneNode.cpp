@@ -1,5 +1,7 @@
 #include "qelbind/CGrassPatchSceneNode.h"
 
+#include "nodes/qelrandom.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -152,7 +154,7 @@ namespace irr
 			const s32 P = PatchSize;
 			const f32 S = GrassScale;
 
-			srand(GridPos.Z + 100 * GridPos.X);
+			qel::seedRandom(static_cast<u32>(GridPos.Z + 100 * GridPos.X));
 
 			// A patch without area has no blades (and no remainder by zero).
 			u32 n = P >= 1 ? core::min_(MaxDensity, MaxBlades) : 0;
@@ -176,12 +178,12 @@ namespace irr
 			while (i < n)
 			{
 				SGrassParticle& blade = Particles[i];
-				const f32 x = (rand() % (10 * P)) / 10.0f;
-				const f32 z = (rand() % (10 * P)) / 10.0f;
+				const f32 x = (qel::random() % (10 * P)) / 10.0f;
+				const f32 z = (qel::random() % (10 * P)) / 10.0f;
 				blade.pos = core::vector3df(x - P / 2.0f, 0, z - P / 2.0f);
 
-				blade.imageX = rand() % ImageCount.Width;
-				blade.imageY = i <= 29 ? rand() % ImageCount.Height : 0;
+				blade.imageX = qel::random() % ImageCount.Width;
+				blade.imageY = i <= 29 ? qel::random() % ImageCount.Height : 0;
 
 				// Without a terrain there is nothing to sample: full density, white, on y = 0.
 				video::SColor g(255, 255, 255, 255);
@@ -204,7 +206,7 @@ namespace irr
 						const u32 px = static_cast<u32>(hx + imageOffset.X);
 						const u32 pz = static_cast<u32>(hz + imageOffset.Y);
 						g = GrassMap->getPixel(px, pz);
-						const s32 r = rand() % 255;
+						const s32 r = qel::random() % 255;
 						keep = g.getAlpha() != 0 && r <= static_cast<s32>(g.getAlpha());
 						if (keep)
 						{
@@ -230,13 +232,13 @@ namespace irr
 					}
 				}
 
-				const f32 width = (rand() % 50 + 20) * S;
+				const f32 width = (qel::random() % 50 + 20) * S;
 				const f32 height = (g.getGreen() / 200.0f) * (100.0f * S);
 				blade.stiffness = height / 120.0f;
 				blade.pos.Y = ground + height / 2.0f;
 				Box.addInternalPoint(blade.pos);
 
-				const f32 a = ((rand() % 3600) / 10.0f) * core::DEGTORAD;
+				const f32 a = ((qel::random() % 3600) / 10.0f) * core::DEGTORAD;
 				const f32 half = width / 2.0f;
 				const core::vector3df side(half * std::cos(a), -height / 2.0f, -half * std::sin(a));
 				blade.corner[0] = blade.pos + side;

@@ -21,10 +21,12 @@ namespace irr
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+			// 0x140 with 64-bit pointers, 0x100 with 32-bit ones (the engine's own layout).
 			static_assert(offsetof(CTerrainTileSceneNode, Terrain) +
 			                      offsetof(STerrainInfo, PatchCount) ==
-			                  0x140,
-			              "the engine's terrain selector reads the patch count at 0x140");
+			                  (sizeof(void*) == 8 ? 0x140 : 0x100),
+			              "the engine's terrain selector reads the patch count where its own "
+			              "terrain node keeps it");
 #pragma GCC diagnostic pop
 #ifdef _DEBUG
 			setDebugName("CTerrainTileSceneNode");

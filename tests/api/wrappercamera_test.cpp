@@ -304,8 +304,9 @@ namespace
 		}
 	}
 
-	//! Real key and mouse input through the private X server (capture off: the engine routes
-	//! events to the active camera). The virtual clock is stopped and stepped by hand.
+	//! Real key and mouse input (the private X server's, or SendInput on Windows; capture off:
+	//! the engine routes events to the active camera). The virtual clock is stopped and stepped by
+	//! hand.
 	class CameraInput : public qeltest::OpenGLDeviceTest
 	{
 	protected:
@@ -314,7 +315,7 @@ namespace
 			qeltest::OpenGLDeviceTest::SetUp();
 			if (HasFatalFailure())
 				return;
-			window = qel::engine.driver->getExposedVideoData().OpenGLLinux.X11Window;
+			window = qeltest::inputWindow();
 			ASSERT_NE(0ul, window);
 			qel::engine.device->getTimer()->stop();
 			qel::engine.smgr->addCubeSceneNode(10);
@@ -331,8 +332,7 @@ namespace
 
 		static void xdotool(const std::string& args)
 		{
-			const std::string command = "xdotool " + args + " >/dev/null 2>&1";
-			ASSERT_EQ(0, std::system(command.c_str())) << command;
+			ASSERT_TRUE(qeltest::sendInput(args)) << args;
 		}
 
 		//! Frames at the current virtual time, with pauses so that X events arrive.

@@ -1,5 +1,6 @@
 // The cloud node: its random templates, the level-of-detail expansion with its limits, the
 // back-to-front sort, the billboards, QelAddClouds, and clouds drawn on OpenGL.
+#include "nodes/qelrandom.h"
 #include "qelbind/CCloudSceneNode.h"
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
@@ -88,10 +89,10 @@ namespace
 		return static_cast<s32>((from - to).getLength() * 10000.0f);
 	}
 
-	//! rand() as the node's shapes expect it: 15 bits.
+	//! The library's random numbers as the node's shapes expect them: 15 bits.
 	int draw15()
 	{
-		return std::rand() % 32768;
+		return qel::random() % 32768;
 	}
 
 	class CloudNode : public qeltest::NullDeviceTest
@@ -205,11 +206,11 @@ namespace
 	TEST_F(CloudNode, RandomTemplatesFollowTheDrawOrderAndNeverSeed)
 	{
 		const s16 n = 7;
-		std::srand(4242);
+		qel::seedRandom(4242);
 		clouds->makeRandomCloud(n);
-		const int after = std::rand();
+		const int after = qel::random();
 
-		std::srand(4242);
+		qel::seedRandom(4242);
 		ASSERT_EQ(u32(n + 50), clouds->CloudTemplates.size());
 		EXPECT_EQ(n, clouds->RootCloudCount);
 		for (int j = 0; j < n + 25; ++j)
@@ -236,7 +237,7 @@ namespace
 			EXPECT_EQ(0.5f, t.childScale);
 		}
 		// Exactly those draws, and no srand of its own: the shared sequence goes on from there.
-		EXPECT_EQ(std::rand(), after);
+		EXPECT_EQ(qel::random(), after);
 	}
 
 	TEST_F(CloudNode, RandomTemplatesStayInTheirRangesAndTheListNeverShrinks)
@@ -628,7 +629,7 @@ namespace
 		for (const auto& c : cases)
 		{
 			SCOPED_TRACE(c.roots);
-			std::srand(2024);
+			qel::seedRandom(2024);
 			clouds->makeRandomCloud(c.roots);
 			moveCamera(c.camera);
 			drawFrame();
@@ -757,7 +758,7 @@ namespace
 	{
 		video::ITexture* texture =
 		    qel::engine.driver->addTexture(core::dimension2du(4, 4), "cloud", video::ECF_A8R8G8B8);
-		std::srand(99);
+		qel::seedRandom(99);
 		// Depth and count read their low 16 bits, signed.
 		const QEL_HANDLE h = QelAddClouds(qel::handle(texture), 25, 0x10001, 0x10000 + 12);
 		ASSERT_NE(0u, h);
@@ -930,7 +931,7 @@ namespace
 
 	TEST_F(CloudsDrawn, AFieldFromQelAddCloudsFillsTheSkyWithGrey)
 	{
-		std::srand(3);
+		qel::seedRandom(3);
 		camera->setPosition({0, 0, -26000});
 		camera->setTarget({0, 0, 0});
 		const QEL_HANDLE h = QelAddClouds(qel::handle(puffTexture()), 10, 2, 60);

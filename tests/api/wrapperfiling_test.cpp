@@ -216,7 +216,8 @@ namespace
 
 	TEST_F(Filing, WorkingDirectoryChangesOnlyToDirectoriesThatExist)
 	{
-		const std::string start = fs::current_path().string();
+		// One form on every platform: forward slashes (Windows: after the drive, C:/...).
+		const std::string start = fs::current_path().generic_string();
 		EXPECT_EQ(start, QelGetWorkingDirectory());
 
 		const fs::path target = fs::canonical(qeltest::outputDir()) / "filing_workdir";
@@ -224,7 +225,7 @@ namespace
 		std::ofstream(target / "note.txt") << "here";
 
 		QelChangeWorkingDirectory(target.string().c_str());
-		EXPECT_EQ(target.string(), QelGetWorkingDirectory());
+		EXPECT_EQ(target.generic_string(), QelGetWorkingDirectory());
 		// Relative names now resolve there.
 		irr::io::IReadFile* file =
 		    qel::engine.device->getFileSystem()->createAndOpenFile("note.txt");
@@ -233,12 +234,12 @@ namespace
 		file->drop();
 
 		QelChangeWorkingDirectory((target / "missing").string().c_str());
-		EXPECT_EQ(target.string(), QelGetWorkingDirectory());
+		EXPECT_EQ(target.generic_string(), QelGetWorkingDirectory());
 		QelChangeWorkingDirectory("");
-		EXPECT_EQ(target.string(), QelGetWorkingDirectory());
+		EXPECT_EQ(target.generic_string(), QelGetWorkingDirectory());
 
 		QelChangeWorkingDirectory("..");
-		EXPECT_EQ(target.parent_path().string(), QelGetWorkingDirectory());
+		EXPECT_EQ(target.parent_path().generic_string(), QelGetWorkingDirectory());
 
 		QelChangeWorkingDirectory(start.c_str());
 		EXPECT_EQ(start, QelGetWorkingDirectory());

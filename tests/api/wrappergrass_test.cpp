@@ -1,6 +1,7 @@
 // The wind generator's noise and wind, the grass patch node on an engine terrain (blades, maps,
 // culling, fall-off, wind bending, buffers) on the null driver, the grass functions, and the
 // grass as OpenGL draws it.
+#include "nodes/qelrandom.h"
 #include "qelbind/CGrassPatchSceneNode.h"
 #include "qelbind/IWindGenerator.h"
 #include "core/qelglobals.h"
@@ -411,10 +412,10 @@ namespace
 		video::IImage* grass = image(129, 129, [](u32, u32) { return uniform(255, 0, 200, 0); });
 
 		CGrassPatchSceneNode* a = patch(ground, {1, 0, 1}, 32, 0.2f, 200, colors, grass, wind());
-		const int afterA = rand();
-		std::rand();
+		const int afterA = qel::random();
+		qel::random();
 		CGrassPatchSceneNode* b = patch(ground, {1, 0, 1}, 32, 0.2f, 200, colors, grass, wind());
-		const int afterB = rand();
+		const int afterB = qel::random();
 		CGrassPatchSceneNode* c = patch(ground, {2, 0, 1}, 32, 0.2f, 200, colors, grass, wind());
 
 		EXPECT_EQ(positions(a), positions(b));
@@ -443,12 +444,12 @@ namespace
 		} cases[] = {{{1, 0, 1}, 101}, {{2, 0, 3}, 203}, {{-1, 0, 5}, static_cast<unsigned>(-95)}};
 		for (const auto& c : cases)
 		{
-			std::srand(7);
+			qel::seedRandom(7);
 			patch(ground, c.grid, 32, 0.2f, 0, full, full, wind());
-			const int first = std::rand(), second = std::rand();
-			std::srand(c.seed);
-			EXPECT_EQ(std::rand(), first) << c.seed;
-			EXPECT_EQ(std::rand(), second) << c.seed;
+			const int first = qel::random(), second = qel::random();
+			qel::seedRandom(c.seed);
+			EXPECT_EQ(qel::random(), first) << c.seed;
+			EXPECT_EQ(qel::random(), second) << c.seed;
 		}
 	}
 

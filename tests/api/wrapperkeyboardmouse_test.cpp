@@ -4,7 +4,11 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <X11/Xlib.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -241,11 +245,10 @@ namespace
 
 	// ---------------------------------------------------------------- real input under X
 
-	//! Runs xdotool against the private X server.
+	//! Real input in xdotool's words (xdotool on X11, SendInput on Windows).
 	void xdo(const std::string& args)
 	{
-		const std::string command = "xdotool " + args;
-		ASSERT_EQ(0, std::system(command.c_str())) << command;
+		ASSERT_TRUE(qeltest::sendInput(args)) << args;
 	}
 
 	//! Lets the engine dispatch what the X server holds for the window.
@@ -260,7 +263,7 @@ namespace
 
 	std::string window()
 	{
-		const unsigned long id = xwin::findWindow("");
+		const unsigned long id = qeltest::inputWindow();
 		EXPECT_NE(0u, id);
 		return std::to_string(id);
 	}
@@ -309,7 +312,18 @@ namespace
 		{
 			xdo(chord.keys);
 			pump();
-			EXPECT_EQ(chord.records, readKeys()) << chord.keys;
+			std::vector<Key> expected = chord.records;
+#if defined(_WIN32)
+			// The engine's Win32 device reads the modifiers' state when the message arrives, X
+			// reports it from before the event: a modifier's own press already carries its
+			// bit, its release no longer does.
+			for (Key& k : expected)
+			{
+				const uint32_t own = k.key == shift ? 1 : k.key == control ? 2 : 0;
+				k.flags = k.direction ? (k.flags | own) : (k.flags & ~own);
+			}
+#endif
+			EXPECT_EQ(expected, readKeys()) << chord.keys;
 		}
 		EXPECT_TRUE(readMice().empty());
 	}
@@ -364,6 +378,14 @@ namespace
 		EXPECT_NEAR(0.25f, x, 0.01f);
 		EXPECT_NEAR(0.75f, y, 0.01f);
 
+#if defined(_WIN32)
+		// Where Windows now has the pointer, relative to the window.
+		POINT pointer = {-1, -1};
+		ASSERT_TRUE(GetCursorPos(&pointer));
+		ScreenToClient(reinterpret_cast<HWND>(static_cast<LONG_PTR>(std::stol(Window))), &pointer);
+		EXPECT_NEAR(Width / 2, pointer.x, 1);
+		EXPECT_NEAR(Height / 2, pointer.y, 1);
+#else
 		// Where the X server now has the pointer, relative to the window.
 		Display* display = XOpenDisplay(nullptr);
 		ASSERT_NE(nullptr, display);
@@ -375,6 +397,7 @@ namespace
 		XCloseDisplay(display);
 		EXPECT_NEAR(Width / 2, winX, 1);
 		EXPECT_NEAR(Height / 2, winY, 1);
+#endif
 
 		x = 0.0f;
 		y = 0.0f;

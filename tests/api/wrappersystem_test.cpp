@@ -51,7 +51,8 @@ namespace
 			std::u16string in(length, u'a');
 			std::wstring out(length, L'a');
 			in[250] = 0xD83D, in[251] = 0xDE00;
-			out[250] = L'\U0001F600', out.erase(251, 1);
+			// One wide character where wchar_t is 32-bit, the same pair where it is UTF-16.
+			out.replace(250, 2, L"\U0001F600");
 			in[length - 1] = 0xD800, out.back() = 0xFFFD;
 			const qel::Wide converted = qel::wide(in.c_str());
 			ASSERT_EQ(out.size(), converted.size()) << length;

@@ -199,11 +199,13 @@ namespace
 			EXPECT_EQ(static_cast<u32>(c.patches * c.patches * quads * quads * 6),
 			          t->DrawBuffer.getIndexBuffer().allocated_size());
 			EXPECT_EQ(static_cast<u32>(c.size * c.size), t->DrawBuffer.getVertexCount());
-			// The patch count sits where the engine's terrain selector reads it.
-			EXPECT_EQ(
-			    c.patches,
-			    *reinterpret_cast<s32*>(
-			        reinterpret_cast<char*>(static_cast<scene::ITerrainSceneNode*>(t)) + 0x140));
+			// The patch count sits where the engine's terrain selector reads it (its own terrain
+			// node's layout: 0x140 with 64-bit pointers, 0x100 with 32-bit ones).
+			const size_t engineOffset = sizeof(void*) == 8 ? 0x140 : 0x100;
+			EXPECT_EQ(c.patches,
+			          *reinterpret_cast<s32*>(
+			              reinterpret_cast<char*>(static_cast<scene::ITerrainSceneNode*>(t)) +
+			              engineOffset));
 			if (c.patches == 0)
 			{
 				EXPECT_FLOAT_EQ(999999.9f, t->getBoundingBox().MinEdge.X);

@@ -29,7 +29,12 @@ namespace
 
 	TEST(Version, SonameAndPkgConfigFollowTheHeader)
 	{
+#if defined(_WIN32)
+		// Windows binds a DLL by its name alone: no version in it (QelGetVersion tells).
+		EXPECT_EQ(std::string("qelbind.dll"), QEL_SONAME);
+#else
 		EXPECT_EQ("libqelbind.so." + std::to_string(QEL_VERSION_MAJOR), QEL_SONAME);
+#endif
 
 		std::ifstream pc(QEL_PKGCONFIG_FILE);
 		ASSERT_TRUE(pc) << QEL_PKGCONFIG_FILE;

@@ -5,8 +5,12 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#if defined(_WIN32)
+#include <cstdlib>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +22,21 @@
 #include <vector>
 
 using namespace irr;
+
+#if defined(_WIN32)
+namespace
+{
+	// The environment as the C runtime the library shares sees it.
+	int setenv(const char* name, const char* value, int)
+	{
+		return _putenv_s(name, value);
+	}
+	int unsetenv(const char* name)
+	{
+		return _putenv_s(name, "");
+	}
+} // namespace
+#endif
 
 namespace
 {
@@ -194,6 +213,8 @@ namespace
 	{
 #if defined(__SANITIZE_ADDRESS__)
 		GTEST_SKIP() << "AddressSanitizer reports a failed allocation instead of throwing";
+#elif defined(_WIN32)
+		GTEST_SKIP() << "tests Linux: the address-space limit is setrlimit's";
 #else
 		// Little room left in the address space: the engine's 1 GB image cannot be allocated.
 		std::ifstream status("/proc/self/status");

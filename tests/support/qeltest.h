@@ -1,5 +1,6 @@
 // Shared test support: a private X server, device fixtures for the null, software and OpenGL
 // drivers, window capture, and a demo runner that behaves like a user with a window manager.
+// One interface, two sides: qeltest_x11.cpp (Linux) and qeltest_win32.cpp (Windows, Wine).
 #ifndef QEL_TEST_SUPPORT_H_INCLUDED
 #define QEL_TEST_SUPPORT_H_INCLUDED
 
@@ -8,9 +9,25 @@
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+// The C runtime of Windows has _putenv_s where POSIX has setenv; tests set their environment the
+// POSIX way on both.
+inline int setenv(const char* name, const char* value, int overwrite)
+{
+	if (!overwrite && std::getenv(name))
+		return 0;
+	return _putenv_s(name, value);
+}
+inline int unsetenv(const char* name)
+{
+	return _putenv_s(name, "");
+}
+#endif
 
 namespace qeltest
 {
@@ -49,6 +66,15 @@ namespace qeltest
 
 	//! The device window's title as the X server holds it, in UTF-8.
 	std::string windowCaption();
+
+	//! Real input as a user gives it, in xdotool's words: "keydown KEY...", "keyup KEY...",
+	//! "mousedown BUTTON", "mouseup BUTTON", "mousemove [--sync] --window ID X Y". X11: xdotool
+	//! against the private X server; Windows: SendInput (keys Up, Down, Left, Right and letters).
+	//! Returns false when it could not be sent.
+	bool sendInput(const std::string& commands);
+
+	//! The device's window as sendInput's --window takes it.
+	unsigned long inputWindow();
 
 	//! True when the pixel is within tolerance of the colour (0xRRGGBB).
 	bool near(uint32_t pixel, uint32_t rgb, int tolerance = 8);

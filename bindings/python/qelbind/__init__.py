@@ -22,10 +22,11 @@ through pointers: leave those arguments out and the call returns them (see the p
 for the rule). Returned strings come back as ``str`` (wide ones decoded from UTF-16), returned
 records as copies.
 
-The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` next to this file, else
-whatever the system's loader finds under that name. The library's checked handles are on unless
-``QEL_CHECK_HANDLES=0`` is in the environment: a removed or wrong-kind handle then raises
-instead of ending the interpreter.
+The library is ``$QELBIND_LIBRARY`` when set, else ``libqelbind.so.1`` (Windows:
+``qelbind.dll``) next to this file, else whatever the system's loader finds under that name. On
+Windows the library's folder is added to the DLL search path, so the engine's ``Irrlicht.dll``
+beside it is found. The library's checked handles are on unless ``QEL_CHECK_HANDLES=0`` is in
+the environment: a removed or wrong-kind handle then raises instead of ending the interpreter.
 """
 import ast as _ast
 import ctypes as _ct
@@ -75,20 +76,36 @@ class QelWarning(RuntimeWarning):
 __all__ += ["QelError", "QelWarning", "set_errors", "get_errors"]
 
 
-def _library_candidates():
+# Windows binds a DLL by its name alone (no version in it).
+WINDOWS_LIBRARY = "qelbind.dll"
+
+
+def _library_path():
     explicit = _os.environ.get("QELBIND_LIBRARY")
     if explicit:
-        return [explicit]
-    beside = _os.path.join(_here, API["soname"])
-    return [beside] if _os.path.exists(beside) else [API["soname"]]
+        return explicit
+    name = WINDOWS_LIBRARY if _os.name == "nt" else API["soname"]
+    beside = _os.path.join(_here, name)
+    return beside if _os.path.exists(beside) else name
+
+
+_dll_directories = []
+
+
+def _load(path):
+    # Windows looks for a DLL's own dependencies in the program's folder and the system's, not
+    # beside the DLL: the engine's Irrlicht.dll next to qelbind.dll needs its folder added.
+    if _os.name == "nt" and _os.path.dirname(path) and hasattr(_os, "add_dll_directory"):
+        _dll_directories.append(_os.add_dll_directory(_os.path.dirname(_os.path.abspath(path))))
+    return _ct.CDLL(path)
 
 
 # The library's checked handles cost a few nanoseconds against the hundreds of any Python call,
 # and turn a removed handle into a refusal instead of a crash; QEL_CHECK_HANDLES=0 opts out.
 _os.environ.setdefault("QEL_CHECK_HANDLES", "1")
-library_path = _library_candidates()[0]
+library_path = _library_path()
 try:
-    lib = _ct.CDLL(library_path)
+    lib = _load(library_path)
 except OSError as _error:
     raise ImportError(
         "qelbind: cannot load the Qelbind library %r (%s). Looked for %s. Set QELBIND_LIBRARY "
@@ -96,7 +113,7 @@ except OSError as _error:
         "libqelbind.so.1), or install the library where the system's loader finds it."
         % (library_path, _error, "$QELBIND_LIBRARY" if _os.environ.get("QELBIND_LIBRARY")
            else "%s next to the package, then the system's loader paths"
-           % _os.path.join(_here, API["soname"])),
+           % _os.path.join(_here, WINDOWS_LIBRARY if _os.name == "nt" else API["soname"])),
         path=library_path) from None
 
 

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Cross-builds the engine and its image libraries for Windows from Debian's source packages.
+#   tools/windows-deps.sh [TRIPLET...]     default: x86_64-w64-mingw32 i686-w64-mingw32
+# Sources come from `apt-get source` (Debian's patches applied) into build-windows/deps/src/;
+# each triplet gets the prefix build-windows/deps/TRIPLET/ with include/, lib/ (static image
+# libraries, the engine's import library libIrrlicht.dll.a) and bin/Irrlicht.dll. A prefix whose
+# stamp names the same source versions and the same recipe is left as it is.
+# QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs.
+#
+# Another library: add its Debian source package to SOURCES and a build_<package> function
+# (dashes and dots as underscores) that installs it into $prefix.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QEL_WINDOWS_BUILD:-$root/build-windows}
+deps="$build/deps"
+cache="$deps/src"
+jobs=${QEL_JOBS:-$(nproc)}
+triplets=("$@")
+[ ${#triplets[@]} -gt 0 ] || triplets=(x86_64-w64-mingw32 i686-w64-mingw32)
+
+# In dependency order: the engine links all the others.
+SOURCES=(zlib bzip2 libpng1.6 libjpeg-turbo irrlicht)
+
+log() { echo "windows-deps: $*" >&2; }
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# apt-get source needs deb-src lines; Debian 12 writes its entries as deb822 .sources files.
+ensure_deb_src() {
+  if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return
+  fi
+  log "adding deb-src entries"
+  $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  $sudo apt-get update -o DPkg::Lock::Timeout=900
+}
+
+# The unpacked source folder of a package (after fetching it once).
+source_dir() {
+  local pkg=$1 dir
+  dir=$(find "$cache" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | sort | tail -n 1)
+  if [ -z "$dir" ]; then
+    ensure_deb_src
+    log "fetching $pkg"
+    (cd "$cache" && apt-get source -qq "$pkg" >/dev/null)
+    dir=$(find "$cache" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | sort | tail -n 1)
+  fi
+  [ -n "$dir" ] || { log "no source for $pkg"; exit 1; }
+  echo "$dir"
+}
+
+version_of() { dpkg-parsechangelog -l "$1/debian/changelog" -S Version; }
+
+# Each build_* function runs in a fresh copy of the source ($work) and installs into $prefix.
+build_zlib() {
+  local objs=()
+  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+           inftrees trees uncompr zutil; do
+    $CC -O2 $CFLAGS -c "$f.c" -o "$f.o"
+    objs+=("$f.o")
+  done
+  $AR rcs "$prefix/lib/libz.a" "${objs[@]}"
+  cp zlib.h zconf.h "$prefix/include/"
+}
+
+build_bzip2() {
+  local objs=()
+  for f in blocksort huffman crctable randtable compress decompress bzlib; do
+    $CC -O2 $CFLAGS -D_FILE_OFFSET_BITS=64 -c "$f.c" -o "$f.o"
+    objs+=("$f.o")
+  done
+  $AR rcs "$prefix/lib/libbz2.a" "${objs[@]}"
+  cp bzlib.h "$prefix/include/"
+}
+
+build_libpng1_6() {
+  local objs=()
+  cp scripts/pnglibconf.h.prebuilt pnglibconf.h
+  for f in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans \
+           pngwio pngwrite pngwtran pngwutil; do
+    $CC -O2 $CFLAGS -I"$prefix/include" -c "$f.c" -o "$f.o"
+    objs+=("$f.o")
+  done
+  $AR rcs "$prefix/lib/libpng.a" "${objs[@]}"
+  cp png.h pngconf.h pnglibconf.h "$prefix/include/"
+}
+
+build_libjpeg_turbo() {
+  # Without SIMD: the assembler parts need NASM, and the engine decodes few and small JPEGs.
+  cmake -S . -B out -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+    -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF -DCMAKE_CROSSCOMPILING_EMULATOR=""
+  cmake --build out -j"$jobs" --target jpeg-static
+  cp out/libjpeg.a "$prefix/lib/libjpeg.a"
+  cp jpeglib.h jmorecfg.h jerror.h out/jconfig.h "$prefix/include/"
+}
+
+build_irrlicht() {
+  cd source/Irrlicht
+  mkdir -p ../../bin/Win32-gcc ../../lib/Win32-gcc
+  # The Makefile's own Windows target; the environment's flags come before its own (+=). The
+  # Direct3D 9 driver needs the DirectX SDK's D3DX, which MinGW-w64 only imitates: left out.
+  # d3dx9d is linked by the Makefile but unused without that driver, so an empty one stands in.
+  $AR rcs "$prefix/lib/libd3dx9d.a"
+  CPPFLAGS="-I$prefix/include" \
+  LDFLAGS="-static -L$prefix/lib -lpng -ljpeg -lz -lbz2" \
+    make -s NDEBUG=1 -j"$jobs" CXX="$CXX" CC="$CC" AR="$AR" sharedlib_win32
+  rm "$prefix/lib/libd3dx9d.a"
+  "${AR%ar}strip" --strip-unneeded -o "$prefix/bin/Irrlicht.dll" ../../bin/Win32-gcc/Irrlicht.dll
+  cp ../../lib/Win32-gcc/libIrrlicht.a "$prefix/lib/libIrrlicht.dll.a"
+  mkdir -p "$prefix/include/irrlicht" "$prefix/share/licenses/irrlicht"
+  cp ../../include/*.h "$prefix/include/irrlicht/"
+  cp ../../debian/copyright "$prefix/share/licenses/irrlicht/copyright"
+  cp ../../readme.txt "$prefix/share/licenses/irrlicht/readme.txt"
+}
+
+# The recipe is part of the stamp: a changed script rebuilds.
+recipe=$(sha256sum "$0" | cut -c1-16)
+
+mkdir -p "$cache"
+declare -A dirs
+want="recipe $recipe"
+for pkg in "${SOURCES[@]}"; do
+  dirs[$pkg]=$(source_dir "$pkg")
+  want+=$'\n'"$pkg $(version_of "${dirs[$pkg]}")"
+done
+
+for triplet in "${triplets[@]}"; do
+  prefix="$deps/$triplet"
+  stamp="$prefix/.stamp"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
+    log "$triplet: up to date ($prefix)"
+    continue
+  fi
+  case $triplet in
+    x86_64-*) toolchain="$root/cmake/toolchain-mingw64.cmake" ;;
+    i686-*) toolchain="$root/cmake/toolchain-mingw32.cmake" ;;
+    *) log "unknown triplet $triplet"; exit 2 ;;
+  esac
+  export CC=$triplet-gcc-posix CXX=$triplet-g++-posix AR=$triplet-ar
+  # As the toolchain files: SSE2 arithmetic on 32-bit too, so results match the 64-bit build.
+  case $triplet in
+    i686-*) export CFLAGS="-msse2 -mfpmath=sse" CXXFLAGS="-msse2 -mfpmath=sse" ;;
+    *) export CFLAGS="" CXXFLAGS="" ;;
+  esac
+  rm -rf "$prefix"
+  mkdir -p "$prefix/include" "$prefix/lib" "$prefix/bin" "$deps/work"
+  for pkg in "${SOURCES[@]}"; do
+    log "$triplet: building $pkg"
+    work="$deps/work/$triplet-$pkg"
+    rm -rf "$work"
+    cp -a "${dirs[$pkg]}" "$work"
+    if ! (cd "$work" && "build_${pkg//[-.]/_}") >"$deps/$triplet-$pkg.log" 2>&1; then
+      tail -n 40 "$deps/$triplet-$pkg.log" >&2
+      log "$triplet: $pkg failed (whole log: $deps/$triplet-$pkg.log)"
+      exit 1
+    fi
+    rm -rf "$work"
+    mkdir -p "$prefix/share/licenses/$pkg"
+    cp "${dirs[$pkg]}/debian/copyright" "$prefix/share/licenses/$pkg/copyright"
+  done
+  echo "$want" >"$stamp"
+  log "$triplet: done ($prefix)"
+done
