@@ -62,11 +62,22 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/FindIrrlicht.cmake ${PROJECT_BINARY_D
 # lib/qelbind/examples/), their media under share/qelbind/; the qelbind-demo launcher runs any of
 # them from where its media are: qelbind-demo demo_skybox, qelbind-demo 01_hello_world.
 #   qel_install_program(TARGET [SUBFOLDER])
+# On Windows, with no such split, each program stands where it reads its media from, as in the
+# build tree: the demos in share/qelbind, the lessons in share/qelbind/examples/bin.
 function(qel_install_program target)
   set_property(GLOBAL APPEND PROPERTY QEL_INSTALLED_TARGETS ${target})
-  install(TARGETS ${target} RUNTIME DESTINATION lib/qelbind/${ARGN} COMPONENT examples)
+  if(WIN32)
+    if(ARGN)
+      set(destination ${CMAKE_INSTALL_DATADIR}/qelbind/${ARGN}/bin)
+    else()
+      set(destination ${CMAKE_INSTALL_DATADIR}/qelbind)
+    endif()
+  else()
+    set(destination lib/qelbind/${ARGN})
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${destination} COMPONENT examples)
 endfunction()
-if(QEL_BUILD_DEMOS)
+if(QEL_BUILD_DEMOS AND NOT WIN32)
   install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/qelbind-demo DESTINATION ${CMAKE_INSTALL_BINDIR}
           COMPONENT examples)
   set(qel_man ${PROJECT_BINARY_DIR}/qelbind-demo.1.gz)

@@ -43,8 +43,10 @@ list(FILTER qel_test_sources EXCLUDE REGEX "/wrapperversion_test\\.cpp$")
 # Every file runs; a case that tests Linux itself (xdotool input to the X server, setrlimit)
 # skips itself on Windows, saying so.
 # Files that test Linux itself are left out: the X input method's typed characters, resident
-# memory read through sysconf and /proc, FIFOs made with mkfifo.
-set(QEL_LINUX_ONLY_TESTS wrappergui_typing_test growth_test regularfile_test)
+# memory read through sysconf and /proc, FIFOs made with mkfifo. The widgets' real-input tests
+# drive the X server with xdotool and wait for their port to SendInput.
+set(QEL_LINUX_ONLY_TESTS wrappergui_typing_test growth_test regularfile_test
+    wrapperguiwidgets_test)
 set(qel_tests "")
 foreach(file ${qel_test_sources})
   get_filename_component(name ${file} NAME_WE)

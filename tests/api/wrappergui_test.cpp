@@ -340,8 +340,9 @@ namespace
 		QelSetGUISpinBoxValue(spin, 12.0f);
 		EXPECT_FLOAT_EQ(10.0f, QelGetGUISpinBoxValue(spin));
 		QelSetGUISpinBoxDecimalPlaces(spin, 1);
-		QelSetGUISpinBoxValue(spin, 3.25f);
-		EXPECT_EQ(u"3.2", text(QelGetGUIText(
+		// Not a tie: glibc and msvcrt round 3.25 to one place differently.
+		QelSetGUISpinBoxValue(spin, 3.26f);
+		EXPECT_EQ(u"3.3", text(QelGetGUIText(
 		                      qel::handle(qel::object<irr::gui::IGUISpinBox>(spin)->getEditBox()))))
 		    << "one decimal place shown";
 

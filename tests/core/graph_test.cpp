@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <future>
 #include <thread>
 
 using namespace irr;
@@ -135,17 +136,22 @@ namespace
 	TEST(GraphStart, AThreadThatStartsTheEngineIsTheOneLetIn)
 	{
 		ASSERT_TRUE(qeltest::ensureDisplay());
-		int started = 0;
-		std::thread first([&] {
-			started = QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0);
+		// The starting thread lives until it stops the engine itself: an ended thread's id may
+		// be given to the next one (glibc does), which would then pass for it.
+		std::promise<int> startedPromise;
+		std::promise<void> stopPromise;
+		std::thread starter([&] {
+			const int started = QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0);
 			QelAddCubeSceneNode(1.f);
+			startedPromise.set_value(started);
+			stopPromise.get_future().wait();
+			QelStop();
 		});
-		first.join();
-		ASSERT_EQ(1, started);
+		ASSERT_EQ(1, startedPromise.get_future().get());
 		const std::string log = qeltest::captureOutput([] { QelAddCubeSceneNode(1.f); });
 		EXPECT_NE(std::string::npos, log.find("called from a thread other")) << log;
-		std::thread last([] { QelStop(); });
-		last.join();
+		stopPromise.set_value();
+		starter.join();
 		EXPECT_EQ(nullptr, qel::engine.device);
 	}
 } // namespace
