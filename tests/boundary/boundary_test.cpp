@@ -277,6 +277,100 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(Table, BeforeStart, ::testing::ValuesIn(everyCase()), caseName);
 
+	//! Valid handles for the per-argument table, made on the running device.
+	[[maybe_unused]] QEL_HANDLE makeNode()
+	{
+		return QelAddCubeSceneNode(10);
+	}
+	[[maybe_unused]] QEL_HANDLE makeMesh()
+	{
+		const QEL_VERT vertices[3] = {};
+		const uint16_t indices[3] = {0, 1, 2};
+		return QelCreateMesh("boundary-triangle", 3, vertices, 3, indices);
+	}
+	[[maybe_unused]] QEL_HANDLE makeTexture()
+	{
+		static int made = 0;
+		const std::string name = "boundary-texture-" + std::to_string(++made);
+		return QelCreateTexture(name.c_str(), 8, 8, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeElement()
+	{
+		static const QEL_WCHAR text[] = {'q', 0};
+		return QelAddStaticText(text, 0, 0, 20, 20, 0, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makePS()
+	{
+		return QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+	}
+	[[maybe_unused]] QEL_HANDLE makeCamera()
+	{
+		return QelAddCamera(0, 0, -10, 0, 0, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeLight()
+	{
+		return QelAddLight(0, 0, 0, 0, 1, 1, 1, 10);
+	}
+	[[maybe_unused]] QEL_HANDLE makeImage()
+	{
+		return QelCreateImage(8, 8, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeGroup()
+	{
+		return QelGetCollisionGroupFromBox(makeNode());
+	}
+
+	//! Valid pointers: buffers larger than any call writes, a short text.
+	float floats[64];
+	int ints[64];
+	QEL_VECTOR vector;
+	const char text[] = "qel";
+	const QEL_WCHAR wide[] = {'q', 'e', 'l', 0};
+
+	std::string capture(const std::function<void()>& call)
+	{
+		return qeltest::captureOutput(call);
+	}
+
+	struct SArgumentCase
+	{
+		const char* Name;
+		const char* Argument;
+		bool Optional;
+		std::string (*Call)();
+	};
+
+	const SArgumentCase argumentCases[] = {
+#define QEL_ARG_CASE(name, argument, optional, call) {name, argument, optional, call},
+#include "boundary_arguments.inc"
+#undef QEL_ARG_CASE
+	};
+
+	class OneArgumentZero : public qeltest::NullDeviceTest,
+	                        public ::testing::WithParamInterface<SArgumentCase>
+	{
+	};
+
+	//! One handle or pointer 0 or NULL, the others valid: an optional one is taken as "none"
+	//! without a line, a required one is refused with exactly one.
+	TEST_P(OneArgumentZero, OptionalTakenRequiredRefused)
+	{
+		const SArgumentCase& c = GetParam();
+		const std::string printed = c.Call();
+		const std::string prefix = std::string(c.Name) + ": ";
+		if (c.Optional)
+			EXPECT_EQ(0, linesStartingWith(printed, prefix)) << c.Argument << " optional\n"
+			                                                 << printed;
+		else
+			EXPECT_EQ(1, linesStartingWith(printed, prefix)) << c.Argument << " required\n"
+			                                                 << printed;
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Table, OneArgumentZero, ::testing::ValuesIn(argumentCases),
+	                         [](const ::testing::TestParamInfo<SArgumentCase>& info) {
+		                         return std::string(info.param.Name) + "_" + info.param.Argument;
+	                         });
+
 	TEST(AfterStop, EveryCallIsRefusedWithOneLine)
 	{
 		ASSERT_EQ(1, QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0));
