@@ -319,11 +319,75 @@ namespace
 	{
 		return QelGetCollisionGroupFromBox(makeNode());
 	}
+	[[maybe_unused]] QEL_HANDLE makeCombined()
+	{
+		return QelCreateCombinedCollisionGroup();
+	}
+	[[maybe_unused]] QEL_HANDLE makeDome()
+	{
+		return QelAddSkyDomeToScene(0, 8u, 4u, 1, 1, 100);
+	}
+	[[maybe_unused]] QEL_HANDLE makeZone()
+	{
+		return QelAddZoneManager(0, 100);
+	}
+
+	enum EWidget
+	{
+		LIST,
+		TABLE,
+		MENU,
+		SCROLLBAR,
+		TREE,
+		TABS,
+		WINDOW,
+		TOOLBAR,
+		BUTTON,
+		CHECKBOX,
+		EDITBOX,
+		SPINBOX,
+		COMBOBOX
+	};
+	[[maybe_unused]] QEL_HANDLE makeWidget(EWidget kind)
+	{
+		switch (kind)
+		{
+		case LIST:
+			return QelAddGUIListBox(0, 0, 50, 50, 0, -1, 0);
+		case TABLE:
+			return QelAddGUITable(0, 0, 50, 50, 0, -1, 0);
+		case MENU:
+			return QelAddGUIContextMenu(0, 0, 50, 50, 0, -1);
+		case SCROLLBAR:
+			return QelAddGUIScrollBar(1, 0, 0, 50, 10, 0, -1);
+		case TREE:
+			return QelAddGUITreeView(0, 0, 50, 50, 0, -1, 0);
+		case TABS:
+			return QelAddGUITabControl(0, 0, 50, 50, 0, 0, 0, -1);
+		case WINDOW:
+			return QelAddGUIWindow(0, 0, 50, 50, 0, nullptr, 0, -1);
+		case TOOLBAR:
+			return QelAddGUIToolBar(0, -1);
+		case BUTTON:
+			return QelAddGUIButton(0, 0, 50, 50, 0, -1, nullptr, nullptr);
+		case CHECKBOX:
+			return QelAddGUICheckBox(0, 0, 0, 50, 50, 0, -1, nullptr);
+		case EDITBOX:
+			return QelAddGUIEditBox(nullptr, 0, 0, 50, 50, 0, 0, -1);
+		case SPINBOX:
+			return QelAddGUISpinBox(0, 0, 0, 50, 50, 0, 0, -1);
+		case COMBOBOX:
+			return QelAddGUIComboBox(0, 0, 50, 50, 0, -1);
+		}
+		return 0;
+	}
 
 	//! Valid pointers: buffers larger than any call writes, a short text.
 	float floats[64];
 	int ints[64];
 	QEL_VECTOR vector;
+	QEL_VERT vertices[64];
+	uint16_t indices[64];
 	const char text[] = "qel";
 	const QEL_WCHAR wide[] = {'q', 'e', 'l', 0};
 
@@ -357,7 +421,8 @@ namespace
 	{
 		const SArgumentCase& c = GetParam();
 		const std::string printed = c.Call();
-		const std::string prefix = std::string(c.Name) + ": ";
+		const std::string prefix =
+		    skyDomePainters.count(c.Name) ? "Skydome: No node" : std::string(c.Name) + ": ";
 		if (c.Optional)
 			EXPECT_EQ(0, linesStartingWith(printed, prefix)) << c.Argument << " optional\n"
 			                                                 << printed;

@@ -53,12 +53,23 @@ HANDLE_FACTORY = {
     "node": "makeNode()", "parent": "makeNode()", "mesh": "makeMesh()",
     "texture": "makeTexture()", "element": "makeElement()", "ps": "makePS()",
     "camera": "makeCamera()", "light": "makeLight()", "image": "makeImage()",
-    "group": "makeGroup()",
+    "group": "makeGroup()", "selector": "makeGroup()", "combined": "makeCombined()",
+    "child": "makeNode()", "list": "makeWidget(LIST)", "table": "makeWidget(TABLE)",
+    "menu": "makeWidget(MENU)", "bar": "makeWidget(SCROLLBAR)", "tree": "makeWidget(TREE)",
+    "tabControl": "makeWidget(TABS)", "window": "makeWidget(WINDOW)",
+    "toolBar": "makeWidget(TOOLBAR)", "button": "makeWidget(BUTTON)", "dome": "makeDome()",
+    "zone": "makeZone()",
 }
+for face in ("face0", "face1", "face2", "face3", "face4", "face5", "top", "bottom", "left",
+             "right", "front", "back", "pressedTexture", "texture1", "texture2"):
+    HANDLE_FACTORY[face] = "makeTexture()"
+BOXES = {"CheckBox": "makeWidget(CHECKBOX)", "EditBox": "makeWidget(EDITBOX)",
+         "SpinBox": "makeWidget(SPINBOX)", "ComboBox": "makeWidget(COMBOBOX)"}
 POINTER_VALUE = {
     "float*": "floats", "int*": "ints", "const float*": "floats",
     "const QEL_VECTOR*": "&vector", "QEL_VECTOR*": "&vector",
-    "const char*": "text", "const QEL_WCHAR*": "wide",
+    "const char*": "text", "const QEL_WCHAR*": "wide", "const QEL_VERT*": "vertices",
+    "QEL_VERT*": "vertices", "const uint16_t*": "indices", "uint16_t*": "indices",
 }
 # Calls whose other arguments a factory cannot make valid: files that must exist on disk, the
 # sound device, calls that end the device or block.
@@ -76,6 +87,8 @@ def factory(function, param):
     if kind == "QEL_HANDLE":
         if name == "parent" and "GUI" in function["name"]:
             return "makeElement()"
+        if name == "box":
+            return next((v for k, v in BOXES.items() if k in function["name"]), None)
         return HANDLE_FACTORY.get(name)
     if kind.endswith("*"):
         if name in POINTER_BY_NAME:
@@ -94,10 +107,10 @@ def per_argument(f):
     slots = [i for i, p in enumerate(f["params"])
              if p["type"] == "QEL_HANDLE" or p["type"].endswith("*")]
     values = {i: factory(f, f["params"][i]) for i in slots}
-    if not slots or any(v is None for v in values.values()):
-        return []
     lines = []
-    for zero in slots:
+    # An argument is tried when every other one can be made valid (so a call with a single
+    # handle or pointer is always tried).
+    for zero in [z for z in slots if all(values[i] for i in slots if i != z)]:
         made = ["QEL_HANDLE h%d = %s;" % (i, values[i]) for i in slots
                 if i != zero and f["params"][i]["type"] == "QEL_HANDLE"]
         args = []
