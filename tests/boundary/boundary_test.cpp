@@ -327,6 +327,18 @@ namespace
 	{
 		return QelAddSkyDomeToScene(0, 8u, 4u, 1, 1, 100);
 	}
+	[[maybe_unused]] QEL_HANDLE makeTile()
+	{
+		return QelAddTerrainTile(QelCreateImage(32, 32, 0), 17, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0,
+		                         1, 17);
+	}
+	//! One node, for the calls that take an array of them (count 1).
+	[[maybe_unused]] const QEL_HANDLE* nodeList()
+	{
+		static QEL_HANDLE list[1];
+		list[0] = makeNode();
+		return list;
+	}
 	[[maybe_unused]] QEL_HANDLE makeZone()
 	{
 		return QelAddZoneManager(0, 100);

@@ -58,7 +58,7 @@ HANDLE_FACTORY = {
     "menu": "makeWidget(MENU)", "bar": "makeWidget(SCROLLBAR)", "tree": "makeWidget(TREE)",
     "tabControl": "makeWidget(TABS)", "window": "makeWidget(WINDOW)",
     "toolBar": "makeWidget(TOOLBAR)", "button": "makeWidget(BUTTON)", "dome": "makeDome()",
-    "zone": "makeZone()",
+    "zone": "makeZone()", "tile": "makeTile()", "neighbour": "makeTile()",
 }
 for face in ("face0", "face1", "face2", "face3", "face4", "face5", "top", "bottom", "left",
              "right", "front", "back", "pressedTexture", "texture1", "texture2"):
@@ -69,7 +69,7 @@ POINTER_VALUE = {
     "float*": "floats", "int*": "ints", "const float*": "floats",
     "const QEL_VECTOR*": "&vector", "QEL_VECTOR*": "&vector",
     "const char*": "text", "const QEL_WCHAR*": "wide", "const QEL_VERT*": "vertices",
-    "QEL_VERT*": "vertices", "const uint16_t*": "indices", "uint16_t*": "indices",
+    "QEL_VERT*": "vertices", "const QEL_HANDLE*": "nodeList()", "const int*": "ints", "const uint16_t*": "indices", "uint16_t*": "indices",
 }
 # Calls whose other arguments a factory cannot make valid: files that must exist on disk, the
 # sound device, calls that end the device or block.
