@@ -448,6 +448,44 @@ namespace
 		                         return std::string(info.param.Name) + "_" + info.param.Argument;
 	                         });
 
+	struct SEdgeCase
+	{
+		const char* Name;
+		const char* Argument;
+		const char* Value;
+		void (*Call)();
+	};
+
+	const SEdgeCase edgeCases[] = {
+#define QEL_EDGE_CASE(name, argument, value, call) {name, argument, value, call},
+#include "boundary_edges.inc"
+#undef QEL_EDGE_CASE
+	};
+
+	class SizeAtItsEdge : public qeltest::NullDeviceTest,
+	                      public ::testing::WithParamInterface<SEdgeCase>
+	{
+	};
+
+	//! A size or count of 2^31 - 1, 2^32 - 1 or -1 is refused or bounded: the call returns, in
+	//! bounded time and memory, and the device goes on.
+	TEST_P(SizeAtItsEdge, RefusedOrBounded)
+	{
+		const SEdgeCase& c = GetParam();
+		capture(c.Call);
+		qeltest::frames(1);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Table, SizeAtItsEdge, ::testing::ValuesIn(edgeCases),
+	                         [](const ::testing::TestParamInfo<SEdgeCase>& info) {
+		                         std::string value = info.param.Value;
+		                         for (char& ch : value)
+			                         if (ch == '-')
+				                         ch = 'm';
+		                         return std::string(info.param.Name) + "_" + info.param.Argument +
+		                                "_" + value;
+	                         });
+
 	TEST(AfterStop, EveryCallIsRefusedWithOneLine)
 	{
 		ASSERT_EQ(1, QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0));
