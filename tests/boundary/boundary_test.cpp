@@ -1,6 +1,8 @@
 // Every exported function, called with 0 for each handle and NULL for each pointer (and plausible
 // other arguments), before QelStart, after QelStop and on a running device: none may crash, each
-// refusal returns the failure value and says why in one line naming the function.
+// refusal returns the failure value and says why in one line naming the function. A second table
+// sets one handle or pointer at a time to 0/NULL with the others valid, so each argument's mark
+// (optional or required) is checked on its own; a third tries sizes and counts at their edges.
 #include "qeltest.h"
 
 #include <cstdio>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the boundary test's table from the interface description: one entry per exported
 function, calling it with 0 for every handle, NULL for every pointer and a plausible value for
-every other argument, and telling the test what the call returned."""
+every other argument, and telling the test what the call returned; beside it the per-argument
+table (boundary_arguments.inc) and the size-edge table (boundary_edges.inc)."""
 import json
 import sys
 
