@@ -1,6 +1,8 @@
 // Every exported function, called with 0 for each handle and NULL for each pointer (and plausible
 // other arguments), before QelStart, after QelStop and on a running device: none may crash, each
-// refusal returns the failure value and says why in one line naming the function.
+// refusal returns the failure value and says why in one line naming the function. A second table
+// sets one handle or pointer at a time to 0/NULL with the others valid, so each argument's mark
+// (optional or required) is checked on its own; a third tries sizes and counts at their edges.
 #include "qeltest.h"
 
 #include <cstdio>
@@ -276,6 +278,215 @@ namespace
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Table, BeforeStart, ::testing::ValuesIn(everyCase()), caseName);
+
+	//! Valid handles for the per-argument table, made on the running device.
+	[[maybe_unused]] QEL_HANDLE makeNode()
+	{
+		return QelAddCubeSceneNode(10);
+	}
+	[[maybe_unused]] QEL_HANDLE makeMesh()
+	{
+		const QEL_VERT vertices[3] = {};
+		const uint16_t indices[3] = {0, 1, 2};
+		return QelCreateMesh("boundary-triangle", 3, vertices, 3, indices);
+	}
+	[[maybe_unused]] QEL_HANDLE makeTexture()
+	{
+		static int made = 0;
+		const std::string name = "boundary-texture-" + std::to_string(++made);
+		return QelCreateTexture(name.c_str(), 8, 8, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeElement()
+	{
+		static const QEL_WCHAR text[] = {'q', 0};
+		return QelAddStaticText(text, 0, 0, 20, 20, 0, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makePS()
+	{
+		return QelAddParticleSystemToScene(0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+	}
+	[[maybe_unused]] QEL_HANDLE makeCamera()
+	{
+		return QelAddCamera(0, 0, -10, 0, 0, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeLight()
+	{
+		return QelAddLight(0, 0, 0, 0, 1, 1, 1, 10);
+	}
+	[[maybe_unused]] QEL_HANDLE makeImage()
+	{
+		return QelCreateImage(8, 8, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeGroup()
+	{
+		return QelGetCollisionGroupFromBox(makeNode());
+	}
+	[[maybe_unused]] QEL_HANDLE makeCombined()
+	{
+		return QelCreateCombinedCollisionGroup();
+	}
+	[[maybe_unused]] QEL_HANDLE makeDome()
+	{
+		return QelAddSkyDomeToScene(0, 8u, 4u, 1, 1, 100);
+	}
+	[[maybe_unused]] QEL_HANDLE makeTile()
+	{
+		return QelAddTerrainTile(QelCreateImage(32, 32, 0), 17, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0,
+		                         1, 17);
+	}
+	//! One node, for the calls that take an array of them (count 1).
+	[[maybe_unused]] const QEL_HANDLE* nodeList()
+	{
+		static QEL_HANDLE list[1];
+		list[0] = makeNode();
+		return list;
+	}
+	[[maybe_unused]] QEL_HANDLE makeZone()
+	{
+		return QelAddZoneManager(0, 100);
+	}
+
+	enum EWidget
+	{
+		LIST,
+		TABLE,
+		MENU,
+		SCROLLBAR,
+		TREE,
+		TABS,
+		WINDOW,
+		TOOLBAR,
+		BUTTON,
+		CHECKBOX,
+		EDITBOX,
+		SPINBOX,
+		COMBOBOX
+	};
+	[[maybe_unused]] QEL_HANDLE makeWidget(EWidget kind)
+	{
+		switch (kind)
+		{
+		case LIST:
+			return QelAddGUIListBox(0, 0, 50, 50, 0, -1, 0);
+		case TABLE:
+			return QelAddGUITable(0, 0, 50, 50, 0, -1, 0);
+		case MENU:
+			return QelAddGUIContextMenu(0, 0, 50, 50, 0, -1);
+		case SCROLLBAR:
+			return QelAddGUIScrollBar(1, 0, 0, 50, 10, 0, -1);
+		case TREE:
+			return QelAddGUITreeView(0, 0, 50, 50, 0, -1, 0);
+		case TABS:
+			return QelAddGUITabControl(0, 0, 50, 50, 0, 0, 0, -1);
+		case WINDOW:
+			return QelAddGUIWindow(0, 0, 50, 50, 0, nullptr, 0, -1);
+		case TOOLBAR:
+			return QelAddGUIToolBar(0, -1);
+		case BUTTON:
+			return QelAddGUIButton(0, 0, 50, 50, 0, -1, nullptr, nullptr);
+		case CHECKBOX:
+			return QelAddGUICheckBox(0, 0, 0, 50, 50, 0, -1, nullptr);
+		case EDITBOX:
+			return QelAddGUIEditBox(nullptr, 0, 0, 50, 50, 0, 0, -1);
+		case SPINBOX:
+			return QelAddGUISpinBox(0, 0, 0, 50, 50, 0, 0, -1);
+		case COMBOBOX:
+			return QelAddGUIComboBox(0, 0, 50, 50, 0, -1);
+		}
+		return 0;
+	}
+
+	//! Valid pointers: buffers larger than any call writes, a short text.
+	float floats[64];
+	int ints[64];
+	QEL_VECTOR vector;
+	QEL_VERT vertices[64];
+	uint16_t indices[64];
+	const char text[] = "qel";
+	const QEL_WCHAR wide[] = {'q', 'e', 'l', 0};
+
+	std::string capture(const std::function<void()>& call)
+	{
+		return qeltest::captureOutput(call);
+	}
+
+	struct SArgumentCase
+	{
+		const char* Name;
+		const char* Argument;
+		bool Optional;
+		std::string (*Call)();
+	};
+
+	const SArgumentCase argumentCases[] = {
+#define QEL_ARG_CASE(name, argument, optional, call) {name, argument, optional, call},
+#include "boundary_arguments.inc"
+#undef QEL_ARG_CASE
+	};
+
+	class OneArgumentZero : public qeltest::NullDeviceTest,
+	                        public ::testing::WithParamInterface<SArgumentCase>
+	{
+	};
+
+	//! One handle or pointer 0 or NULL, the others valid: an optional one is taken as "none"
+	//! without a line, a required one is refused with exactly one.
+	TEST_P(OneArgumentZero, OptionalTakenRequiredRefused)
+	{
+		const SArgumentCase& c = GetParam();
+		const std::string printed = c.Call();
+		const std::string prefix =
+		    skyDomePainters.count(c.Name) ? "Skydome: No node" : std::string(c.Name) + ": ";
+		if (c.Optional)
+			EXPECT_EQ(0, linesStartingWith(printed, prefix)) << c.Argument << " optional\n"
+			                                                 << printed;
+		else
+			EXPECT_EQ(1, linesStartingWith(printed, prefix)) << c.Argument << " required\n"
+			                                                 << printed;
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Table, OneArgumentZero, ::testing::ValuesIn(argumentCases),
+	                         [](const ::testing::TestParamInfo<SArgumentCase>& info) {
+		                         return std::string(info.param.Name) + "_" + info.param.Argument;
+	                         });
+
+	struct SEdgeCase
+	{
+		const char* Name;
+		const char* Argument;
+		const char* Value;
+		void (*Call)();
+	};
+
+	const SEdgeCase edgeCases[] = {
+#define QEL_EDGE_CASE(name, argument, value, call) {name, argument, value, call},
+#include "boundary_edges.inc"
+#undef QEL_EDGE_CASE
+	};
+
+	class SizeAtItsEdge : public qeltest::NullDeviceTest,
+	                      public ::testing::WithParamInterface<SEdgeCase>
+	{
+	};
+
+	//! A size or count of 2^31 - 1, 2^32 - 1 or -1 is refused or bounded: the call returns, in
+	//! bounded time and memory, and the device goes on.
+	TEST_P(SizeAtItsEdge, RefusedOrBounded)
+	{
+		const SEdgeCase& c = GetParam();
+		capture(c.Call);
+		qeltest::frames(1);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Table, SizeAtItsEdge, ::testing::ValuesIn(edgeCases),
+	                         [](const ::testing::TestParamInfo<SEdgeCase>& info) {
+		                         std::string value = info.param.Value;
+		                         for (char& ch : value)
+			                         if (ch == '-')
+				                         ch = 'm';
+		                         return std::string(info.param.Name) + "_" + info.param.Argument +
+		                                "_" + value;
+	                         });
 
 	TEST(AfterStop, EveryCallIsRefusedWithOneLine)
 	{

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the boundary test's table from the interface description: one entry per exported
 function, calling it with 0 for every handle, NULL for every pointer and a plausible value for
-every other argument, and telling the test what the call returned."""
+every other argument, and telling the test what the call returned; beside it the per-argument
+table (boundary_arguments.inc) and the size-edge table (boundary_edges.inc)."""
 import json
 import sys
 
@@ -46,6 +47,139 @@ def accepts_none(function):
                if p["type"] == "QEL_HANDLE" or p["type"].endswith("*"))
 
 
+# The per-argument table: each handle or pointer argument set to 0 or NULL in turn, the others
+# valid. A valid handle comes from a small factory in the test, chosen by the parameter's name
+# (GUI calls take an element as parent); a valid pointer is a local buffer or a short text.
+HANDLE_FACTORY = {
+    "node": "makeNode()", "parent": "makeNode()", "mesh": "makeMesh()",
+    "texture": "makeTexture()", "element": "makeElement()", "ps": "makePS()",
+    "camera": "makeCamera()", "light": "makeLight()", "image": "makeImage()",
+    "group": "makeGroup()", "selector": "makeGroup()", "combined": "makeCombined()",
+    "child": "makeNode()", "list": "makeWidget(LIST)", "table": "makeWidget(TABLE)",
+    "menu": "makeWidget(MENU)", "bar": "makeWidget(SCROLLBAR)", "tree": "makeWidget(TREE)",
+    "tabControl": "makeWidget(TABS)", "window": "makeWidget(WINDOW)",
+    "toolBar": "makeWidget(TOOLBAR)", "button": "makeWidget(BUTTON)", "dome": "makeDome()",
+    "zone": "makeZone()", "tile": "makeTile()", "neighbour": "makeTile()",
+}
+for face in ("face0", "face1", "face2", "face3", "face4", "face5", "top", "bottom", "left",
+             "right", "front", "back", "pressedTexture", "texture1", "texture2"):
+    HANDLE_FACTORY[face] = "makeTexture()"
+BOXES = {"CheckBox": "makeWidget(CHECKBOX)", "EditBox": "makeWidget(EDITBOX)",
+         "SpinBox": "makeWidget(SPINBOX)", "ComboBox": "makeWidget(COMBOBOX)"}
+POINTER_VALUE = {
+    "float*": "floats", "int*": "ints", "const float*": "floats",
+    "const QEL_VECTOR*": "&vector", "QEL_VECTOR*": "&vector",
+    "const char*": "text", "const QEL_WCHAR*": "wide", "const QEL_VERT*": "vertices",
+    "QEL_VERT*": "vertices", "const QEL_HANDLE*": "nodeList()", "const int*": "ints", "const uint16_t*": "indices", "uint16_t*": "indices",
+}
+# Calls whose other arguments a factory cannot make valid: files that must exist on disk, the
+# sound device, calls that end the device or block.
+SKIP_PER_ARGUMENT = {
+    "QelStop",             # ends the device the other cases need
+    "QelSetLogCallback",   # the only parameter; its NULL is the documented default
+}
+POINTER_BY_NAME = {"startFolder": '"."'}  # a folder that exists
+FILE_NAMES = {"file", "filename", "heightmap", "vertexFile", "pixelFile", "directory", "archive"}
+
+
+def factory(function, param):
+    """The expression that makes a valid value of the parameter, or None."""
+    kind, name = param["type"], param["name"]
+    if kind == "QEL_HANDLE":
+        if name == "parent" and "GUI" in function["name"]:
+            return "makeElement()"
+        if name == "box":
+            return next((v for k, v in BOXES.items() if k in function["name"]), None)
+        return HANDLE_FACTORY.get(name)
+    if kind.endswith("*"):
+        if name in POINTER_BY_NAME:
+            return POINTER_BY_NAME[name]
+        if name in FILE_NAMES:
+            return None
+        return POINTER_VALUE.get(kind)
+    return None
+
+
+def per_argument(f):
+    """The case lines for one function: one per handle or pointer argument, or none when a
+    factory cannot make all of them valid."""
+    if f["name"] in SKIP_PER_ARGUMENT or f["family"] in ("sound", "joysticks"):
+        return []
+    slots = [i for i, p in enumerate(f["params"])
+             if p["type"] == "QEL_HANDLE" or p["type"].endswith("*")]
+    values = {i: factory(f, f["params"][i]) for i in slots}
+    lines = []
+    # An argument is tried when every other one can be made valid (so a call with a single
+    # handle or pointer is always tried).
+    for zero in [z for z in slots if all(values[i] for i in slots if i != z)]:
+        made = ["QEL_HANDLE h%d = %s;" % (i, values[i]) for i in slots
+                if i != zero and f["params"][i]["type"] == "QEL_HANDLE"]
+        args = []
+        for i, p in enumerate(f["params"]):
+            if i == zero:
+                args.append("QEL_HANDLE(0)" if p["type"] == "QEL_HANDLE" else "nullptr")
+            elif i in values:
+                args.append("h%d" % i if p["type"] == "QEL_HANDLE" else values[i])
+            else:
+                args.append(argument(p))
+        param = f["params"][zero]
+        lines.append('QEL_ARG_CASE("%s", "%s", %s, [] { %s return capture([&] { %s(%s); }); })'
+                     % (f["name"], param["name"],
+                        "true" if param["need"] == "optional" else "false", " ".join(made),
+                        f["name"], ", ".join(args)))
+    return lines
+
+
+# The size and count parameters tried at the edges of their 32 bits, the other arguments valid:
+# each call must refuse or bound the value, never crash, hang or allocate without limit.
+SIZE_NAMES = {
+    "count", "vertexCount", "indexCount", "keyMapSize", "size", "tileSize", "patchSize",
+    "polyCount", "horizontalRes", "verticalRes", "coneSegments", "cylinderSegments", "gridX",
+    "gridZ", "density", "maxDensity", "rate", "smoothing", "maxLOD", "length", "width",
+    "height", "tileCountX", "tileCountY", "lightsPerNode", "max_depth", "levelOfDetail",
+}
+EDGES = {"int": ("2147483647", "-1"), "unsigned int": ("2147483647u", "4294967295u")}
+SKIP_NEAR_LIMIT = {
+    "QelStart",  # a window of 2^31 pixels is the display server's to refuse
+    # count is the length of the caller's arrays, which the library cannot see: a count past
+    # them is the caller reading or writing past its own memory.
+    "QelSetNodePositions", "QelSetNodeRotations", "QelSetNodeScales", "QelGetNodePositions",
+    "QelGetNodeRotations", "QelGetNodeScales", "QelSetNodeVisibilities",
+}
+
+
+def near_limit(f):
+    """The case lines trying each size parameter at its edges, when every handle and pointer
+    can be made valid."""
+    if f["name"] in SKIP_NEAR_LIMIT or f["family"] in ("sound", "joysticks"):
+        return []
+    values = {}
+    for i, p in enumerate(f["params"]):
+        if p["type"] == "QEL_HANDLE" or p["type"].endswith("*"):
+            values[i] = factory(f, p)
+            if values[i] is None:
+                return []
+    lines = []
+    for edge_at, p in enumerate(f["params"]):
+        if p["name"] not in SIZE_NAMES or p["type"] not in EDGES:
+            continue
+        for edge in EDGES[p["type"]]:
+            made = ["QEL_HANDLE h%d = %s;" % (i, v) for i, v in values.items()
+                    if f["params"][i]["type"] == "QEL_HANDLE"]
+            args = []
+            for i, q in enumerate(f["params"]):
+                if i == edge_at:
+                    args.append(edge)
+                elif i in values:
+                    args.append("h%d" % i if q["type"] == "QEL_HANDLE" else values[i])
+                else:
+                    args.append(argument(q))
+            lines.append('QEL_EDGE_CASE("%s", "%s", "%s", [] { %s %s(%s); })'
+                         % (f["name"], p["name"], edge.rstrip("u"), " ".join(made), f["name"],
+                            ", ".join(args)))
+    return lines
+
+
 def main(description, output):
     functions = [f for f in json.load(open(description))["functions"]
                  if not f.get("inline") and f["name"] != "QelStart"]
@@ -66,6 +200,15 @@ def main(description, output):
                      % (f["name"], f["family"], nulls(f), "true" if accepts_none(f) else "false",
                         body))
     open(output, "w").write("\n".join(lines) + "\n")
+    arguments = ["// Generated by tests/boundary/gencases.py: function, the argument set to 0,",
+                 "// whether it is optional, the call with the others valid (what it printed)."]
+    for f in functions:
+        arguments += per_argument(f)
+    open(output.replace("cases.inc", "arguments.inc"), "w").write("\n".join(arguments) + "\n")
+    edges = ["// Generated by tests/boundary/gencases.py: function, parameter, value, the call."]
+    for f in functions:
+        edges += near_limit(f)
+    open(output.replace("cases.inc", "edges.inc"), "w").write("\n".join(edges) + "\n")
 
 
 if __name__ == "__main__":
