@@ -28,7 +28,7 @@ demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube 
 03_movement|examples/bin|examples/03_movement/main.c|Lesson 03|50|animators and keys from the input queue
 04_2d_graphics|examples/bin|examples/04_2d_graphics/main.c|Lesson 04|50|2D images tinted and scaled, fonts, a rectangle
 05_collision|examples/bin|examples/05_collision/main.c|Lesson 05|50|collision response and picking
-06_water_particles_shadows|examples/bin|examples/06_water_particles_shadows/main.c|Lesson 06|50|water, particles, a stencil shadow
+06_water_particles_shadows|examples/bin|examples/06_water_particles_shadows/main.c|Lesson 06|200|water, particles, a stencil shadow
 07_shaders|examples/bin|examples/07_shaders/main.c|Lesson 07|50|GLSL shader materials
 08_per_pixel_lighting|examples/bin|examples/08_per_pixel_lighting/main.c|Lesson 08|50|normal and parallax mapping
 09_terrain|examples/bin|examples/09_terrain/main.c|Lesson 09|50|a heightmap terrain with a detail map

@@ -55,6 +55,9 @@ int main(int argc, char** argv)
 		QelSetNodeMaterialTexture(cube, target, 0);
 	QEL_HANDLE camera = QelAddFPSCamera(0, 100, 500, -1, 0, 0, 0, 0);
 	QelSetNodePosition(camera, -50, 50, -150);
+	/* Turned down to the cube and the fairy, as the tutorial's player turns it with the mouse:
+	 * looking straight ahead, the cube is out of sight. */
+	QelSetCameraTarget(camera, -65, 10, -100);
 	QelHideMouse();
 
 	while (QelRunning())

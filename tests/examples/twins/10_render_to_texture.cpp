@@ -43,6 +43,7 @@ int main(int argc, char** argv)
 		test->setMaterialTexture(0, rt);
 	scene::ICameraSceneNode* fpsCamera = smgr->addCameraSceneNodeFPS();
 	fpsCamera->setPosition(core::vector3df(-50, 50, -150));
+	fpsCamera->setTarget(core::vector3df(-65, 10, -100));
 	device->getCursorControl()->setVisible(false);
 
 	while (device->run())
