@@ -522,38 +522,38 @@ def _check(name, pname, kind, lo, hi, value):
                             % (name, pname, _what(value)))
 
 
-def _diagnose(spec, values):
-    name, params = spec
+def _diagnose(form, values):
+    name, params = form
     for (pname, kind, lo, hi), value in zip(params, values):
         _check(name, pname, kind, lo, hi, value)
 
 
-def _handle(spec, index, value):
+def _handle(form, index, value):
     if value is None:
         return 0
-    pname, kind, lo, hi = spec[1][index]
-    _check(spec[0], pname, kind, lo, hi, value)
+    pname, kind, lo, hi = form[1][index]
+    _check(form[0], pname, kind, lo, hi, value)
     return int(value)
 
 
-def _text(spec, index, value):
+def _text(form, index, value):
     if value is None or isinstance(value, bytes):
         return value
     if isinstance(value, str):
         return value.encode("utf-8")
     if isinstance(value, _os.PathLike):
         return _os.fsencode(value)
-    pname, kind, lo, hi = spec[1][index]
-    _check(spec[0], pname, kind, lo, hi, value)
+    pname, kind, lo, hi = form[1][index]
+    _check(form[0], pname, kind, lo, hi, value)
 
 
-def _wide(spec, index, value):
+def _wide(form, index, value):
     if value is None:
         return None
     if isinstance(value, str):
         return value.encode("utf-16-le", "surrogatepass") + b"\0\0"
-    pname, kind, lo, hi = spec[1][index]
-    _check(spec[0], pname, kind, lo, hi, value)
+    pname, kind, lo, hi = form[1][index]
+    _check(form[0], pname, kind, lo, hi, value)
 
 
 def _arity(fn, given):
@@ -695,11 +695,11 @@ def _buffer_element(ctype):
     return ct, name, size, formats
 
 
-def _array(spec, index, value, count, element, width, writable):
+def _array(form, index, value, count, element, width, writable):
     """A list or buffer argument of an array call as the foreign layer takes it: a buffer of the
     element type is passed as it is (no copy), a list or tuple is copied into a new array. The
     length is checked against count, so the library never reads past what was given."""
-    name, params = spec
+    name, params = form
     pname = params[index][0]
     ct, cname, size, formats = element
     needed = count * width if isinstance(count, int) and count > 0 else 0
@@ -765,7 +765,7 @@ def {name}({params}*_extra):
     try:
 {checks}        _r = _c_{i}({call})
     except _CALL_ERRORS:
-        _diagnose(_spec_{i}, ({args}))
+        _diagnose(_form_{i}, ({args}))
         raise
 {fills}    if {count} != _seen:
         _refused({name!r}, _r)
@@ -779,12 +779,12 @@ def _generate(fn, i, scope):
     name = fn["name"]
     ins = _pysig.inputs(fn)
     pnames = [_pysig.python_name(p["name"]) for p in ins]
-    spec = []
+    form = []
     for p in ins:
         k = _pysig.param_kind(fn, p, _enum_set)
         lo, hi = _pysig.int_range(p["type"], _enum_set) if k == "int" else (0, 0)
-        spec.append((_pysig.python_name(p["name"]), k, lo, hi))
-    scope["_spec_%d" % i] = (name, spec)
+        form.append((_pysig.python_name(p["name"]), k, lo, hi))
+    scope["_form_%d" % i] = (name, form)
     scope["_fn_%d" % i] = fn
     scope["_full_%d" % i] = len(fn["params"]) - len(ins) if _pysig.results(fn) else 0
     checks = []
@@ -804,7 +804,7 @@ def _generate(fn, i, scope):
             if writable:
                 checks.append("_in_%d = %s" % (j, v))
                 fills.append("_fill(_in_%d, %s, %s, %d)" % (j, v, count_name, width))
-            checks.append("%s = _array(_spec_%d, %d, %s, %s, _el_%d_%d, %d, %s)"
+            checks.append("%s = _array(_form_%d, %d, %s, %s, _el_%d_%d, %d, %s)"
                           % (v, i, j, v, count_name, i, j, width, writable))
             call.append(v)
             continue
@@ -835,22 +835,22 @@ def _generate(fn, i, scope):
         v = pnames[j]
         call.append(v)
         if k == "handle":
-            checks.append("if %s.__class__ is not int: %s = _handle(_spec_%d, %d, %s)"
+            checks.append("if %s.__class__ is not int: %s = _handle(_form_%d, %d, %s)"
                           % (v, v, i, j, v))
             if _ffi is None:
                 # ctypes would wrap a number past the pointer's width silently.
                 # (A shift is the cheapest test for both a negative and a too-wide number.)
                 checks[-1] = ("if %s.__class__ is not int or %s >> %d: "
-                              "%s = _handle(_spec_%d, %d, %s)"
+                              "%s = _handle(_form_%d, %d, %s)"
                               % (v, v, 8 * _ct.sizeof(_ct.c_void_p), v, i, j, v))
         elif k == "text":
-            checks.append("if %s.__class__ is not bytes: %s = _text(_spec_%d, %d, %s)"
+            checks.append("if %s.__class__ is not bytes: %s = _text(_form_%d, %d, %s)"
                           % (v, v, i, j, v))
         elif k == "wide":
-            checks.append("%s = _wide(_spec_%d, %d, %s)" % (v, i, j, v))
+            checks.append("%s = _wide(_form_%d, %d, %s)" % (v, i, j, v))
         elif k == "int" and _ffi is None:
-            lo, hi = spec[j][2], spec[j][3]
-            checks.append("if not %d <= %s <= %d: _diagnose(_spec_%d, (%s))"
+            lo, hi = form[j][2], form[j][3]
+            checks.append("if not %d <= %s <= %d: _diagnose(_form_%d, (%s))"
                           % (lo, v, hi, i, ", ".join(pnames) + ","))
     own = []
     if fn["returns"] == "const char*":
@@ -866,7 +866,7 @@ def _generate(fn, i, scope):
         checks="".join("        %s\n" % c for c in checks), call=", ".join(call), result=result,
         count=_COUNT, fills="".join("    %s\n" % f for f in fills))
     if not pnames:
-        source = source.replace("_diagnose(_spec_%d, ())" % i, "pass")
+        source = source.replace("_diagnose(_form_%d, ())" % i, "pass")
     if _ffi is not None:
         scope["_c_%d" % i] = getattr(_clib, name)
     else:
