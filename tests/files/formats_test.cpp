@@ -4,6 +4,7 @@
 // down with a line. Mutants of the small seeds then go through the flat calls.
 #include "core/qelglobals.h"
 #include "files/qelfilecheck.h"
+#include "qelbytes.h"
 #include "qeltest.h"
 
 #include <irrlicht.h>
@@ -18,30 +19,11 @@
 
 namespace
 {
-	using Bytes = std::vector<std::uint8_t>;
-
-	Bytes readFile(const std::string& path)
-	{
-		std::ifstream in(path, std::ios::binary);
-		return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-	}
-
-	void writeFile(const std::string& path, const Bytes& bytes)
-	{
-		std::ofstream out(path, std::ios::binary);
-		out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-	}
-
-	void put16(Bytes& b, std::size_t at, std::uint32_t v)
-	{
-		b[at] = std::uint8_t(v);
-		b[at + 1] = std::uint8_t(v >> 8);
-	}
-	void put32(Bytes& b, std::size_t at, std::uint32_t v)
-	{
-		put16(b, at, v & 0xffff);
-		put16(b, at + 2, v >> 16);
-	}
+	using qeltest::Bytes;
+	using qeltest::put16;
+	using qeltest::put32;
+	using qeltest::readFile;
+	using qeltest::writeFile;
 	void putBe16(Bytes& b, std::size_t at, std::uint32_t v)
 	{
 		b[at] = std::uint8_t(v >> 8);
