@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace
@@ -317,13 +318,36 @@ namespace
 	{
 		return QelCreateImage(8, 8, 0);
 	}
+	//! The caller holds a collision group's creation reference, and no call releases it: the
+	//! groups the cases make are let go at exit, after QelStop has emptied them.
+	struct SHeldGroups
+	{
+		std::vector<QEL_HANDLE> Groups;
+		QEL_HANDLE hold(QEL_HANDLE group)
+		{
+			if (group)
+				Groups.push_back(group);
+			return group;
+		}
+		~SHeldGroups()
+		{
+			for (QEL_HANDLE group : Groups)
+				reinterpret_cast<irr::scene::ITriangleSelector*>(group)->drop();
+		}
+	};
+	SHeldGroups heldGroups;
+
 	[[maybe_unused]] QEL_HANDLE makeGroup()
 	{
-		return QelGetCollisionGroupFromBox(makeNode());
+		return heldGroups.hold(QelGetCollisionGroupFromBox(makeNode()));
 	}
 	[[maybe_unused]] QEL_HANDLE makeCombined()
 	{
-		return QelCreateCombinedCollisionGroup();
+		return heldGroups.hold(QelCreateCombinedCollisionGroup());
+	}
+	[[maybe_unused]] QEL_HANDLE makeGUIImage()
+	{
+		return QelAddGUIImage(makeTexture(), 0, 0, 0, 0, 0);
 	}
 	[[maybe_unused]] QEL_HANDLE makeDome()
 	{

@@ -88,6 +88,8 @@ def factory(function, param):
     if kind == "QEL_HANDLE":
         if name == "parent" and "GUI" in function["name"]:
             return "makeElement()"
+        if name == "image" and "GUI" in function["name"]:
+            return "makeGUIImage()"  # the GUI's image element, not a picture in memory
         if name == "box":
             return next((v for k, v in BOXES.items() if k in function["name"]), None)
         return HANDLE_FACTORY.get(name)
@@ -145,6 +147,8 @@ SKIP_NEAR_LIMIT = {
     # them is the caller reading or writing past its own memory.
     "QelSetNodePositions", "QelSetNodeRotations", "QelSetNodeScales", "QelGetNodePositions",
     "QelGetNodeRotations", "QelGetNodeScales", "QelSetNodeVisibilities",
+    # the same for the caller's index array and spline points
+    "QelCreateMesh", "QelAddSplineAnimator", "QelAddSplineAffector",
 }
 
 
