@@ -5,7 +5,11 @@
 #include "core/qelglue.h"
 #include "core/qelplatform.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <cstddef>
+#include <limits>
 #include <filesystem>
 
 using namespace irr;
@@ -182,7 +186,11 @@ QEL_API QEL_HANDLE QEL_CALL QelCreateImage(int width, int height, int format)
 	return qel::guard(__func__, [&] {
 		const video::ECOLOR_FORMAT colour = colorFormat(format);
 		qel::size(width, height, 0x7fffffffu, "image");
-		if (imageBytes(width, height, colour) > 0xffffffffu)
+		// The engine counts an image's bytes in 32 bits, and a 32-bit process cannot hold more
+		// than half its address space in one block.
+		const std::uint64_t largest =
+		    std::min<std::uint64_t>(0xffffffffu, std::numeric_limits<std::ptrdiff_t>::max());
+		if (imageBytes(width, height, colour) > largest)
 			qel::refuse("%d x %d is beyond the largest image size", width, height);
 		video::IImage* image = qel::engine.driver->createImage(
 		    colour, core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)));
