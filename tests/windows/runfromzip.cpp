@@ -31,17 +31,30 @@ int main(int argc, char** argv)
 		return 1;
 	}
 	CloseHandle(process.hThread);
-	const unsigned long window = xwin::waitForWindow("", 20000);
+	// The window is found again until it shows a picture: a demo that asks for Direct3D first
+	// gets a window from the engine that it closes at once when the driver is missing, and a
+	// first frame may take a while under Wine.
+	unsigned long window = 0;
+	xwin::Image shot;
+	std::set<uint32_t> colours;
+	for (int attempt = 0; attempt < 10 && colours.size() <= 1; ++attempt)
+	{
+		window = xwin::waitForWindow("", 20000);
+		if (!window)
+			break;
+		std::this_thread::sleep_for(std::chrono::seconds(attempt == 0 ? 2 : 1));
+		if (unsigned long again = xwin::waitForWindow("", 1000))
+			window = again;
+		shot = xwin::capture(window);
+		colours = std::set<uint32_t>(shot.pixels.begin(), shot.pixels.end());
+	}
 	if (!window)
 	{
 		std::printf("%s showed no window\n", argv[2]);
 		TerminateProcess(process.hProcess, 1);
 		return 1;
 	}
-	std::this_thread::sleep_for(std::chrono::seconds(2));
-	const xwin::Image shot = xwin::capture(window);
 	xwin::writePng(shot, argv[3]);
-	std::set<uint32_t> colours(shot.pixels.begin(), shot.pixels.end());
 	xwin::requestClose(window);
 	DWORD code = 1;
 	if (WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0)
