@@ -258,6 +258,15 @@ namespace
 			material.ColorMaterial = video::ECM_DIFFUSE;
 	}
 
+	//! Sets one of the material's colours and lets it show.
+	void setColour(QEL_HANDLE handle, video::SColor video::SMaterial::*member,
+	               video::E_COLOR_MATERIAL colour, int alpha, int red, int green, int blue)
+	{
+		video::SMaterial& m = *qel::material(handle);
+		m.*member = qel::color(alpha, red, green, blue);
+		takeFromVertexColours(m, colour);
+	}
+
 } // namespace
 
 extern "C" {
@@ -371,9 +380,8 @@ QEL_API void QEL_CALL QelMaterialSetSpecularColor(QEL_HANDLE handle, int alpha, 
                                                   int blue)
 {
 	qel::guard(__func__, [&] {
-		video::SMaterial& m = *qel::material(handle);
-		m.SpecularColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_SPECULAR);
+		setColour(handle, &video::SMaterial::SpecularColor, video::ECM_SPECULAR, alpha, red, green,
+		          blue);
 	});
 }
 
@@ -381,9 +389,8 @@ QEL_API void QEL_CALL QelMaterialSetDiffuseColor(QEL_HANDLE handle, int alpha, i
                                                  int blue)
 {
 	qel::guard(__func__, [&] {
-		video::SMaterial& m = *qel::material(handle);
-		m.DiffuseColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_DIFFUSE);
+		setColour(handle, &video::SMaterial::DiffuseColor, video::ECM_DIFFUSE, alpha, red, green,
+		          blue);
 	});
 }
 
@@ -391,9 +398,8 @@ QEL_API void QEL_CALL QelMaterialSetAmbientColor(QEL_HANDLE handle, int alpha, i
                                                  int blue)
 {
 	qel::guard(__func__, [&] {
-		video::SMaterial& m = *qel::material(handle);
-		m.AmbientColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_AMBIENT);
+		setColour(handle, &video::SMaterial::AmbientColor, video::ECM_AMBIENT, alpha, red, green,
+		          blue);
 	});
 }
 
@@ -401,9 +407,8 @@ QEL_API void QEL_CALL QelMaterialSetEmissiveColor(QEL_HANDLE handle, int alpha, 
                                                   int blue)
 {
 	qel::guard(__func__, [&] {
-		video::SMaterial& m = *qel::material(handle);
-		m.EmissiveColor = qel::color(alpha, red, green, blue);
-		takeFromVertexColours(m, video::ECM_EMISSIVE);
+		setColour(handle, &video::SMaterial::EmissiveColor, video::ECM_EMISSIVE, alpha, red, green,
+		          blue);
 	});
 }
 
