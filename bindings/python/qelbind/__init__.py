@@ -668,6 +668,7 @@ if _ffi is not None:
     _new = _ffi.new
     _CALL_ERRORS = (TypeError, OverflowError)
 else:
+    _held = _ct.PyDLL(library_path)
     _count = _ct_count
     _counter = _ct_counter
     _COUNT = "_counter.value"
@@ -784,6 +785,21 @@ def {name}({params}*_extra):
 """
 
 
+# Families whose calls change or read the scene graph in memory and return at once: never a
+# frame, a file, a device or the sound thread's lock. Through ctypes their calls of numbers and
+# handles keep the interpreter's lock (as a C extension's short call does) instead of releasing
+# and taking it again around each one (some 15 ns of a 250 ns call). Everything else,
+# and every family added later, releases it, so other Python threads run meanwhile.
+_QUICK_FAMILIES = frozenset({"node", "scene", "camera", "lighting", "animation", "billboards",
+                             "particles", "textnodes", "errors"})
+
+
+def _holds_lock(fn):
+    return fn.get("family") in _QUICK_FAMILIES and all(
+        _pysig.param_kind(fn, p, _enum_set) in ("int", "float", "handle", "result")
+        for p in fn["params"])
+
+
 def _generate(fn, i, scope):
     """One Python function specialised for the C signature: arguments passed straight to the
     foreign layer, only the conversions its types need, and one refusal check."""
@@ -849,11 +865,14 @@ def _generate(fn, i, scope):
         if k == "handle":
             if _ffi is None and _CHECKED:
                 # ctypes refuses None and every non-number before the library is reached: the
-                # except path turns None into 0 and calls again, so the common case costs
-                # nothing here. A bool or a number past the pointer's width (which ctypes wraps)
-                # the library refuses as a handle it never issued, and that refusal is raised
-                # as the TypeError or OverflowError a test in front would have raised.
+                # except path turns None into 0 and calls again, so the common case pays one
+                # comparison for a number past the pointer's width (which ctypes would wrap).
+                # A negative number or a bool (both wrap to what was never issued) the library
+                # refuses, and that refusal is raised as the OverflowError or TypeError a test
+                # in front would have raised.
                 handles.append(v)
+                checks.append("if %s > %d: %s = _handle(_form_%d, %d, %s)"
+                              % (v, _HANDLE_MAX, v, i, j, v))
             elif _ffi is None:
                 # Unchecked, the wrapped number would reach the library: test it first (a shift
                 # is one step for a negative and a too-wide number alike).
@@ -894,7 +913,7 @@ def _generate(fn, i, scope):
     if _ffi is not None:
         scope["_c_%d" % i] = getattr(_clib, name)
     else:
-        cfunc = lib[name]
+        cfunc = (_held if _holds_lock(fn) else lib)[name]
         cfunc.argtypes = [_ctypes_type(p["type"], fn) for p in fn["params"]]
         r = fn["returns"]
         cfunc.restype = None if r == "void" else _ct.c_char_p if r == "const char*" else \
