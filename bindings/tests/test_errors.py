@@ -156,8 +156,7 @@ def test_quick_ctypes_calls_keep_the_interpreters_lock_and_frames_release_it(dev
     assert foreign(q.QelSetNodePosition)._flags_ & held
     assert foreign(q.QelGetNodePosition)._flags_ & held
     for name in ("QelEndScene", "QelBeginScene", "QelGetMesh", "QelPlaySound"):
-        if name in q.functions and getattr(q.functions[name], "__closure__", None):
-            assert not foreign(q.functions[name])._flags_ & held, name
+        assert not foreign(q.functions[name])._flags_ & held, name
     # A refusal inside a call that keeps the lock still reaches a Python log callback.
     lines = []
     keep = q.QEL_LOG_CALLBACK(lambda level, text, user: lines.append(text))
