@@ -5,7 +5,8 @@ floats as a fresh tuple, and QelGetVersion(). Run with the null driver:
     QELBIND_LIBRARY=build/libqelbind.so.1 PYTHONPATH=bindings/python python3 bench/python/bench_calls.py
     QELBIND_BACKEND=ctypes ... (the ctypes fallback alone)
 
-Prints one line per case: package ns, hand-written ns, ratio, goal."""
+Prints one line per case: package ns, hand-written ns (medians), the median ratio of paired
+samples, and the goal. Pin it to one core (taskset -c N) on a shared machine."""
 import ctypes
 import os
 import statistics
@@ -19,14 +20,27 @@ RUNS = int(os.environ.get("QEL_BENCH_RUNS", "15"))
 
 
 def per_call_ns(body):
-    """Median over RUNS of the time per call of body(CALLS), in nanoseconds."""
-    body(1000)
-    samples = []
-    for _ in range(RUNS):
-        start = time.perf_counter_ns()
-        body(CALLS)
-        samples.append((time.perf_counter_ns() - start) / CALLS)
-    return statistics.median(samples)
+    """The time per call of body(CALLS), in nanoseconds."""
+    start = time.perf_counter_ns()
+    body(CALLS)
+    return (time.perf_counter_ns() - start) / CALLS
+
+
+def compare(package, hand):
+    """Medians of both, and the median of the ratios of samples taken back to back: on a
+    shared machine the load changes between runs, and a pair sees the same load."""
+    package(1000)
+    hand(1000)
+    p, h, ratios = [], [], []
+    for i in range(3 * RUNS):
+        # Alternating which goes first, so that neither always runs on a warmer cache.
+        first, second = (package, hand) if i % 2 == 0 else (hand, package)
+        a, b = per_call_ns(first), per_call_ns(second)
+        pn, hn = (a, b) if i % 2 == 0 else (b, a)
+        p.append(pn)
+        h.append(hn)
+        ratios.append(pn / hn)
+    return statistics.median(p), statistics.median(h), statistics.median(ratios)
 
 
 def main():
@@ -86,13 +100,7 @@ def main():
         backend, sys.version.split()[0], CALLS, RUNS))
     failed = False
     for name, package, hand in cases:
-        # Interleaved, so that a change of machine load hits both alike.
-        p, h = [], []
-        for _ in range(3):
-            p.append(per_call_ns(package))
-            h.append(per_call_ns(hand))
-        pn, hn = statistics.median(p), statistics.median(h)
-        ratio = pn / hn
+        pn, hn, ratio = compare(package, hand)
         failed |= ratio > goal
         print("%-42s package %7.1f ns  hand-written %7.1f ns  ratio %.2f  goal <= %.1f %s" % (
             name, pn, hn, ratio, goal, "" if ratio <= goal else "MISSED"))

@@ -109,6 +109,66 @@ q.QelStop()
                      result.stdout), result.stdout
 
 
+HANDLE_CASES = """
+import qelbind as q
+q.QelStart(0, 64, 64, 32, 0, 0, 0, 0)
+n = q.QelAddCubeSceneNode(1.0)
+for value in (-1, 2**64, -n, True, "root", 2.0):
+    try:
+        q.QelSetNodeParent(n, value)
+        print("passed")
+    except (TypeError, OverflowError) as e:
+        print(type(e).__name__, str(e).split(" = ")[0].split(" must")[0])
+light = q.QelAddLight(None, 0, 10, 0, 1, 1, 1, 100)
+print(q.QelGetNodeParent(light) == q.QelGetRootSceneNode(), q.QelGetNodeID(n))
+q.QelStop()
+"""
+
+
+@pytest.mark.parametrize("backend", ["ctypes", "cffi"])
+@pytest.mark.parametrize("checked", ["1", "0"])
+def test_a_handle_outside_its_c_type_raises_with_handles_checked_or_not(backend, checked):
+    # With checked handles the ctypes layer leaves the range to the library and raises its
+    # refusal as the error a test in front would have raised; unchecked it tests first.
+    if backend == "cffi" and not _has_cffi():
+        pytest.skip("cffi is not importable")
+    result = run_python(HANDLE_CASES, QELBIND_BACKEND=backend, QEL_CHECK_HANDLES=checked)
+    assert result.returncode == 0, result.stderr
+    argument = "QelSetNodeParent() argument 'parent'"
+    # (The library's own lines, for the refusals it saw, are left out.)
+    said = [line for line in result.stdout.split("\n") if not line.startswith("Qel")]
+    assert said[:7] == [
+        "OverflowError " + argument, "OverflowError " + argument, "OverflowError " + argument,
+        "TypeError " + argument, "TypeError " + argument, "TypeError " + argument,
+        "True -1"], result.stdout
+
+
+def test_quick_ctypes_calls_keep_the_interpreters_lock_and_frames_release_it(device):
+    if q.backend != "ctypes":
+        pytest.skip("the ctypes layer only")
+    import ctypes
+
+    def foreign(f):
+        return next(c.cell_contents for c in f.__closure__
+                    if isinstance(c.cell_contents, ctypes._CFuncPtr))
+
+    held = ctypes._FUNCFLAG_PYTHONAPI
+    assert foreign(q.QelSetNodePosition)._flags_ & held
+    assert foreign(q.QelGetNodePosition)._flags_ & held
+    for name in ("QelEndScene", "QelBeginScene", "QelGetMesh", "QelPlaySound"):
+        assert not foreign(q.functions[name])._flags_ & held, name
+    # A refusal inside a call that keeps the lock still reaches a Python log callback.
+    lines = []
+    keep = q.QEL_LOG_CALLBACK(lambda level, text, user: lines.append(text))
+    q.QelSetLogCallback(keep, None)
+    try:
+        with pytest.raises(q.QelError, match="QelSetNodePosition: node handle 0"):
+            q.QelSetNodePosition(0, 1.0, 2.0, 3.0)
+    finally:
+        q.QelSetLogCallback(None, None)
+    assert lines == [b"QelSetNodePosition: node handle 0"]
+
+
 WRONG = [
     (TypeError, lambda n: q.QelAddCubeSceneNode(10, 5),
      r"^QelAddCubeSceneNode\(\) takes 1 argument \(size\), 2 given$"),

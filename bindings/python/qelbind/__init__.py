@@ -36,6 +36,7 @@ import json as _json
 import os as _os
 import re as _re
 import sys as _sys
+import textwrap as _textwrap
 import warnings as _warnings
 
 from . import _pysig
@@ -103,6 +104,9 @@ def _load(path):
 # The library's checked handles cost a few nanoseconds against the hundreds of any Python call,
 # and turn a removed handle into a refusal instead of a crash; QEL_CHECK_HANDLES=0 opts out.
 _os.environ.setdefault("QEL_CHECK_HANDLES", "1")
+# As the library will see it at QelStart (a change of the variable after the import is not
+# followed: it only decides whether the ctypes layer tests a handle's range before the call).
+_CHECKED = _os.environ.get("QEL_CHECK_HANDLES") == "1"
 library_path = _library_path()
 try:
     lib = _load(library_path)
@@ -461,9 +465,16 @@ def _ct_count():
 _seen = [_ct_count()]
 
 
-def _refused(name, result=None):
-    """After a call whose count of refusals moved: raise, warn or let it pass."""
-    _seen[0] = _scope["_seen"] = _count()
+def _refused(name, result=None, form=None, values=()):
+    """After a call whose count of refusals moved: raise, warn or let it pass. With form and
+    values (handles the library checked in place of the package) a handle outside the pointer's
+    range raises OverflowError, whatever the mode, as it would had it been tested first."""
+    _seen[0] = _count()
+    _scope["_set_seen"](_seen[0])
+    if form is not None:
+        for (pname, kind, lo, hi), value in zip(form[1], values):
+            if kind == "handle":
+                _check(form[0], pname, kind, lo, hi, value)
     mode = _mode[0]
     if mode == "ignore":
         return
@@ -657,6 +668,7 @@ if _ffi is not None:
     _new = _ffi.new
     _CALL_ERRORS = (TypeError, OverflowError)
 else:
+    _held = _ct.PyDLL(library_path)
     _count = _ct_count
     _counter = _ct_counter
     _COUNT = "_counter.value"
@@ -766,11 +778,26 @@ def {name}({params}*_extra):
 {checks}        _r = _c_{i}({call})
     except _CALL_ERRORS:
         _diagnose(_form_{i}, ({args}))
-        raise
+{retry}
 {fills}    if {count} != _seen:
-        _refused({name!r}, _r)
+        _refused({name!r}, _r{refusal})
     return {result}
 """
+
+
+# Families whose calls change or read the scene graph in memory and return at once: never a
+# frame, a file, a device or the sound thread's lock. Through ctypes their calls of numbers and
+# handles keep the interpreter's lock (as a C extension's short call does) instead of releasing
+# and taking it again around each one (some 15 ns of a 250 ns call). Everything else,
+# and every family added later, releases it, so other Python threads run meanwhile.
+_QUICK_FAMILIES = frozenset({"node", "scene", "camera", "lighting", "animation", "billboards",
+                             "particles", "textnodes", "errors"})
+
+
+def _holds_lock(fn):
+    return fn.get("family") in _QUICK_FAMILIES and all(
+        _pysig.param_kind(fn, p, _enum_set) in ("int", "float", "handle", "result")
+        for p in fn["params"])
 
 
 def _generate(fn, i, scope):
@@ -792,6 +819,7 @@ def _generate(fn, i, scope):
     outs = []
     index = {id(p): j for j, p in enumerate(ins)}
     fills = []
+    handles = []
     count_name = next((_pysig.python_name(p["name"]) for p in ins if p["name"] == "count"), "0")
     for p in fn["params"]:
         k = _pysig.param_kind(fn, p, _enum_set)
@@ -835,14 +863,25 @@ def _generate(fn, i, scope):
         v = pnames[j]
         call.append(v)
         if k == "handle":
-            checks.append("if %s.__class__ is not int: %s = _handle(_form_%d, %d, %s)"
-                          % (v, v, i, j, v))
-            if _ffi is None:
-                # ctypes would wrap a number past the pointer's width silently.
-                # (A shift is the cheapest test for both a negative and a too-wide number.)
-                checks[-1] = ("if %s.__class__ is not int or %s >> %d: "
+            if _ffi is None and _CHECKED:
+                # ctypes refuses None and every non-number before the library is reached: the
+                # except path turns None into 0 and calls again, so the common case pays one
+                # comparison for a number past the pointer's width (which ctypes would wrap).
+                # A negative number or a bool (both wrap to what was never issued) the library
+                # refuses, and that refusal is raised as the OverflowError or TypeError a test
+                # in front would have raised.
+                handles.append(v)
+                checks.append("if %s > %d: %s = _handle(_form_%d, %d, %s)"
+                              % (v, _HANDLE_MAX, v, i, j, v))
+            elif _ffi is None:
+                # Unchecked, the wrapped number would reach the library: test it first (a shift
+                # is one step for a negative and a too-wide number alike).
+                checks.append("if %s.__class__ is not int or %s >> %d: "
                               "%s = _handle(_form_%d, %d, %s)"
                               % (v, v, 8 * _ct.sizeof(_ct.c_void_p), v, i, j, v))
+            else:
+                checks.append("if %s.__class__ is not int: %s = _handle(_form_%d, %d, %s)"
+                              % (v, v, i, j, v))
         elif k == "text":
             checks.append("if %s.__class__ is not bytes: %s = _text(_form_%d, %d, %s)"
                           % (v, v, i, j, v))
@@ -864,13 +903,17 @@ def _generate(fn, i, scope):
         name=name, i=i, n=len(ins), params="".join(v + ", " for v in pnames),
         args="".join(v + ", " for v in pnames).rstrip(", ") + ("," if pnames else ""),
         checks="".join("        %s\n" % c for c in checks), call=", ".join(call), result=result,
-        count=_COUNT, fills="".join("    %s\n" % f for f in fills))
+        count=_COUNT, fills="".join("    %s\n" % f for f in fills),
+        retry="".join("        if %s is None: %s = 0\n" % (v, v) for v in handles) +
+        "        _r = _c_%d(%s)" % (i, ", ".join(call)) if handles else "        raise",
+        refusal=", _form_%d, (%s)" % (i, "".join(v + ", " for v in pnames).rstrip(" "))
+        if handles else "")
     if not pnames:
         source = source.replace("_diagnose(_form_%d, ())" % i, "pass")
     if _ffi is not None:
         scope["_c_%d" % i] = getattr(_clib, name)
     else:
-        cfunc = lib[name]
+        cfunc = (_held if _holds_lock(fn) else lib)[name]
         cfunc.argtypes = [_ctypes_type(p["type"], fn) for p in fn["params"]]
         r = fn["returns"]
         cfunc.restype = None if r == "void" else _ct.c_char_p if r == "const char*" else \
@@ -909,7 +952,6 @@ def _generic(fn):
 
 
 functions = {}
-# The generated functions compare the count with _seen, a plain number in their own globals.
 _scope = {"_count": _count, "_counter": _counter, "_seen": _seen[0], "_refused": _refused,
           "_diagnose": _diagnose,
           "_handle": _handle, "_text": _text, "_wide": _wide, "_arity": _arity,
@@ -923,7 +965,17 @@ _simple_names = {f["name"] for f in _simple}
 for _i, _fn in enumerate(API["functions"]):
     if _fn["name"] in _simple_names:
         _sources.append(_generate(_fn, _i, _scope))
-exec(compile("".join(_sources), "<qelbind generated>", "exec"), _scope)
+# The generated functions are made inside one function, so what each call needs (its foreign
+# function, its result boxes, the refusal counter and the count last seen) is a closure cell,
+# read in one step, instead of a global looked up in a dictionary.
+_HOT = _re.compile(r"_[co]_\d+(_\d+(_p)?)?$|_counter$|_VEC$|_byref$|_new$")
+_hot = sorted(k for k in _scope if _HOT.match(k))
+_factory = "def _make(_S):\n%s    _seen = _S['_seen']\n%s" \
+    "    def _set_seen(value):\n        nonlocal _seen\n        _seen = value\n" \
+    "    return locals()\n" % ("".join("    %s = _S[%r]\n" % (k, k) for k in _hot),
+                               _textwrap.indent("".join(_sources), "    "))
+exec(compile(_factory, "<qelbind generated>", "exec"), _scope)
+_scope.update(_scope.pop("_make")(_scope))
 
 def _direct(fn):
     """A function that never refuses and takes and gives plain numbers only (QelGetVersion):
@@ -970,4 +1022,4 @@ for _fn in API["functions"]:
     functions[_fn["name"]] = _inline
     _export(_fn["name"], _inline)
 
-del _f, _fn, _i, _sources
+del _f, _fn, _i, _sources, _factory, _hot
