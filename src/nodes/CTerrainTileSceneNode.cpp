@@ -1,4 +1,5 @@
 #include "qelbind/CTerrainTileSceneNode.h"
+#include "qelbind/CLightManager.h"
 
 #include <cmath>
 #include <cstddef>
@@ -17,7 +18,7 @@ namespace irr
 		                                             const core::vector3df& scale)
 		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale),
 		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale),
-		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0)
+		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0), Drawer(0)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -48,6 +49,7 @@ namespace irr
 			// the driver clears its links later.
 			if (SceneManager && SceneManager->getVideoDriver())
 				SceneManager->getVideoDriver()->removeHardwareBuffer(&DrawBuffer);
+			leaveDrawing();
 			for (CTerrainTileSceneNode* neighbour : AttachedTiles)
 				if (neighbour)
 					neighbour->drop();
@@ -55,6 +57,7 @@ namespace irr
 
 		void CTerrainTileSceneNode::detachAll()
 		{
+			leaveDrawing();
 			for (u32 side = 0; side < 4; ++side)
 				if (AttachedTiles[side])
 					attachTile(0, side);
@@ -472,8 +475,61 @@ namespace irr
 
 		void CTerrainTileSceneNode::preRenderLODCalculations()
 		{
-			SceneManager->registerNodeForRendering(this);
+			queueForDrawing();
 			updatePatchLODs(SceneManager);
+		}
+
+		bool CTerrainTileSceneNode::mayJoin(const CTerrainTileSceneNode* drawer) const
+		{
+			// The drawer's registration decided its pass (solid or transparent) by its
+			// material, and the lights are chosen once for the drawer: only a tile that would
+			// be registered alike and lit alike is drawn with it.
+			return drawer->SceneManager == SceneManager && AutomaticCullingState == EAC_OFF &&
+			       !CLightManager::choosesPerNode() && fullBuffer() && drawer->fullBuffer() &&
+			       fullBuffer()->Material.MaterialType ==
+			           drawer->fullBuffer()->Material.MaterialType;
+		}
+
+		void CTerrainTileSceneNode::queueForDrawing()
+		{
+			// Queued already: a second registration before the frame is drawn would draw twice.
+			if (Drawer)
+				return;
+			// One registration for a grid: the scene manager's work per node (culling test,
+			// materials, sorting, the render call) is paid once.
+			for (CTerrainTileSceneNode* neighbour : AttachedTiles)
+				if (neighbour && neighbour->Drawer && mayJoin(neighbour->Drawer))
+				{
+					Drawer = neighbour->Drawer;
+					Drawer->Drawing.push_back(this);
+					return;
+				}
+			if (!SceneManager->registerNodeForRendering(this))
+				return;
+			Drawer = this;
+			Drawing.set_used(0);
+			Drawing.push_back(this);
+		}
+
+		void CTerrainTileSceneNode::leaveDrawing()
+		{
+			if (Drawer == this)
+			{
+				for (u32 i = 0; i < Drawing.size(); ++i)
+					Drawing[i]->Drawer = 0;
+				Drawing.set_used(0);
+			}
+			else if (Drawer)
+			{
+				core::array<CTerrainTileSceneNode*>& list = Drawer->Drawing;
+				for (u32 i = 0; i < list.size(); ++i)
+					if (list[i] == this)
+					{
+						list.erase(i);
+						break;
+					}
+			}
+			Drawer = 0;
 		}
 
 		s32 CTerrainTileSceneNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
@@ -744,6 +800,15 @@ namespace irr
 
 		// ---- frame ------------------------------------------------------------------------
 
+		void CTerrainTileSceneNode::OnAnimate(u32 timeMs)
+		{
+			// A frame begins with the scene's animation: the queue of the last one is over,
+			// drawn or not (its drawer may have left the scene or been culled).
+			if (Drawer)
+				leaveDrawing();
+			ISceneNode::OnAnimate(timeMs);
+		}
+
 		void CTerrainTileSceneNode::OnRegisterSceneNode()
 		{
 			if (!IsVisible || !SceneManager->getActiveCamera())
@@ -758,10 +823,27 @@ namespace irr
 
 		void CTerrainTileSceneNode::render()
 		{
+			video::IVideoDriver* driver = SceneManager->getVideoDriver();
+			if (Drawer == this)
+			{
+				// Drawn in the order queued; each leaves the queue as it is drawn.
+				for (u32 i = 0; i < Drawing.size(); ++i)
+				{
+					Drawing[i]->Drawer = 0;
+					Drawing[i]->drawTile(driver);
+				}
+				Drawing.set_used(0);
+			}
+			// A tile queued with another is drawn by it.
+			else if (!Drawer)
+				drawTile(driver);
+		}
+
+		void CTerrainTileSceneNode::drawTile(video::IVideoDriver* driver)
+		{
 			if (!IsVisible || !SceneManager->getActiveCamera() || !fullBuffer())
 				return;
 			refreshIndices();
-			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());
 			driver->drawMeshBuffer(&DrawBuffer);

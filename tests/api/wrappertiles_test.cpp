@@ -1105,6 +1105,86 @@ namespace
 		EXPECT_EQ(patchAlone(), patchInList(2));
 	}
 
+	//! A tile that counts the scene manager's render calls: one per registration.
+	class CountedTile : public TileProbe
+	{
+	public:
+		using TileProbe::TileProbe;
+		void render() override
+		{
+			++renders;
+			TileProbe::render();
+		}
+		u32 renders = 0;
+	};
+
+	// A row of attached tiles is registered once and every tile of it is drawn; a tile whose
+	// registration or lights would differ (another kind of material, its own culling, lights
+	// chosen per node) registers alone, and a hidden one is neither drawn nor joined across.
+	TEST_F(TerrainTile, AttachedTilesAreDrawnInOneRegistration)
+	{
+		const struct
+		{
+			const char* name;
+			std::function<void(CountedTile*)> middle;
+			bool perNodeLights;
+			u32 registrations;
+			bool middleDrawn;
+		} cases[] = {
+		    {"alike", [](CountedTile*) {}, false, 1, true},
+		    {"transparent",
+		     [](CountedTile* t) {
+			     t->getMaterial(0).MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+		     },
+		     false, 3, true},
+		    {"culled by box", [](CountedTile* t) { t->setAutomaticCulling(scene::EAC_BOX); }, false,
+		     2, true},
+		    {"hidden", [](CountedTile* t) { t->setVisible(false); }, false, 2, false},
+		    {"nearest lights", [](CountedTile*) {}, true, 3, true},
+		};
+		video::IImage* map = image(33, [](int x, int z) { return (x * 5 + z * 3) % 60; });
+		for (const auto& c : cases)
+		{
+			qel::engine.smgr->getRootSceneNode()->removeAll();
+			cam = nullptr;
+			camera({48, 80, -40}, {48, 0, 16});
+			CountedTile* row[3];
+			for (s32 i = 0; i < 3; ++i)
+			{
+				row[i] = new CountedTile(4, scene::ETPS_17, {i * 32.0f, 0, 0});
+				ASSERT_TRUE(
+				    row[i]->loadHeightMap(map, {0, 0}, 33, video::SColor(255, 255, 255, 255), 0));
+				row[i]->setAutomaticCulling(scene::EAC_OFF);
+			}
+			for (s32 i = 0; i < 3; ++i)
+			{
+				if (i > 0)
+					row[i]->attachTile(row[i - 1], 0);
+				if (i < 2)
+					row[i]->attachTile(row[i + 1], 1);
+			}
+			c.middle(row[1]);
+			ASSERT_EQ(1, QelSetLightManagerMode(c.perNodeLights ? 2 : 1, 1));
+			for (s32 frame = 0; frame < 2; ++frame)
+			{
+				qel::engine.driver->beginScene(true, true, video::SColor(255, 0, 0, 0));
+				qel::engine.smgr->drawAll();
+				qel::engine.driver->endScene();
+			}
+			u32 expected = 0;
+			for (s32 i = 0; i < 3; ++i)
+				if (i != 1 || c.middleDrawn)
+					expected += row[i]->getIndexCount() / 3;
+			EXPECT_NE(0u, expected) << c.name;
+			EXPECT_EQ(expected, qel::engine.driver->getPrimitiveCountDrawn()) << c.name;
+			EXPECT_EQ(2 * c.registrations, row[0]->renders + row[1]->renders + row[2]->renders)
+			    << c.name;
+			for (CountedTile* t : row)
+				t->detachAll();
+			QelSetLightManagerMode(0, 0);
+		}
+	}
+
 	// A tile past 256 samples a side draws with 32-bit indices, and the engine's terrain
 	// selector still collides with it.
 	TEST_F(TerrainTile, ALargeTileDrawsAndCollides)
