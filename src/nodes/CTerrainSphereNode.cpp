@@ -539,11 +539,35 @@ namespace irr
 				           ? fillPatchTriangles(out, quads, lodStep(lod), true, sample)
 				           : fillPatchTriangles(out, quads, lodStep(lod), false, sample);
 			};
-			if (hasCoarserNeighbour(Terrain.Patches[index]))
+			const SPatchInfo& patch = Terrain.Patches[index];
+			if (hasCoarserNeighbour(patch))
+			{
+				// snapToNeighbours and getIndex inline, each side's step taken once: a cube
+				// edge's patches mostly border a coarser face.
+				const auto mask = [lod](const SPatchInfo* n) {
+					return n && n->CurrentLOD > lod ? lodStep(n->CurrentLOD) - 1 : 0;
+				};
+				const s32 top = mask(patch.Top), bottom = mask(patch.Bottom);
+				const s32 left = mask(patch.Left), right = mask(patch.Right);
+				const s32 last = size - 1, patchSize = Terrain.PatchSize;
 				return fill([&](s32 u, s32 v) {
-					return u > 0 && u < quads && v > 0 && v < quads ? base + v * size + u
-					                                                : getIndex(c, r, index, u, v);
+					if (u > 0 && u < quads && v > 0 && v < quads)
+						return base + v * size + u;
+					if (v == 0)
+						u &= ~top;
+					else if (v == quads)
+						u &= ~bottom;
+					if (u == 0)
+						v &= ~left;
+					else if (u == quads)
+						v &= ~right;
+					if (v >= patchSize)
+						v = quads;
+					if (u >= patchSize)
+						u = quads;
+					return core::min_(r * quads + v, last) * size + core::min_(c * quads + u, last);
 				});
+			}
 			// A step that divides the patch never reaches past its last sample.
 			if (inside && quads % lodStep(lod) == 0)
 				return fill([&](s32 u, s32 v) { return base + v * size + u; });
