@@ -65,6 +65,9 @@ namespace irr
 			{
 				return relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
 			}
+			//! The parent's absolute transformation times the relative one, as every node has
+			//! it, multiplied again only when either changed since: each frame asks for it.
+			void updateAbsolutePosition() override;
 			//! \return The world-space box of all patches.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
 			//! \param i Index of the mesh buffer.
@@ -324,6 +327,10 @@ namespace irr
 			CTerrainTileSceneNode* Drawer;
 			//! The tiles a drawer draws this frame, itself first.
 			core::array<CTerrainTileSceneNode*> Drawing;
+			//! The parent (null: none yet) and both matrices the absolute transformation was
+			//! last built from.
+			const ISceneNode* AbsoluteParent;
+			core::matrix4 AbsoluteParentMatrix, AbsoluteRelativeMatrix;
 		};
 	} // namespace scene
 } // namespace irr

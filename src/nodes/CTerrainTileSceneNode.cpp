@@ -18,7 +18,8 @@ namespace irr
 		                                             const core::vector3df& scale)
 		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale),
 		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale),
-		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0), Drawer(0)
+		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0), Drawer(0),
+		      AbsoluteParent(0)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -800,6 +801,28 @@ namespace irr
 
 		// ---- frame ------------------------------------------------------------------------
 
+		void CTerrainTileSceneNode::updateAbsolutePosition()
+		{
+			const core::matrix4& relative =
+			    relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
+			if (!Parent)
+			{
+				AbsoluteTransformation = relative;
+				AbsoluteParent = 0;
+				return;
+			}
+			const core::matrix4& parent = Parent->getAbsoluteTransformation();
+			// Bitwise: the engine's matrix comparison allows a tolerance.
+			if (AbsoluteParent == Parent &&
+			    !memcmp(&parent, &AbsoluteParentMatrix, sizeof(core::matrix4)) &&
+			    !memcmp(&relative, &AbsoluteRelativeMatrix, sizeof(core::matrix4)))
+				return;
+			AbsoluteTransformation = parent * relative;
+			AbsoluteParent = Parent;
+			AbsoluteParentMatrix = parent;
+			AbsoluteRelativeMatrix = relative;
+		}
+
 		void CTerrainTileSceneNode::OnAnimate(u32 timeMs)
 		{
 			// A frame begins with the scene's animation: the queue of the last one is over,
@@ -823,6 +846,8 @@ namespace irr
 
 		void CTerrainTileSceneNode::render()
 		{
+			if (!SceneManager->getActiveCamera())
+				return;
 			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			if (Drawer == this)
 			{
@@ -841,7 +866,7 @@ namespace irr
 
 		void CTerrainTileSceneNode::drawTile(video::IVideoDriver* driver)
 		{
-			if (!IsVisible || !SceneManager->getActiveCamera() || !fullBuffer())
+			if (!IsVisible || !fullBuffer())
 				return;
 			refreshIndices();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);

@@ -1250,6 +1250,42 @@ namespace
 		copy->setPosition({9, 9, 9});
 		EXPECT_TRUE(
 		    same(copy->ISceneNode::getRelativeTransformation(), copy->getRelativeTransformation()));
+
+		// The absolute transformation follows a parent that moves, turns or is replaced, and
+		// a clone's own placement, as the engine multiplies it.
+		scene::ISceneNode* parent = qel::engine.smgr->addEmptySceneNode();
+		scene::ISceneNode* other = qel::engine.smgr->addEmptySceneNode();
+		other->setPosition({-4, 0, 7});
+		other->updateAbsolutePosition();
+		t->setParent(parent);
+		const auto follows = [&](scene::ISceneNode* n) {
+			n->updateAbsolutePosition();
+			return same(n->getParent()->getAbsoluteTransformation() *
+			                n->ISceneNode::getRelativeTransformation(),
+			            n->getAbsoluteTransformation());
+		};
+		const std::function<void()> changes[] = {
+		    [] {},
+		    [&] {
+			    parent->setPosition({5, 6, 7});
+		    },
+		    [&] {
+			    parent->setRotation({0, 30, 0});
+		    },
+		    [&] {
+			    parent->setScale({2, 2, 2});
+		    },
+		    [&] { t->setParent(other); },
+		    [&] { t->setParent(parent); },
+		};
+		for (const auto& change : changes)
+		{
+			change();
+			parent->updateAbsolutePosition();
+			EXPECT_TRUE(follows(t)) << &change - changes;
+		}
+		copy->setParent(parent);
+		EXPECT_TRUE(follows(copy));
 	}
 
 	// A fixed walk past three tiles (one alone, two stitched mid-way), with still frames, small
