@@ -327,10 +327,14 @@ namespace irr
 			CTerrainTileSceneNode* Drawer;
 			//! The tiles a drawer draws this frame, itself first.
 			core::array<CTerrainTileSceneNode*> Drawing;
-			//! The parent (null: none yet) and both matrices the absolute transformation was
-			//! last built from.
+			//! A drawer's material is not transparent: only then may others join it.
+			bool DrawsSolid;
+			//! The parent the absolute transformation was last built with (null: none yet).
 			const ISceneNode* AbsoluteParent;
-			core::matrix4 AbsoluteParentMatrix, AbsoluteRelativeMatrix;
+			//! The parent's absolute transformation it was last built from.
+			core::matrix4 AbsoluteParentMatrix;
+			//! The relative transformation it was last built from.
+			core::matrix4 AbsoluteRelativeMatrix;
 		};
 	} // namespace scene
 } // namespace irr

@@ -19,7 +19,7 @@ namespace irr
 		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale),
 		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale),
 		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0), Drawer(0),
-		      AbsoluteParent(0)
+		      DrawsSolid(true), AbsoluteParent(0)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -482,11 +482,12 @@ namespace irr
 
 		bool CTerrainTileSceneNode::mayJoin(const CTerrainTileSceneNode* drawer) const
 		{
-			// The drawer's registration decided its pass (solid or transparent) by its
-			// material, and the lights are chosen once for the drawer: only a tile that would
-			// be registered alike and lit alike is drawn with it.
-			return drawer->SceneManager == SceneManager && AutomaticCullingState == EAC_OFF &&
-			       !CLightManager::choosesPerNode() && fullBuffer() && drawer->fullBuffer() &&
+			// The drawer's registration decided its pass by its material, and the lights are
+			// chosen once for the drawer: only a tile that would be registered alike and lit
+			// alike is drawn with it. Transparent tiles are sorted one by one by the engine.
+			return drawer->DrawsSolid && drawer->SceneManager == SceneManager &&
+			       AutomaticCullingState == EAC_OFF && !CLightManager::choosesPerNode() &&
+			       fullBuffer() && drawer->fullBuffer() &&
 			       fullBuffer()->Material.MaterialType ==
 			           drawer->fullBuffer()->Material.MaterialType;
 		}
@@ -507,6 +508,11 @@ namespace irr
 				}
 			if (!SceneManager->registerNodeForRendering(this))
 				return;
+			const video::IMaterialRenderer* renderer =
+			    fullBuffer() ? SceneManager->getVideoDriver()->getMaterialRenderer(
+			                       fullBuffer()->Material.MaterialType)
+			                 : 0;
+			DrawsSolid = !renderer || !renderer->isTransparent();
 			Drawer = this;
 			Drawing.set_used(0);
 			Drawing.push_back(this);

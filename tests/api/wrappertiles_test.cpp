@@ -1120,9 +1120,22 @@ namespace
 
 	// A row of attached tiles is registered once and every tile of it is drawn; a tile whose
 	// registration or lights would differ (another kind of material, its own culling, lights
-	// chosen per node) registers alone, and a hidden one is neither drawn nor joined across.
-	TEST_F(TerrainTile, AttachedTilesAreDrawnInOneRegistration)
+	// chosen per node) registers alone, transparent tiles are sorted one by one, and a hidden
+	// tile is neither drawn nor joined across.
+	//! The tile fixture on the null and the OpenGL driver (whose renderers sort transparent
+	//! materials apart).
+	class TileDrawing : public TerrainTile, public ::testing::WithParamInterface<int>
 	{
+	protected:
+		TileDrawing() { DriverType = GetParam(); }
+	};
+
+	TEST_P(TileDrawing, AttachedTilesAreDrawnInOneRegistration)
+	{
+		// The scene manager sorts by the driver's renderers (the null driver's draw all solid).
+		const video::IMaterialRenderer* add =
+		    qel::engine.driver->getMaterialRenderer(video::EMT_TRANSPARENT_ADD_COLOR);
+		const u32 sortedAlone = add && add->isTransparent() ? 3 : 1;
 		const struct
 		{
 			const char* name;
@@ -1141,6 +1154,13 @@ namespace
 		     2, true},
 		    {"hidden", [](CountedTile* t) { t->setVisible(false); }, false, 2, false},
 		    {"nearest lights", [](CountedTile*) {}, true, 3, true},
+		    {"all transparent",
+		     [](CountedTile*) {
+			     for (scene::ISceneNode* n : qel::engine.smgr->getRootSceneNode()->getChildren())
+				     if (n->getType() == scene::ESNT_TERRAIN)
+					     n->getMaterial(0).MaterialType = video::EMT_TRANSPARENT_ADD_COLOR;
+		     },
+		     false, sortedAlone, true},
 		};
 		video::IImage* map = image(33, [](int x, int z) { return (x * 5 + z * 3) % 60; });
 		for (const auto& c : cases)
@@ -1176,7 +1196,12 @@ namespace
 				if (i != 1 || c.middleDrawn)
 					expected += row[i]->getIndexCount() / 3;
 			EXPECT_NE(0u, expected) << c.name;
-			EXPECT_EQ(expected, qel::engine.driver->getPrimitiveCountDrawn()) << c.name;
+			// The null driver counts every triangle handed to it; a drawing one what its
+			// clipping leaves.
+			if (GetParam() == QEL_EDT_NULL)
+			{
+				EXPECT_EQ(expected, qel::engine.driver->getPrimitiveCountDrawn()) << c.name;
+			}
 			EXPECT_EQ(2 * c.registrations, row[0]->renders + row[1]->renders + row[2]->renders)
 			    << c.name;
 			for (CountedTile* t : row)
@@ -1184,6 +1209,11 @@ namespace
 			QelSetLightManagerMode(0, 0);
 		}
 	}
+
+	INSTANTIATE_TEST_SUITE_P(Drivers, TileDrawing, ::testing::Values(QEL_EDT_NULL, QEL_EDT_OPENGL),
+	                         [](const ::testing::TestParamInfo<int>& info) {
+		                         return std::string(info.param == QEL_EDT_NULL ? "Null" : "OpenGL");
+	                         });
 
 	// A tile past 256 samples a side draws with 32-bit indices, and the engine's terrain
 	// selector still collides with it.
