@@ -832,7 +832,7 @@ namespace irr
 		void CTerrainTileSceneNode::OnAnimate(u32 timeMs)
 		{
 			// A frame begins with the scene's animation: the queue of the last one is over,
-			// drawn or not (its drawer may have left the scene or been culled).
+			// drawn or not (its drawer may have left the scene before it was drawn).
 			if (Drawer)
 				leaveDrawing();
 			ISceneNode::OnAnimate(timeMs);
