@@ -31,6 +31,12 @@ namespace irr
 
 			//! \param mode How lights are chosen. \param lightsPerNode For EM_NEAREST: how many.
 			CLightManager(E_MODE mode, u32 lightsPerNode);
+			//! Leaves the count of managers that choose lights per node.
+			~CLightManager() override;
+			//! \return True while a manager lives whose lights depend on the node drawn (the
+			//! nearest lights or a zone's): nodes that draw others with them then keep to
+			//! their own drawing.
+			static bool choosesPerNode() { return PerNodeManagers > 0; }
 
 			//! Keeps the frame's lights. \param lightList The lights the scene will draw with.
 			void OnPreRender(core::array<ISceneNode*>& lightList) override;
@@ -58,6 +64,8 @@ namespace irr
 			u32 LightsPerNode;
 			E_SCENE_NODE_RENDER_PASS Pass = ESNRP_NONE;
 			core::array<ISceneNode*>* Lights = nullptr;
+			//! Live managers in a mode other than EM_ALL.
+			static u32 PerNodeManagers;
 		};
 	} // namespace scene
 } // namespace irr

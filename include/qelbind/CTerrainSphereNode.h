@@ -279,13 +279,13 @@ namespace irr
 			void markFacesToRefill(bool reuse, bool* refill) const;
 			//! Refills one face's index list.
 			//! \param face The face, 0 to 5.
-			//! \param reuse True to copy unchanged patches from the last fill.
+			//! \param reuse True to keep unchanged patches of the last fill: in place while
+			//! the patches before them kept their lengths, moved otherwise.
 			void fillFace(s32 face, bool reuse);
-			//! Writes one patch's indices.
+			//! Writes one patch's indices at its level (none for a hidden patch).
 			//! \param out Where they go. \param face The face. \param row, column The patch.
-			//! \param reuse True to copy the patch from the last fill when it is unchanged.
 			//! \return How many it wrote.
-			u32 fillPatch(u16* out, s32 face, s32 row, s32 column, bool reuse);
+			u32 fillPatch(u16* out, s32 face, s32 row, s32 column);
 
 			//! Triangles of one patch of a face at a step, in the face's winding.
 			//! \param face The face. \param row, column The patch.

@@ -49,9 +49,14 @@ namespace irr
 			                           io::SAttributeReadWriteOptions* options = 0) override;
 			//! Releases the buffers and the file system.
 			~CTerrainTileSceneNode() override;
-			//! Chooses levels and registers for drawing; the indices follow at render().
+			//! Forgets the drawing of the last frame, then animates as every node does.
+			//! \param timeMs The scene time in milliseconds.
+			void OnAnimate(u32 timeMs) override;
+			//! Chooses levels and registers for drawing (or joins the drawing of an attached
+			//! tile); the indices follow at render().
 			void OnRegisterSceneNode() override;
-			//! Refills the indices when the levels changed, draws the tile from its hardware
+			//! Draws the tile, and every attached tile that joined its drawing this frame:
+			//! each refills its indices when the levels changed, draws from its hardware
 			//! buffer, then the debug views that are on.
 			void render() override;
 			//! \return The engine's relative transformation, the same as ISceneNode builds it,
@@ -60,6 +65,9 @@ namespace irr
 			{
 				return relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
 			}
+			//! The parent's absolute transformation times the relative one, as every node has
+			//! it, multiplied again only when either changed since: each frame asks for it.
+			void updateAbsolutePosition() override;
 			//! \return The world-space box of all patches.
 			const core::aabbox3d<f32>& getBoundingBox() const override;
 			//! \param i Index of the mesh buffer.
@@ -214,7 +222,9 @@ namespace irr
 			//! \param pivot A world point.
 			virtual void setRotationPivot(const core::vector3df& pivot) { setPivot(pivot); }
 			//! Registers for drawing and chooses patch levels when the camera moved enough; the
-			//! index list follows when drawn (refreshIndices).
+			//! index list follows when drawn (refreshIndices). An attached tile that is drawn
+			//! this frame draws this one too, when they share the kind of material and neither
+			//! culls itself nor has lights chosen per node: a grid is then one registration.
 			virtual void preRenderLODCalculations();
 			//! Refills the index list from the current levels.
 			virtual void preRenderIndicesCalculations();
@@ -286,6 +296,18 @@ namespace irr
 			template <typename Index> void fillIndices(Index* indices);
 			//! \return The draw buffer's samples (Size² after a load).
 			video::S3DVertex2TCoords* drawnVertices() const;
+			//! Registers with the scene manager, or joins the drawing of an attached tile
+			//! registered this frame; nothing when already queued since the last frame began.
+			void queueForDrawing();
+			//! \param drawer A tile that registered this frame.
+			//! \return True when this tile may be drawn by drawer (see preRenderLODCalculations).
+			bool mayJoin(const CTerrainTileSceneNode* drawer) const;
+			//! Leaves the drawing of this frame: out of the drawer's list, or, for a drawer,
+			//! letting its list go (the tile leaves the scene or is destroyed).
+			void leaveDrawing();
+			//! Draws this tile alone, when visible and loaded.
+			//! \param driver The scene's driver.
+			void drawTile(video::IVideoDriver* driver);
 
 			// The engine's terrain triangle selector (1.8) reads the patch count straight from
 			// the engine terrain's layout, at 0x140: the grid base, which starts with its vtable
@@ -300,6 +322,19 @@ namespace irr
 			CTerrainTileSceneNode* AttachedTiles[4];
 			//! The attached tiles' level counts at the last fill.
 			u32 BuiltAttachedGeneration[4];
+			//! The tile that draws this one this frame (this one itself when it registered),
+			//! or null before it is queued.
+			CTerrainTileSceneNode* Drawer;
+			//! The tiles a drawer draws this frame, itself first.
+			core::array<CTerrainTileSceneNode*> Drawing;
+			//! A drawer's material is not transparent: only then may others join it.
+			bool DrawsSolid;
+			//! The parent the absolute transformation was last built with (null: none yet).
+			const ISceneNode* AbsoluteParent;
+			//! The parent's absolute transformation it was last built from.
+			core::matrix4 AbsoluteParentMatrix;
+			//! The relative transformation it was last built from.
+			core::matrix4 AbsoluteRelativeMatrix;
 		};
 	} // namespace scene
 } // namespace irr

@@ -9,9 +9,17 @@ namespace irr
 {
 	namespace scene
 	{
+		u32 CLightManager::PerNodeManagers = 0;
+
 		CLightManager::CLightManager(E_MODE mode, u32 lightsPerNode)
 		    : Mode(mode), LightsPerNode(lightsPerNode)
 		{
+			PerNodeManagers += Mode != EM_ALL;
+		}
+
+		CLightManager::~CLightManager()
+		{
+			PerNodeManagers -= Mode != EM_ALL;
 		}
 
 		void CLightManager::OnPreRender(core::array<ISceneNode*>& lightList)

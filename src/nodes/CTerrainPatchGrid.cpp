@@ -409,11 +409,8 @@ namespace irr
 		                                          const core::vector3df& scale) const
 		{
 			const core::vector3df now[3] = {translation, rotation, scale};
-			bool same = RelativeKnown;
-			for (u32 i = 0; i < 3 && same; ++i)
-				same = now[i].X == RelativeOf[i].X && now[i].Y == RelativeOf[i].Y &&
-				       now[i].Z == RelativeOf[i].Z;
-			if (!same)
+			// Bitwise: a zero of the other sign or a NaN only builds the same matrix again.
+			if (!RelativeKnown || memcmp(now, RelativeOf, sizeof(now)))
 			{
 				// As ISceneNode::getRelativeTransformation builds it.
 				Relative.makeIdentity();

@@ -502,29 +502,33 @@ namespace irr
 			if (!reuse)
 				return;
 			// A level changed since the last fill: the patch's own, or a neighbour's (whose
-			// border the patch snaps to).
-			for (u32 i = 0; i < Terrain.Patches.size(); ++i)
+			// border the patch snaps to). Neighbours on another face are the cube's edges only:
+			// the face of a neighbour is worked out (a division) for those alone.
+			const s32* filled = FilledLODs.const_pointer();
+			for (s32 face = 0; face < FaceCount; ++face)
 			{
-				const SPatchInfo& p = patches[i];
-				if (!levelChanged(&p))
-					continue;
-				refill[i / perFace] = true;
-				for (const SPatchInfo* n : {p.Top, p.Bottom, p.Left, p.Right})
-					if (n)
-						refill[static_cast<u32>(n - patches) / perFace] = true;
+				const SPatchInfo* first = patches + face * perFace;
+				const SPatchInfo* end = first + perFace;
+				for (const SPatchInfo* p = first; p != end; ++p)
+				{
+					if (p->CurrentLOD == filled[p - patches])
+						continue;
+					refill[face] = true;
+					for (const SPatchInfo* n : {p->Top, p->Bottom, p->Left, p->Right})
+						if (n && (n < first || n >= end))
+							refill[static_cast<u32>(n - patches) / perFace] = true;
+				}
 			}
 		}
 
-		u32 CTerrainSphereNode::fillPatch(u16* out, s32 face, s32 r, s32 c, bool reuse)
+		u32 CTerrainSphereNode::fillPatch(u16* out, s32 face, s32 r, s32 c)
 		{
 			const s32 count = Terrain.PatchCount;
 			const s32 index = (face * count + r) * count + c;
 			const s32 lod = Terrain.Patches[index].CurrentLOD;
 			const s32 quads = Terrain.PatchQuads, size = Terrain.Size;
-			u32 written = 0;
-			const auto changed = [this](const SPatchInfo* p) { return levelChanged(p); };
-			if (lod < 0 || (reuse && copyUnchangedPatch(out, index, 0, changed, written)))
-				return written;
+			if (lod < 0)
+				return 0;
 			// Only border samples can snap onto a coarser neighbour's grid or past the last
 			// sample: most patches have neither and take every sample straight.
 			const s32 base = r * quads * size + c * quads;
@@ -535,11 +539,35 @@ namespace irr
 				           ? fillPatchTriangles(out, quads, lodStep(lod), true, sample)
 				           : fillPatchTriangles(out, quads, lodStep(lod), false, sample);
 			};
-			if (hasCoarserNeighbour(Terrain.Patches[index]))
+			const SPatchInfo& patch = Terrain.Patches[index];
+			if (hasCoarserNeighbour(patch))
+			{
+				// snapToNeighbours and getIndex inline, each side's step taken once: a cube
+				// edge's patches mostly border a coarser face.
+				const auto mask = [lod](const SPatchInfo* n) {
+					return n && n->CurrentLOD > lod ? lodStep(n->CurrentLOD) - 1 : 0;
+				};
+				const s32 top = mask(patch.Top), bottom = mask(patch.Bottom);
+				const s32 left = mask(patch.Left), right = mask(patch.Right);
+				const s32 last = size - 1, patchSize = Terrain.PatchSize;
 				return fill([&](s32 u, s32 v) {
-					return u > 0 && u < quads && v > 0 && v < quads ? base + v * size + u
-					                                                : getIndex(c, r, index, u, v);
+					if (u > 0 && u < quads && v > 0 && v < quads)
+						return base + v * size + u;
+					if (v == 0)
+						u &= ~top;
+					else if (v == quads)
+						u &= ~bottom;
+					if (u == 0)
+						v &= ~left;
+					else if (u == quads)
+						v &= ~right;
+					if (v >= patchSize)
+						v = quads;
+					if (u >= patchSize)
+						u = quads;
+					return core::min_(r * quads + v, last) * size + core::min_(c * quads + u, last);
 				});
+			}
 			// A step that divides the patch never reaches past its last sample.
 			if (inside && quads % lodStep(lod) == 0)
 				return fill([&](s32 u, s32 v) { return base + v * size + u; });
@@ -560,22 +588,49 @@ namespace irr
 		{
 			const s32 count = Terrain.PatchCount;
 			u32& drawn = DrawIndexCounts[face];
+			const u32 before = drawn;
 			core::array<u16>& list = DrawBuffers[face].Indices;
-			// Within it, unchanged patches get last fill's indices back.
-			if (reuse)
-			{
-				Scratch.set_used(drawn * sizeof(u16));
-				if (Scratch.size())
-					memcpy(Scratch.pointer(), list.const_pointer(), Scratch.size());
-			}
-			drawn = 0;
 			list.set_used(list.allocated_size());
 			u16* indices = list.pointer();
+			const SPatchInfo* patches = Terrain.Patches.const_pointer();
+			const auto kept = [&](s32 index) {
+				const SPatchInfo& p = patches[index];
+				return p.CurrentLOD == FilledLODs[index] && !levelChanged(p.Top) &&
+				       !levelChanged(p.Bottom) && !levelChanged(p.Left) && !levelChanged(p.Right);
+			};
+			// A face refilled for a change at its edge keeps most patches: those still where
+			// they were stay untouched; the old list from the first change on is kept aside
+			// (in Scratch, from saved on) for the patches that move.
+			const u32 none = ~0u;
+			u32 saved = none;
+			drawn = 0;
 			for (s32 r = 0; r < count; ++r)
 				for (s32 c = 0; c < count; ++c)
 				{
 					const s32 index = (face * count + r) * count + c;
-					const u32 written = fillPatch(indices + drawn, face, r, c, reuse);
+					u32 written;
+					if (reuse && kept(index) && (saved != none || drawn == PatchFirst[index]))
+					{
+						written = PatchFilled[index];
+						if (drawn != PatchFirst[index])
+							memcpy(indices + drawn,
+							       reinterpret_cast<const u16*>(Scratch.const_pointer()) +
+							           (PatchFirst[index] - saved),
+							       written * sizeof(u16));
+					}
+					else
+					{
+						// Until the first change every patch was in place: the rest of the
+						// old list starts here.
+						if (reuse && saved == none)
+						{
+							saved = drawn;
+							Scratch.set_used((before - drawn) * sizeof(u16));
+							if (Scratch.size())
+								memcpy(Scratch.pointer(), indices + drawn, Scratch.size());
+						}
+						written = fillPatch(indices + drawn, face, r, c);
+					}
 					PatchFirst[index] = drawn;
 					PatchFilled[index] = written;
 					drawn += written;

@@ -1,4 +1,5 @@
 #include "qelbind/CTerrainTileSceneNode.h"
+#include "qelbind/CLightManager.h"
 
 #include <cmath>
 #include <cstddef>
@@ -17,7 +18,8 @@ namespace irr
 		                                             const core::vector3df& scale)
 		    : ITerrainSceneNode(parent, mgr, id, position, rotation, scale),
 		      CTerrainPatchGrid(fs, maxLOD, patchSize, position, rotation, scale),
-		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0)
+		      DrawBuffer(video::EVT_2TCOORDS, video::EIT_16BIT), DrawIndexCount(0), Drawer(0),
+		      DrawsSolid(true), AbsoluteParent(0)
 		{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -48,6 +50,7 @@ namespace irr
 			// the driver clears its links later.
 			if (SceneManager && SceneManager->getVideoDriver())
 				SceneManager->getVideoDriver()->removeHardwareBuffer(&DrawBuffer);
+			leaveDrawing();
 			for (CTerrainTileSceneNode* neighbour : AttachedTiles)
 				if (neighbour)
 					neighbour->drop();
@@ -55,6 +58,7 @@ namespace irr
 
 		void CTerrainTileSceneNode::detachAll()
 		{
+			leaveDrawing();
 			for (u32 side = 0; side < 4; ++side)
 				if (AttachedTiles[side])
 					attachTile(0, side);
@@ -472,8 +476,67 @@ namespace irr
 
 		void CTerrainTileSceneNode::preRenderLODCalculations()
 		{
-			SceneManager->registerNodeForRendering(this);
+			queueForDrawing();
 			updatePatchLODs(SceneManager);
+		}
+
+		bool CTerrainTileSceneNode::mayJoin(const CTerrainTileSceneNode* drawer) const
+		{
+			// The drawer's registration decided its pass by its material, and the lights are
+			// chosen once for the drawer: only a tile that would be registered alike and lit
+			// alike is drawn with it. Transparent tiles are sorted one by one by the engine.
+			return drawer->DrawsSolid && drawer->SceneManager == SceneManager &&
+			       AutomaticCullingState == EAC_OFF && !CLightManager::choosesPerNode() &&
+			       fullBuffer() && drawer->fullBuffer() &&
+			       fullBuffer()->Material.MaterialType ==
+			           drawer->fullBuffer()->Material.MaterialType;
+		}
+
+		void CTerrainTileSceneNode::queueForDrawing()
+		{
+			// Queued already: a second registration before the frame is drawn would draw twice.
+			if (Drawer)
+				return;
+			// One registration for a grid: the scene manager's work per node (culling test,
+			// materials, sorting, the render call) is paid once.
+			for (CTerrainTileSceneNode* neighbour : AttachedTiles)
+				if (neighbour && neighbour->Drawer && mayJoin(neighbour->Drawer))
+				{
+					Drawer = neighbour->Drawer;
+					Drawer->Drawing.push_back(this);
+					return;
+				}
+			if (!SceneManager->registerNodeForRendering(this))
+				return;
+			const video::IMaterialRenderer* renderer =
+			    fullBuffer() ? SceneManager->getVideoDriver()->getMaterialRenderer(
+			                       fullBuffer()->Material.MaterialType)
+			                 : 0;
+			DrawsSolid = !renderer || !renderer->isTransparent();
+			Drawer = this;
+			Drawing.set_used(0);
+			Drawing.push_back(this);
+		}
+
+		void CTerrainTileSceneNode::leaveDrawing()
+		{
+			if (Drawer == this)
+			{
+				for (u32 i = 0; i < Drawing.size(); ++i)
+					Drawing[i]->Drawer = 0;
+				Drawing.set_used(0);
+			}
+			else if (Drawer)
+			{
+				core::array<CTerrainTileSceneNode*>& list = Drawer->Drawing;
+				for (u32 i = 0; i < list.size(); ++i)
+					if (list[i] == this)
+					{
+						list.erase(i);
+						break;
+					}
+			}
+			Drawer = 0;
 		}
 
 		s32 CTerrainTileSceneNode::getIndex(s32 patchColumn, s32 patchRow, s32 patchIndex, s32 u,
@@ -744,6 +807,37 @@ namespace irr
 
 		// ---- frame ------------------------------------------------------------------------
 
+		void CTerrainTileSceneNode::updateAbsolutePosition()
+		{
+			const core::matrix4& relative =
+			    relativeTransformation(RelativeTranslation, RelativeRotation, RelativeScale);
+			if (!Parent)
+			{
+				AbsoluteTransformation = relative;
+				AbsoluteParent = 0;
+				return;
+			}
+			const core::matrix4& parent = Parent->getAbsoluteTransformation();
+			// Bitwise: the engine's matrix comparison allows a tolerance.
+			if (AbsoluteParent == Parent &&
+			    !memcmp(&parent, &AbsoluteParentMatrix, sizeof(core::matrix4)) &&
+			    !memcmp(&relative, &AbsoluteRelativeMatrix, sizeof(core::matrix4)))
+				return;
+			AbsoluteTransformation = parent * relative;
+			AbsoluteParent = Parent;
+			AbsoluteParentMatrix = parent;
+			AbsoluteRelativeMatrix = relative;
+		}
+
+		void CTerrainTileSceneNode::OnAnimate(u32 timeMs)
+		{
+			// A frame begins with the scene's animation: the queue of the last one is over,
+			// drawn or not (its drawer may have left the scene before it was drawn).
+			if (Drawer)
+				leaveDrawing();
+			ISceneNode::OnAnimate(timeMs);
+		}
+
 		void CTerrainTileSceneNode::OnRegisterSceneNode()
 		{
 			if (!IsVisible || !SceneManager->getActiveCamera())
@@ -758,10 +852,29 @@ namespace irr
 
 		void CTerrainTileSceneNode::render()
 		{
-			if (!IsVisible || !SceneManager->getActiveCamera() || !fullBuffer())
+			if (!SceneManager->getActiveCamera())
+				return;
+			video::IVideoDriver* driver = SceneManager->getVideoDriver();
+			if (Drawer == this)
+			{
+				// Drawn in the order queued; each leaves the queue as it is drawn.
+				for (u32 i = 0; i < Drawing.size(); ++i)
+				{
+					Drawing[i]->Drawer = 0;
+					Drawing[i]->drawTile(driver);
+				}
+				Drawing.set_used(0);
+			}
+			// A tile queued with another is drawn by it.
+			else if (!Drawer)
+				drawTile(driver);
+		}
+
+		void CTerrainTileSceneNode::drawTile(video::IVideoDriver* driver)
+		{
+			if (!IsVisible || !fullBuffer())
 				return;
 			refreshIndices();
-			video::IVideoDriver* driver = SceneManager->getVideoDriver();
 			driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 			driver->setMaterial(Mesh.getMeshBuffer(0)->getMaterial());
 			driver->drawMeshBuffer(&DrawBuffer);

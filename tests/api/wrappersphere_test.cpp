@@ -38,6 +38,7 @@ namespace
 		using CTerrainSphereNode::FileSystem;
 		using CTerrainSphereNode::ForceLODUpdate;
 		using CTerrainSphereNode::Heightmap;
+		using CTerrainSphereNode::IndicesDirty;
 		using CTerrainSphereNode::LODDistanceOverridden;
 		using CTerrainSphereNode::Terrain;
 		using CTerrainSphereNode::TextureScale1;
@@ -1125,6 +1126,47 @@ namespace
 		for (u32 i = 0; i < seen.size(); ++i)
 			EXPECT_EQ(expected[i], seen[i]) << "frame " << i / 12 << ", face " << i % 12 / 2
 			                                << (i % 2 ? ", vertices" : ", indices");
+	}
+
+	// Frames on a low orbit change levels on the cube's edges, where whole faces are refilled
+	// around patches kept from the last fill (in place or moved): every face's list is the one
+	// a fill from nothing writes.
+	TEST_F(TerrainSphere, PatchesKeptFromTheLastFillMatchAFreshFill)
+	{
+		SphereProbe* s = sphere(
+		    65,
+		    [](int face, int px, int py) {
+			    return static_cast<int>(120 +
+			                            90 * std::sin(px * 0.21 + face) * std::cos(py * 0.17));
+		    },
+		    5, scene::ETPS_9);
+		const auto lists = [&] {
+			std::vector<std::vector<u16>> out;
+			for (s32 face = 0; face < 6; ++face)
+			{
+				const scene::IMeshBuffer* mb = s->getRenderBuffer(face);
+				out.emplace_back(mb->getIndices(), mb->getIndices() + s->getIndexCount(face));
+			}
+			return out;
+		};
+		u32 kept = 0;
+		for (s32 f = 0; f < 48; ++f)
+		{
+			const f32 a = f * core::PI * 2 / 48;
+			camera({95 * std::cos(a), 30 * std::sin(a * 3), 95 * std::sin(a)},
+			       {0, 60 * std::cos(a * 2), 0}, 2000);
+			frame();
+			const std::vector<std::vector<u16>> reused = lists();
+			s->IndicesDirty = true;
+			s->preRenderIndicesCalculations();
+			const std::vector<std::vector<u16>> fresh = lists();
+			for (s32 face = 0; face < 6; ++face)
+			{
+				EXPECT_EQ(fresh[face], reused[face]) << "frame " << f << ", face " << face;
+				kept += !fresh[face].empty();
+			}
+		}
+		EXPECT_LT(0u, kept);
 	}
 
 	// ---- texture, colours, materials --------------------------------------------------------

@@ -1105,6 +1105,116 @@ namespace
 		EXPECT_EQ(patchAlone(), patchInList(2));
 	}
 
+	//! A tile that counts the scene manager's render calls: one per registration.
+	class CountedTile : public TileProbe
+	{
+	public:
+		using TileProbe::TileProbe;
+		void render() override
+		{
+			++renders;
+			TileProbe::render();
+		}
+		u32 renders = 0;
+	};
+
+	// A row of attached tiles is registered once and every tile of it is drawn; a tile whose
+	// registration or lights would differ (another kind of material, its own culling, lights
+	// chosen per node) registers alone, transparent tiles are sorted one by one, and a hidden
+	// tile is neither drawn nor joined across.
+	//! The tile fixture on the null and the OpenGL driver (whose renderers sort transparent
+	//! materials apart).
+	class TileDrawing : public TerrainTile, public ::testing::WithParamInterface<int>
+	{
+	protected:
+		TileDrawing() { DriverType = GetParam(); }
+	};
+
+	TEST_P(TileDrawing, AttachedTilesAreDrawnInOneRegistration)
+	{
+		// The scene manager sorts by the driver's renderers (the null driver's draw all solid).
+		const video::IMaterialRenderer* add =
+		    qel::engine.driver->getMaterialRenderer(video::EMT_TRANSPARENT_ADD_COLOR);
+		const u32 sortedAlone = add && add->isTransparent() ? 3 : 1;
+		const struct
+		{
+			const char* name;
+			std::function<void(CountedTile*)> middle;
+			bool perNodeLights;
+			u32 registrations;
+			bool middleDrawn;
+		} cases[] = {
+		    {"alike", [](CountedTile*) {}, false, 1, true},
+		    {"transparent",
+		     [](CountedTile* t) {
+			     t->getMaterial(0).MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+		     },
+		     false, 3, true},
+		    {"culled by box", [](CountedTile* t) { t->setAutomaticCulling(scene::EAC_BOX); }, false,
+		     2, true},
+		    {"hidden", [](CountedTile* t) { t->setVisible(false); }, false, 2, false},
+		    {"nearest lights", [](CountedTile*) {}, true, 3, true},
+		    {"all transparent",
+		     [](CountedTile*) {
+			     for (scene::ISceneNode* n : qel::engine.smgr->getRootSceneNode()->getChildren())
+				     if (n->getType() == scene::ESNT_TERRAIN)
+					     n->getMaterial(0).MaterialType = video::EMT_TRANSPARENT_ADD_COLOR;
+		     },
+		     false, sortedAlone, true},
+		};
+		video::IImage* map = image(33, [](int x, int z) { return (x * 5 + z * 3) % 60; });
+		for (const auto& c : cases)
+		{
+			qel::engine.smgr->getRootSceneNode()->removeAll();
+			cam = nullptr;
+			camera({48, 80, -40}, {48, 0, 16});
+			CountedTile* row[3];
+			for (s32 i = 0; i < 3; ++i)
+			{
+				row[i] = new CountedTile(4, scene::ETPS_17, {i * 32.0f, 0, 0});
+				ASSERT_TRUE(
+				    row[i]->loadHeightMap(map, {0, 0}, 33, video::SColor(255, 255, 255, 255), 0));
+				row[i]->setAutomaticCulling(scene::EAC_OFF);
+			}
+			for (s32 i = 0; i < 3; ++i)
+			{
+				if (i > 0)
+					row[i]->attachTile(row[i - 1], 0);
+				if (i < 2)
+					row[i]->attachTile(row[i + 1], 1);
+			}
+			c.middle(row[1]);
+			ASSERT_EQ(1, QelSetLightManagerMode(c.perNodeLights ? 2 : 1, 1));
+			for (s32 frame = 0; frame < 2; ++frame)
+			{
+				qel::engine.driver->beginScene(true, true, video::SColor(255, 0, 0, 0));
+				qel::engine.smgr->drawAll();
+				qel::engine.driver->endScene();
+			}
+			u32 expected = 0;
+			for (s32 i = 0; i < 3; ++i)
+				if (i != 1 || c.middleDrawn)
+					expected += row[i]->getIndexCount() / 3;
+			EXPECT_NE(0u, expected) << c.name;
+			// The null driver counts every triangle handed to it; a drawing one what its
+			// clipping leaves.
+			if (GetParam() == QEL_EDT_NULL)
+			{
+				EXPECT_EQ(expected, qel::engine.driver->getPrimitiveCountDrawn()) << c.name;
+			}
+			EXPECT_EQ(2 * c.registrations, row[0]->renders + row[1]->renders + row[2]->renders)
+			    << c.name;
+			for (CountedTile* t : row)
+				t->detachAll();
+			QelSetLightManagerMode(0, 0);
+		}
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Drivers, TileDrawing, ::testing::Values(QEL_EDT_NULL, QEL_EDT_OPENGL),
+	                         [](const ::testing::TestParamInfo<int>& info) {
+		                         return std::string(info.param == QEL_EDT_NULL ? "Null" : "OpenGL");
+	                         });
+
 	// A tile past 256 samples a side draws with 32-bit indices, and the engine's terrain
 	// selector still collides with it.
 	TEST_F(TerrainTile, ALargeTileDrawsAndCollides)
@@ -1170,6 +1280,42 @@ namespace
 		copy->setPosition({9, 9, 9});
 		EXPECT_TRUE(
 		    same(copy->ISceneNode::getRelativeTransformation(), copy->getRelativeTransformation()));
+
+		// The absolute transformation follows a parent that moves, turns or is replaced, and
+		// a clone's own placement, as the engine multiplies it.
+		scene::ISceneNode* parent = qel::engine.smgr->addEmptySceneNode();
+		scene::ISceneNode* other = qel::engine.smgr->addEmptySceneNode();
+		other->setPosition({-4, 0, 7});
+		other->updateAbsolutePosition();
+		t->setParent(parent);
+		const auto follows = [&](scene::ISceneNode* n) {
+			n->updateAbsolutePosition();
+			return same(n->getParent()->getAbsoluteTransformation() *
+			                n->ISceneNode::getRelativeTransformation(),
+			            n->getAbsoluteTransformation());
+		};
+		const std::function<void()> changes[] = {
+		    [] {},
+		    [&] {
+			    parent->setPosition({5, 6, 7});
+		    },
+		    [&] {
+			    parent->setRotation({0, 30, 0});
+		    },
+		    [&] {
+			    parent->setScale({2, 2, 2});
+		    },
+		    [&] { t->setParent(other); },
+		    [&] { t->setParent(parent); },
+		};
+		for (const auto& change : changes)
+		{
+			change();
+			parent->updateAbsolutePosition();
+			EXPECT_TRUE(follows(t)) << &change - changes;
+		}
+		copy->setParent(parent);
+		EXPECT_TRUE(follows(copy));
 	}
 
 	// A fixed walk past three tiles (one alone, two stitched mid-way), with still frames, small
