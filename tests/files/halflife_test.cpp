@@ -54,10 +54,10 @@ namespace
 		std::memcpy(b.data(), "IDST", 4);
 		put32(b, 4, 10);
 		const std::uint32_t header[][2] = {
-		    {140, 1}, {144, Bone},       {148, 1},   {152, Controller}, {156, 1},
-		    {160, HitBox}, {164, 1},     {168, Sequence}, {172, 1},     {176, Group},
-		    {180, 1}, {184, Texture},    {188, Pixels}, {192, 1},       {196, 1},
-		    {200, Skins}, {204, 1},      {208, Body}, {212, 1},         {216, Attachment}};
+		    {140, 1},      {144, Bone},    {148, 1},        {152, Controller}, {156, 1},
+		    {160, HitBox}, {164, 1},       {168, Sequence}, {172, 1},          {176, Group},
+		    {180, 1},      {184, Texture}, {188, Pixels},   {192, 1},          {196, 1},
+		    {200, Skins},  {204, 1},       {208, Body},     {212, 1},          {216, Attachment}};
 		for (const auto& field : header)
 			put32(b, field[0], field[1]);
 		put32(b, Bone + 32, 0xffffffff); // no parent
@@ -84,9 +84,9 @@ namespace
 		put32(b, Body + 64, 1);
 		put32(b, Body + 68, 1);
 		put32(b, Body + 72, Model);
-		const std::uint32_t fields[][2] = {
-		    {72, 1}, {76, Mesh}, {80, 3}, {84, VertexBones}, {88, Vertices}, {92, 3},
-		    {96, NormalBones}, {100, Normals}};
+		const std::uint32_t fields[][2] = {{72, 1},           {76, Mesh},     {80, 3},
+		                                   {84, VertexBones}, {88, Vertices}, {92, 3},
+		                                   {96, NormalBones}, {100, Normals}};
 		for (const auto& field : fields)
 			put32(b, Model + field[0], field[1]);
 		put32(b, Mesh, 1);
@@ -112,8 +112,7 @@ namespace
 	Bytes manyTextures(std::uint32_t count, std::uint32_t width, std::uint32_t height)
 	{
 		Bytes b = model();
-		const std::uint32_t table = std::uint32_t(b.size()),
-		                    pixels = table + 80 * count;
+		const std::uint32_t table = std::uint32_t(b.size()), pixels = table + 80 * count;
 		b.resize(pixels + width * height + 768, 1);
 		for (std::uint32_t i = 0; i < count; ++i)
 		{
