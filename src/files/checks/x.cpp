@@ -1,11 +1,14 @@
 // DirectX meshes (.x): text files only. The engine's text reader sizes its arrays from the
-// counts it reads, takes face, normal and material indexes as written, and reads a number up to
-// the first character that is not one, past its buffer when the file ends in a digit; its binary
-// and compressed readers are not checked. The check follows each Mesh object as that reader
-// does, token by token.
+// counts it reads, takes face, normal and material indexes as written, reads vertex data from
+// the DeclData and FVFData blocks at offsets the file declares, and reads a number up to the
+// first character that is not one, one byte past its buffer when the numbers a count promises
+// run out; its binary and compressed readers are not checked. The check follows each object the
+// reader parses (meshes and what they hold, materials, frame matrices, animation keys) as that
+// reader does, token by token.
 #include "files/checks/qelcheckbytes.h"
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,11 +73,19 @@ namespace qel
 				return nullptr;
 			}
 
+			// The engine keeps a material's number in 16 signed bits while it sorts faces.
+			constexpr std::uint64_t maxMaterials = 32767;
+			// Declared vertex elements: the engine sums their sizes in 16 bits.
+			constexpr std::uint64_t maxVertexElements = 256;
+
 			struct MeshWalk
 			{
 				const std::vector<std::string>& t;
 				std::size_t at = 0;
 				std::uint64_t limit; //!< no count may exceed what the file could hold
+				//! The materials named at the top level so far, which a material list may
+				//! reference by name.
+				std::set<std::string> templates = {};
 
 				bool more() const { return at < t.size(); }
 				//! The next token as a whole number no larger than the limit.
@@ -158,26 +169,125 @@ namespace qel
 					}
 					return true;
 				}
+				//! Any whole number (a bit field may exceed the count limit).
+				bool word(std::uint64_t& value)
+				{
+					if (!more() || t[at].empty() || t[at].size() > 19 ||
+					    t[at].find_first_not_of("0123456789") != std::string::npos)
+						return false;
+					value = std::strtoull(t[at++].c_str(), nullptr, 10);
+					return true;
+				}
+				//! A material's colours and power, then what it holds; p is at its name or
+				//! brace.
+				bool material() { return open() && numbers(4 + 1 + 3 + 3) && close(); }
 				bool materialList()
 				{
 					std::uint64_t materials = 0, indexes = 0;
-					if (!count(materials) || !count(indexes))
+					if (!count(materials) || materials > maxMaterials || !count(indexes))
 						return false;
 					const std::size_t first = at;
 					if (!numbers(indexes))
 						return false;
-					// The materials are the objects the list holds, named or referenced.
+					// The materials are those the list holds, and the top-level ones it names
+					// in braces; a name with no such material adds none.
 					std::uint64_t objects = 0;
-					for (std::size_t depth = 0, p = at; p < t.size(); ++p)
+					while (more() && t[at] != "}")
 					{
-						if (t[p] == "{" && depth++ == 0)
+						const std::string& name = t[at++];
+						if (name == "{")
+						{
+							if (!more() || !templates.count(t[at++]) || !more() || t[at++] != "}")
+								return false;
 							++objects;
-						else if (t[p] == "}" && depth-- == 0)
-							break;
+						}
+						else if (!(name == "Material" ? material() : open() && close()))
+							return false;
+						else
+							objects += name == "Material";
 					}
+					if (objects > maxMaterials)
+						return false;
 					for (std::size_t i = first; i < first + indexes; ++i)
 						if (std::strtoull(t[i].c_str(), nullptr, 10) >= (objects ? objects : 1))
 							return false;
+					return more() && t[at++] == "}";
+				}
+				//! Vertex elements at offsets the file declares, read for every vertex from a
+				//! block of DWORDs.
+				bool declData(std::uint64_t vertices)
+				{
+					std::uint64_t elements = 0, words = 0, size = 0;
+					std::uint64_t need = 0; //!< the bytes one vertex's used elements reach
+					if (!count(elements) || elements > maxVertexElements)
+						return false;
+					static const std::uint8_t sizes[17] = {4, 8, 12, 16, 4, 4, 4, 8, 4,
+					                                       4, 8, 4,  8,  4, 4, 4, 8};
+					for (std::uint64_t e = 0; e < elements; ++e)
+					{
+						std::uint64_t type = 0, method = 0, usage = 0, index = 0;
+						if (!word(type) || !word(method) || !word(usage) || !word(index))
+							return false;
+						// What the engine reads: 3 floats of a normal, 2 of each texture set.
+						const std::uint64_t reads = (usage == 3 && type == 2)                 ? 12
+						                            : (usage == 5 && index <= 1 && type == 1) ? 8
+						                                                                      : 0;
+						if (reads && size + reads > need)
+							need = size + reads;
+						size += type <= 16 ? sizes[type] : 0;
+					}
+					if (!count(words) || !numbers(words))
+						return false;
+					return !vertices || need == 0 || (vertices - 1) * size + need <= 4 * words;
+				}
+				//! A second texture set: two floats per vertex, every (format >> 8 & 15) * 8
+				//! bytes of a block of DWORDs.
+				bool fvfData(std::uint64_t vertices)
+				{
+					std::uint64_t format = 0, words = 0;
+					if (!word(format) || !count(words) || !numbers(words))
+						return false;
+					if (!(format & 0x102) || !vertices)
+						return true;
+					return (vertices - 1) * (((format >> 8) & 15) * 8) + 8 <= 4 * words;
+				}
+				//! A bone's weights: vertex numbers, weights and a matrix. The engine finds
+				//! each vertex's place among the faces, which a mesh without faces lacks.
+				bool skinWeights(std::uint64_t faces)
+				{
+					std::uint64_t weights = 0;
+					if (!more() || t[at].empty() || t[at][0] != '"')
+						return false;
+					++at;
+					return count(weights) && (weights == 0 || faces > 0) && numbers(weights) &&
+					       numbers(weights) && numbers(16);
+				}
+				bool vertexColors(std::uint64_t vertices)
+				{
+					std::uint64_t colors = 0;
+					if (!count(colors))
+						return false;
+					for (std::uint64_t i = 0; i < colors; ++i)
+					{
+						std::uint64_t index = 0;
+						if (!count(index) || index >= vertices || !numbers(4))
+							return false;
+					}
+					return true;
+				}
+				//! A key list: rotations (4 numbers), scales and positions (3), matrices (16).
+				bool animationKey()
+				{
+					std::uint64_t type = 0, keys = 0;
+					if (!open() || !count(type) || type > 4 || !count(keys))
+						return false;
+					const std::uint64_t values = type == 0 ? 4 : type <= 2 ? 3 : 16;
+					for (std::uint64_t k = 0; k < keys; ++k)
+					{
+						std::uint64_t n = 0;
+						if (!numbers(1) || !count(n) || n != values || !numbers(values))
+							return false;
+					}
 					return close();
 				}
 				//! One object inside a mesh.
@@ -188,6 +298,16 @@ namespace qel
 						return close();
 					if (!open())
 						return false;
+					if (name == "DeclData")
+						return declData(vertices) && close();
+					if (name == "FVFData")
+						return fvfData(vertices) && close();
+					if (name == "SkinWeights")
+						return skinWeights(corners.size()) && close();
+					if (name == "XSkinMeshHeader")
+						return numbers(3) && close();
+					if (name == "MeshVertexColors")
+						return vertexColors(vertices) && close();
 					if (name == "MeshNormals")
 					{
 						std::uint64_t normals = 0;
@@ -255,9 +375,23 @@ namespace qel
 					return "objects nested too deep";
 				if (token == "}" && --depth < 0)
 					return "a brace closes what was not opened";
-				const bool declaration = walk.at >= 2 && tokens[walk.at - 2] == "template";
-				if (token == "Mesh" && !declaration && !walk.mesh())
+				if (walk.at >= 2 && tokens[walk.at - 2] == "template")
+					continue; // a declaration, not data
+				if (token == "Mesh" && !walk.mesh())
 					return "a mesh's counts or indexes do not match its data";
+				if (token == "Material" && depth == 0)
+				{
+					// The engine keeps it under its name for material lists to name.
+					if (walk.more())
+						walk.templates.insert(tokens[walk.at]);
+					if (!walk.material())
+						return "a material's numbers do not match its data";
+				}
+				if (token == "FrameTransformMatrix" &&
+				    !(walk.open() && walk.numbers(16) && walk.close()))
+					return "a frame's matrix does not hold 16 numbers";
+				if (token == "AnimationKey" && !walk.animationKey())
+					return "an animation key's type, counts or numbers do not match its data";
 			}
 			return depth ? "objects not closed" : nullptr;
 		}
