@@ -139,6 +139,10 @@ AnimationSet Walk {
 		    {"more materials than a mesh may hold", "  MeshMaterialList {\n   2;",
 		     "  MeshMaterialList {\n   40000;"},
 		    {"material of ten numbers", " 10.0;\n", ""},
+		    // The fuzzer's finding: the reader takes the word as an object, which it finds in
+		    // the list's reference, so the list holds one material, not two.
+		    {"word after a material's numbers", "    0.0;0.0;0.0;;\n   }\n   {Red}",
+		     "    0.0;0.0;0.0;;666\n   }\n   {Red}"},
 		    {"FVF data of seven words for four vertices", "258;\n   8;\n   0,0,0,0,0,0,0,0;",
 		     "258;\n   7;\n   0,0,0,0,0,0,0;"},
 		    {"declared data of six words for four vertices", "1;;\n   8;\n   0,0,0,0,0,0,0,0;",

@@ -7,7 +7,10 @@
 // reader does, token by token.
 #include "files/checks/qelcheckbytes.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,9 +181,40 @@ namespace qel
 					value = std::strtoull(t[at++].c_str(), nullptr, 10);
 					return true;
 				}
-				//! A material's colours and power, then what it holds; p is at its name or
-				//! brace.
-				bool material() { return open() && numbers(4 + 1 + 3 + 3) && close(); }
+				//! An object the reader does not know: it skips any words up to a brace,
+				//! then the braces' contents.
+				bool unknownObject()
+				{
+					while (more() && t[at] != "{")
+						++at;
+					return more() && ++at && close();
+				}
+				static bool named(const std::string& word, const char* name)
+				{
+					return word.size() == std::strlen(name) &&
+					       std::equal(word.begin(), word.end(), name, [](char a, char b) {
+						       return std::tolower(static_cast<unsigned char>(a)) == b;
+					       });
+				}
+				//! A material's colours and power, then the objects it holds, each word after
+				//! the numbers taken as an object's name as the reader takes it; p is at the
+				//! material's name or brace.
+				bool material()
+				{
+					if (!open() || !numbers(4 + 1 + 3 + 3))
+						return false;
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						const bool file =
+						    named(name, "texturefilename") || named(name, "normalmapfilename");
+						if (!(file ? open() && close() : unknownObject()))
+							return false;
+					}
+					return false;
+				}
 				bool materialList()
 				{
 					std::uint64_t materials = 0, indexes = 0;
