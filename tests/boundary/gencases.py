@@ -60,7 +60,16 @@ HANDLE_FACTORY = {
     "tabControl": "makeWidget(TABS)", "window": "makeWidget(WINDOW)",
     "toolBar": "makeWidget(TOOLBAR)", "button": "makeWidget(BUTTON)", "dome": "makeDome()",
     "zone": "makeZone()", "tile": "makeTile()", "neighbour": "makeTile()",
+    "material": "makeMaterial()", "font": "makeFont()", "emitter": "makeEmitter()",
+    "grass": "makeGrass()", "start": "makeElement()", "animator": "makeAnimator()",
+    "flare": "makeFlare()", "parentNode": "makeTreeNode()", "heightMap": "makeImage()",
+    "colorMap": "makeImage()", "grassMap": "makeImage()",
 }
+# Affectors by the kind the call's name sets (any kind for the calls every affector takes).
+AFFECTORS = {"FadeOut": "makeAffector(FADE)", "Gravity": "makeAffector(GRAVITY)",
+             "Attraction": "makeAffector(ATTRACTION)", "Rotation": "makeAffector(ROTATION)",
+             "Push": "makeAffector(PUSH)", "ColorMorph": "makeAffector(MORPH)",
+             "Spline": "makeAffector(SPLINE)", "OfEffect": "makeAffector(PUSH)"}
 for face in ("face0", "face1", "face2", "face3", "face4", "face5", "top", "bottom", "left",
              "right", "front", "back", "pressedTexture", "texture1", "texture2"):
     HANDLE_FACTORY[face] = "makeTexture()"
@@ -70,7 +79,9 @@ POINTER_VALUE = {
     "float*": "floats", "int*": "ints", "const float*": "floats",
     "const QEL_VECTOR*": "&vector", "QEL_VECTOR*": "&vector",
     "const char*": "text", "const QEL_WCHAR*": "wide", "const QEL_VERT*": "vertices",
-    "QEL_VERT*": "vertices", "const QEL_HANDLE*": "nodeList()", "const int*": "ints", "const uint16_t*": "indices", "uint16_t*": "indices",
+    "QEL_VERT*": "vertices", "const QEL_HANDLE*": "nodeList()", "const int*": "ints",
+    "const uint16_t*": "indices", "uint16_t*": "indices", "const uint32_t*": "words",
+    "const SKeyMap*": "keys",
 }
 # Calls whose other arguments a factory cannot make valid: files that must exist on disk, the
 # sound device, calls that end the device or block.
@@ -92,6 +103,12 @@ def factory(function, param):
             return "makeGUIImage()"  # the GUI's image element, not a picture in memory
         if name == "box":
             return next((v for k, v in BOXES.items() if k in function["name"]), None)
+        if name == "affector":
+            return next((v for k, v in AFFECTORS.items() if k in function["name"]),
+                        "makeAffector(FADE)")
+        if name == "terrain":
+            return ("makeSphericalTerrain()" if "Spherical" in function["name"]
+                    else "makeTerrain()")
         return HANDLE_FACTORY.get(name)
     if kind.endswith("*"):
         if name in POINTER_BY_NAME:
@@ -149,6 +166,8 @@ SKIP_NEAR_LIMIT = {
     "QelGetNodeRotations", "QelGetNodeScales", "QelSetNodeVisibilities",
     # the same for the caller's index array and spline points
     "QelCreateMesh", "QelAddSplineAnimator", "QelAddSplineAffector",
+    # and for the caller's key map and colour and time arrays
+    "QelAddFPSCamera", "QelAddColorMorphAffector",
 }
 
 
