@@ -62,7 +62,11 @@ namespace qel
 						if (!close)
 							return "a string is not closed";
 						const std::size_t end = static_cast<const std::uint8_t*>(close) - b.data;
-						tokens.emplace_back(reinterpret_cast<const char*>(b.data + p), end + 1 - p);
+						// The reader's string ends with its quote and a semicolon right after;
+						// the token keeps that semicolon to show it was there.
+						const bool ended = end + 1 < b.size && b.data[end + 1] == ';';
+						tokens.emplace_back(reinterpret_cast<const char*>(b.data + p),
+						                    end + 1 - p + (ended ? 1 : 0));
 						p = end + 1;
 					}
 					else
@@ -210,7 +214,8 @@ namespace qel
 							return true;
 						const bool file =
 						    named(name, "texturefilename") || named(name, "normalmapfilename");
-						if (!(file ? open() && close() : unknownObject()))
+						// A file name the reader cannot read fails the mesh half made.
+						if (!(file ? open() && string() && end() : unknownObject()))
 							return false;
 					}
 					return false;
@@ -287,12 +292,21 @@ namespace qel
 				}
 				//! A bone's weights: vertex numbers, weights and a matrix. The engine finds
 				//! each vertex's place among the faces, which a mesh without faces lacks.
+				//! A string as the reader reads one: quoted, a semicolon right after.
+				bool string()
+				{
+					if (!more() || t[at].size() < 3 || t[at][0] != '"' || t[at].back() != ';')
+						return false;
+					++at;
+					return true;
+				}
+				//! The closing brace, next.
+				bool end() { return more() && t[at++] == "}"; }
 				bool skinWeights(std::uint64_t faces)
 				{
 					std::uint64_t weights = 0;
-					if (!more() || t[at].empty() || t[at][0] != '"')
+					if (!string())
 						return false;
-					++at;
 					return count(weights) && (weights == 0 || faces > 0) && numbers(weights) &&
 					       numbers(weights) && numbers(16);
 				}
@@ -357,6 +371,99 @@ namespace qel
 					return name == "MeshMaterialList" ? materialList() : close();
 				}
 
+				//! A frame: frames, matrices and meshes inside, anything else skipped.
+				bool frame(int depth)
+				{
+					if (depth > 256 || !open())
+						return false;
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						const bool ok = name == "Frame" ? frame(depth + 1)
+						                : name == "FrameTransformMatrix"
+						                    ? open() && numbers(16) && end()
+						                : name == "Mesh" ? mesh()
+						                                 : unknownObject();
+						if (!ok)
+							return false;
+					}
+					return false;
+				}
+				//! An animation: keys, and the frame it moves named in braces.
+				bool animation()
+				{
+					if (!open())
+						return false;
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						const bool ok = name == "AnimationKey" ? animationKey()
+						                : name == "{"          ? more() && ++at && end()
+						                                       : unknownObject();
+						if (!ok)
+							return false;
+					}
+					return false;
+				}
+				bool animationSet()
+				{
+					if (!open())
+						return false;
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						if (!(name == "Animation" ? animation() : unknownObject()))
+							return false;
+					}
+					return false;
+				}
+				//! A template declaration: the reader skips to its first closing brace.
+				bool declaration()
+				{
+					if (!open())
+						return false;
+					while (more() && t[at] != "}")
+						++at;
+					return end();
+				}
+				//! The objects of the file, as the reader parses them. \return why it is
+				//! refused, or null.
+				const char* file()
+				{
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "template" && !declaration())
+							return "a template declaration is not closed";
+						if (name == "Frame" && !frame(0))
+							return "a frame's objects do not match their data";
+						if (name == "Mesh" && !mesh())
+							return "a mesh's counts or indexes do not match its data";
+						if (name == "AnimationSet" && !animationSet())
+							return "an animation's keys do not match their data";
+						if (name == "Material")
+						{
+							// The engine keeps it under its name for material lists to name.
+							if (more())
+								templates.insert(t[at]);
+							if (!material())
+								return "a material's numbers do not match its data";
+						}
+						const bool known = name == "template" || name == "Frame" ||
+						                   name == "Mesh" || name == "AnimationSet" ||
+						                   name == "Material" || name == "}";
+						if (!known && !unknownObject())
+							return "an object is not closed";
+					}
+					return nullptr;
+				}
+
 				bool mesh()
 				{
 					std::uint64_t vertices = 0, faceCount = 0;
@@ -401,33 +508,7 @@ namespace qel
 			if (const char* reason = tokenize(b, tokens))
 				return reason;
 			MeshWalk walk{tokens, 0, b.size};
-			int depth = 0;
-			while (walk.more())
-			{
-				const std::string& token = tokens[walk.at++];
-				if (token == "{" && ++depth > 256)
-					return "objects nested too deep";
-				if (token == "}" && --depth < 0)
-					return "a brace closes what was not opened";
-				if (walk.at >= 2 && tokens[walk.at - 2] == "template")
-					continue; // a declaration, not data
-				if (token == "Mesh" && !walk.mesh())
-					return "a mesh's counts or indexes do not match its data";
-				if (token == "Material" && depth == 0)
-				{
-					// The engine keeps it under its name for material lists to name.
-					if (walk.more())
-						walk.templates.insert(tokens[walk.at]);
-					if (!walk.material())
-						return "a material's numbers do not match its data";
-				}
-				if (token == "FrameTransformMatrix" &&
-				    !(walk.open() && walk.numbers(16) && walk.close()))
-					return "a frame's matrix does not hold 16 numbers";
-				if (token == "AnimationKey" && !walk.animationKey())
-					return "an animation key's type, counts or numbers do not match its data";
-			}
-			return depth ? "objects not closed" : nullptr;
+			return walk.file();
 		}
 	} // namespace checks
 } // namespace qel
