@@ -278,6 +278,11 @@ namespace
 		    {"utf16.irr", Bytes(utf16.begin(), utf16.end())},
 		    {"comment.irr", text("<irr_scene><!x></irr_scene>")}, // a negative comment length
 		    {"font.xml", text("<font type=\"bitmap\"><!x></font>")},
+		    // The engine draws a character from the texture it names, there or not.
+		    {"glyph.xml", text("<font type=\"bitmap\"><Texture index=\"0\" filename=\"f.bmp\" />"
+		                       "<c c=\"A\" r=\"0,0,8,8\" i=\"1\" /></font>")},
+		    {"index.xml", text("<font type=\"bitmap\"><Texture index=\"-1\" filename=\"f.bmp\" "
+		                       "/></font>")},
 		};
 		for (const Case& c : malformed)
 			EXPECT_NE(nullptr, check(c.name, c.bytes)) << c.name;
