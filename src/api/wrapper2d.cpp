@@ -320,7 +320,8 @@ QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
 		// The engine opens the name itself (as markup, then as an image): it is held to the
 		// checked bytes for the whole load.
-		const qel::PinnedFile pinned(qel::engine.device->getFileSystem(), qel::file(filename));
+		const qel::PinnedFile pinned(qel::engine.device->getFileSystem(), qel::file(filename),
+		                             qel::fontFileRefusal);
 		return qel::handle(qel::engine.guienv->getFont(filename));
 	});
 }

@@ -302,13 +302,26 @@ namespace qel
 		return memoryCopy(files, bytes, false, cachedAs);
 	}
 
-	PinnedFile::PinnedFile(irr::io::IFileSystem* files, const char* name) : Files(files)
+	const char* fontFileRefusal(const char* name, const irr::core::array<irr::u8>& bytes)
+	{
+		if (fileKindOfName(name) == FileKind::XmlFont)
+			return nullptr; // checked as markup by its kind
+		return fontImageRefusal(bytes.const_pointer(), bytes.size());
+	}
+
+	PinnedFile::PinnedFile(irr::io::IFileSystem* files, const char* name,
+	                       const char* (*also)(const char* name,
+	                                           const irr::core::array<irr::u8>& bytes))
+	    : Files(files)
 	{
 		irr::io::IReadFile* file = openChecked(files, name);
 		if (!file)
 			return;
-		Archive = new irr::io::CPinnedFileArchive(files, name, readAll(file));
+		const irr::core::array<irr::u8> bytes = readAll(file);
 		file->drop();
+		if (const char* reason = also ? also(name, bytes) : nullptr)
+			refuseFile(name, reason);
+		Archive = new irr::io::CPinnedFileArchive(files, name, bytes);
 		if (!files->addFileArchive(Archive))
 		{
 			Archive->drop();

@@ -106,13 +106,21 @@ namespace qel
 	//! engine to report.
 	irr::io::IReadFile* openChecked(irr::io::IFileSystem* files, const char* name);
 
+	//! Why a font file's bytes must not reach the engine beyond their kind's check: the engine
+	//! reads every font file as markup first, so one that is not an XML font must not read as
+	//! markup. For PinnedFile.
+	const char* fontFileRefusal(const char* name, const irr::core::array<irr::u8>& bytes);
+
 	//! For an engine call that opens a name itself: while this lives, every open of the name
 	//! gets the bytes checked when it began (openChecked's check and refusal). A missing file
 	//! is not pinned, so the engine reports it.
 	class PinnedFile
 	{
 	public:
-		PinnedFile(irr::io::IFileSystem* files, const char* name);
+		//! \param also a further check of the named file's bytes, or null.
+		PinnedFile(irr::io::IFileSystem* files, const char* name,
+		           const char* (*also)(const char* name,
+		                               const irr::core::array<irr::u8>& bytes) = nullptr);
 		~PinnedFile();
 		PinnedFile(const PinnedFile&) = delete;
 		PinnedFile& operator=(const PinnedFile&) = delete;

@@ -337,6 +337,23 @@ namespace
 		EXPECT_NE(0u, QelGetTexture(qeltest::engineMedia("wall.jpg").c_str()));
 	}
 
+	TEST_F(Formats, AFontImageTheFontReaderWouldReadAsMarkupIsRefused)
+	{
+		// A WAL's first bytes are its name, which the engine's font reader, reading every font
+		// as markup first, takes for a comment of negative length.
+		Bytes named = wal();
+		std::memcpy(named.data(), "<!x>", 4);
+		ASSERT_EQ(nullptr, check("named.wal", named));
+		const std::string path = qeltest::scratchPath("named.wal");
+		writeFile(path, named);
+		QEL_HANDLE font = 1;
+		const std::string log = qeltest::captureOutput([&] { font = QelGetFont(path.c_str()); });
+		EXPECT_EQ(0u, font);
+		EXPECT_NE(std::string::npos, log.find("QelGetFont: " + path + ": ")) << log;
+		// A real bitmap font's first bytes end before any markup.
+		EXPECT_NE(0u, QelGetFont((qeltest::buildDir() + "/media/bitmapfont.bmp").c_str()));
+	}
+
 	TEST_F(Formats, UncheckedFormatsAreRefusedWithTheirName)
 	{
 		const struct

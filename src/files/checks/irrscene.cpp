@@ -304,6 +304,14 @@ namespace qel
 			}
 		} // namespace
 
+		const char* checkFontImage(const Bytes& b)
+		{
+			// The reader ends its text at the first zero, which real images hold early.
+			return sceneText(b).find('<') == std::string::npos
+			           ? nullptr
+			           : "the engine's font reader would read its first bytes as markup";
+		}
+
 		const char* checkXmlFont(const Bytes& b)
 		{
 			if (const char* reason = markupRefusal(b, "font"))
