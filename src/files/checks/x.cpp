@@ -46,7 +46,11 @@ namespace qel
 			//! semicolons (a quoted string is one word); comments skipped.
 			const char* tokenize(const Bytes& b, std::vector<std::string>& tokens)
 			{
-				for (std::size_t p = 16; p < b.size;)
+				// The reader skips the rest of the header's line.
+				std::size_t p = 16;
+				while (p < b.size && b.data[p] != '\n' && b.data[p] != '\r')
+					++p;
+				for (++p; p < b.size;)
 				{
 					const std::uint8_t c = b.data[p];
 					if (space(c) || c == ',' || c == ';' || c == 0)
