@@ -119,6 +119,13 @@ def factory(function, param):
     return None
 
 
+def held(f, call):
+    """The call, its collision group held when it makes one (the caller owns its reference)."""
+    if f["returns"] == "QEL_HANDLE" and "CollisionGroup" in f["name"]:
+        return "heldGroups.hold(%s)" % call
+    return call
+
+
 def per_argument(f):
     """The case lines for one function: one per handle or pointer argument, or none when a
     factory cannot make all of them valid."""
@@ -142,10 +149,10 @@ def per_argument(f):
             else:
                 args.append(argument(p))
         param = f["params"][zero]
-        lines.append('QEL_ARG_CASE("%s", "%s", %s, [] { %s return capture([&] { %s(%s); }); })'
+        lines.append('QEL_ARG_CASE("%s", "%s", %s, [] { %s return capture([&] { %s; }); })'
                      % (f["name"], param["name"],
                         "true" if param["need"] == "optional" else "false", " ".join(made),
-                        f["name"], ", ".join(args)))
+                        held(f, "%s(%s)" % (f["name"], ", ".join(args)))))
     return lines
 
 
@@ -197,9 +204,9 @@ def near_limit(f):
                     args.append("h%d" % i if q["type"] == "QEL_HANDLE" else values[i])
                 else:
                     args.append(argument(q))
-            lines.append('QEL_EDGE_CASE("%s", "%s", "%s", [] { %s %s(%s); })'
-                         % (f["name"], p["name"], edge.rstrip("u"), " ".join(made), f["name"],
-                            ", ".join(args)))
+            lines.append('QEL_EDGE_CASE("%s", "%s", "%s", [] { %s %s; })'
+                         % (f["name"], p["name"], edge.rstrip("u"), " ".join(made),
+                            held(f, "%s(%s)" % (f["name"], ", ".join(args)))))
     return lines
 
 
