@@ -343,36 +343,34 @@ namespace qel
 					return close();
 				}
 				//! One object inside a mesh.
+				//! One object inside a mesh. The reader knows these by name; any other word
+				//! (a brace too: it is taken as a name) starts an object it skips its way.
 				bool child(const std::string& name, std::uint64_t vertices,
 				           std::vector<std::uint64_t>& corners)
 				{
-					if (name == "{")
-						return close();
+					// Its numbers are read from right after the brace.
+					if (name == "DeclData")
+						return more() && t[at++] == "{" && declData(vertices) && end();
+					if (name == "MeshMaterialList")
+						return open() && materialList();
+					if (name == "XSkinMeshHeader")
+						return open() && numbers(3) && close();
+					const bool known = name == "FVFData" || name == "SkinWeights" ||
+					                   name == "MeshVertexColors" || name == "MeshNormals" ||
+					                   name == "MeshTextureCoords";
+					if (!known)
+						return unknownObject();
 					if (!open())
 						return false;
-					if (name == "DeclData")
-						return declData(vertices) && close();
-					if (name == "FVFData")
-						return fvfData(vertices) && close();
-					if (name == "SkinWeights")
-						return skinWeights(corners.size()) && close();
-					if (name == "XSkinMeshHeader")
-						return numbers(3) && close();
-					if (name == "MeshVertexColors")
-						return vertexColors(vertices) && close();
-					if (name == "MeshNormals")
-					{
-						std::uint64_t normals = 0;
-						return count(normals) && numbers(3 * normals) && faces(normals, &corners) &&
-						       close();
-					}
-					if (name == "MeshTextureCoords")
-					{
-						std::uint64_t coords = 0;
-						return count(coords) && coords <= vertices && numbers(2 * coords) &&
-						       close();
-					}
-					return name == "MeshMaterialList" ? materialList() : close();
+					std::uint64_t n = 0;
+					const bool read = name == "FVFData"            ? fvfData(vertices)
+					                  : name == "SkinWeights"      ? skinWeights(corners.size())
+					                  : name == "MeshVertexColors" ? vertexColors(vertices)
+					                  : name == "MeshNormals"
+					                      ? count(n) && numbers(3 * n) && faces(n, &corners)
+					                      : count(n) && n <= vertices && numbers(2 * n);
+					// The reader wants the closing brace right after what it read.
+					return read && end();
 				}
 
 				//! A frame: frames, matrices and meshes inside, anything else skipped.
