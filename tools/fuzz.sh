@@ -16,11 +16,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DQEL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"${QEL_JOBS:-$(nproc)}"
 targets=("$@")
-# mdl is left out of the default run for now: on this tree its fixed-seed path reaches a model
-# whose animation the engine reads out of bounds (CAnimatedMeshHalfLife::calcBoneQuaternion),
-# which the check does not refuse yet; tools/fuzz.sh 30 mdl finds it again.
-[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr jpg png psd wal md3 bsp x stl irrmesh zip gz
-  maps createmesh utf16 sound)
+[ ${#targets[@]} -eq 0 ] && targets=(bmp tga pcx md2 3ds b3d obj irr jpg png psd wal md3 mdl bsp x stl
+  irrmesh zip gz maps createmesh utf16 sound)
 export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0"
 mkdir -p "$build/findings"

@@ -318,8 +318,10 @@ QEL_API void QEL_CALL QelDraw2DImageElement(QEL_HANDLE texture, int x, int y, in
 QEL_API QEL_HANDLE QEL_CALL QelGetFont(const char* filename)
 {
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
-		if (!qel::fileLoadable(qel::engine.device, qel::file(filename), "QelGetFont"))
-			return 0;
+		// The engine opens the name itself (as markup, then as an image): it is held to the
+		// checked bytes for the whole load.
+		const qel::PinnedFile pinned(qel::engine.device->getFileSystem(), qel::file(filename),
+		                             qel::fontFileRefusal);
 		return qel::handle(qel::engine.guienv->getFont(filename));
 	});
 }

@@ -15,13 +15,16 @@ QEL_API QEL_HANDLE QEL_CALL QelAddTerrain(const char* heightmap, float posX, flo
 	return qel::guard(__func__, [&]() -> QEL_HANDLE {
 		const s32 passes = static_cast<s32>(
 		    qel::bounded(smoothing, qel::maxSmoothingPasses, "smoothing", "passes"));
-		if (!qel::fileLoadable(qel::engine.device, qel::file(heightmap, "height map"),
-		                       "QelAddTerrain"))
-			return 0;
-		return qel::handle(qel::engine.smgr->addTerrainSceneNode(
-		    heightmap, nullptr, -1, core::vector3df(posX, posY, posZ),
-		    core::vector3df(rotX, rotY, rotZ), core::vector3df(scaleX, scaleY, scaleZ),
-		    qel::color(alpha, red, green, blue), maxLOD, qel::patchSize(patchSize), passes, false));
+		io::IReadFile* file = qel::openChecked(qel::engine.device->getFileSystem(),
+		                                       qel::file(heightmap, "height map"));
+		if (!file) // the engine's report of a missing file
+			return qel::handle(qel::engine.smgr->addTerrainSceneNode(heightmap));
+		scene::ITerrainSceneNode* terrain = qel::engine.smgr->addTerrainSceneNode(
+		    file, nullptr, -1, core::vector3df(posX, posY, posZ), core::vector3df(rotX, rotY, rotZ),
+		    core::vector3df(scaleX, scaleY, scaleZ), qel::color(alpha, red, green, blue), maxLOD,
+		    qel::patchSize(patchSize), passes, false);
+		file->drop();
+		return qel::handle(terrain);
 	});
 }
 

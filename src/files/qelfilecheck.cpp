@@ -124,6 +124,11 @@ namespace qel
 		return checks::walkObj(checks::Bytes{data, size}, visit, context);
 	}
 
+	const char* fontImageRefusal(const std::uint8_t* data, std::size_t size)
+	{
+		return checks::checkFontImage(checks::Bytes{data, size});
+	}
+
 	const char* checkFileBytes(FileKind kind, const std::uint8_t* data, std::size_t size)
 	{
 		using namespace checks;

@@ -73,6 +73,10 @@ namespace qel
 	//! Kind Other always passes.
 	const char* checkFileBytes(FileKind kind, const std::uint8_t* data, std::size_t size);
 
+	//! Why a font file that is not an XML font must not reach the engine, which reads every font
+	//! file as markup before it reads it as an image, or null.
+	const char* fontImageRefusal(const std::uint8_t* data, std::size_t size);
+
 	//! Walks an OBJ file as the engine's reader does and calls visit with every material library
 	//! name it would open (not zero-terminated), stopping at the first reason visit returns.
 	//! \return that reason, the file's own refusal, or null.

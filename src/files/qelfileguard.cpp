@@ -3,6 +3,7 @@
 
 #include "files/CCheckedImageLoader.h"
 #include "files/CCheckedMeshLoader.h"
+#include "files/CPinnedFileArchive.h"
 #include "files/CRegularFileArchive.h"
 #include "files/CRegularWriteFile.h"
 #include "core/qelglue.h"
@@ -274,6 +275,68 @@ namespace qel
 			refuseFile(name, reason);
 		}
 		return file;
+	}
+
+	irr::io::IReadFile* openChecked(irr::io::IFileSystem* files, const char* name)
+	{
+		if (!name || !*name)
+			refuse("no file name");
+		if (isDirectory(name))
+			refuseFile(name, "a directory is not a file");
+		irr::io::IReadFile* file = files->createAndOpenFile(name);
+		if (!file)
+			return nullptr;
+		const FileKind kind = fileKindOfName(name);
+		const char* reason = nullptr;
+		irr::core::array<irr::u8> bytes;
+		if (file->getSize() > maxCheckedFileSize)
+			reason = "too large to check";
+		else if ((bytes = readAll(file)).empty())
+			reason = emptyFileRefusal(file);
+		else if (kind != FileKind::Other)
+			reason = bytesRefusal(files, kind, bytes, file->getFileName());
+		const irr::io::path cachedAs = file->getFileName();
+		file->drop();
+		if (reason)
+			refuseFile(name, reason);
+		return memoryCopy(files, bytes, false, cachedAs);
+	}
+
+	const char* fontFileRefusal(const char* name, const irr::core::array<irr::u8>& bytes)
+	{
+		if (fileKindOfName(name) == FileKind::XmlFont)
+			return nullptr; // checked as markup by its kind
+		return fontImageRefusal(bytes.const_pointer(), bytes.size());
+	}
+
+	PinnedFile::PinnedFile(irr::io::IFileSystem* files, const char* name,
+	                       const char* (*also)(const char* name,
+	                                           const irr::core::array<irr::u8>& bytes))
+	    : Files(files)
+	{
+		irr::io::IReadFile* file = openChecked(files, name);
+		if (!file)
+			return;
+		const irr::core::array<irr::u8> bytes = readAll(file);
+		file->drop();
+		if (const char* reason = also ? also(name, bytes) : nullptr)
+			refuseFile(name, reason);
+		Archive = new irr::io::CPinnedFileArchive(files, name, bytes);
+		if (!files->addFileArchive(Archive))
+		{
+			Archive->drop();
+			Archive = nullptr;
+			refuseFile(name, "cannot be held for the engine");
+		}
+		const irr::s32 last = static_cast<irr::s32>(files->getFileArchiveCount()) - 1;
+		files->moveFileArchive(static_cast<irr::u32>(last), -last);
+	}
+
+	PinnedFile::~PinnedFile()
+	{
+		// The file system took the creation reference and drops it here.
+		if (Archive)
+			Files->removeFileArchive(Archive);
 	}
 
 	irr::io::IWriteFile* openForWriting(const char* name, const char* caller)

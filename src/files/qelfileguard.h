@@ -100,6 +100,36 @@ namespace qel
 	//! when there is no such file, for the engine to report.
 	irr::io::IReadFile* openArchive(irr::io::IFileSystem* files, const char* name);
 
+	//! Opens a file the caller named for an engine call that takes a file: read once and
+	//! checked as fileRefusal checks it; refuses (qel::refuse) what it refuses. \return a memory
+	//! file of the checked bytes, which the caller drops; 0 when there is no such file, for the
+	//! engine to report.
+	irr::io::IReadFile* openChecked(irr::io::IFileSystem* files, const char* name);
+
+	//! Why a font file's bytes must not reach the engine beyond their kind's check: the engine
+	//! reads every font file as markup first, so one that is not an XML font must not read as
+	//! markup. For PinnedFile.
+	const char* fontFileRefusal(const char* name, const irr::core::array<irr::u8>& bytes);
+
+	//! For an engine call that opens a name itself: while this lives, every open of the name
+	//! gets the bytes checked when it began (openChecked's check and refusal). A missing file
+	//! is not pinned, so the engine reports it.
+	class PinnedFile
+	{
+	public:
+		//! \param also a further check of the named file's bytes, or null.
+		PinnedFile(irr::io::IFileSystem* files, const char* name,
+		           const char* (*also)(const char* name,
+		                               const irr::core::array<irr::u8>& bytes) = nullptr);
+		~PinnedFile();
+		PinnedFile(const PinnedFile&) = delete;
+		PinnedFile& operator=(const PinnedFile&) = delete;
+
+	private:
+		irr::io::IFileSystem* Files;
+		irr::io::IFileArchive* Archive = nullptr;
+	};
+
 	//! Loads a scene file the caller named: read once, checked, and those bytes handed to the
 	//! engine. Refuses (qel::refuse) a file the check refuses; a missing file is the engine's to
 	//! report.

@@ -370,6 +370,88 @@ namespace
 		return QelAddZoneManager(0, 100);
 	}
 
+	[[maybe_unused]] QEL_HANDLE makeMaterial()
+	{
+		return QelGetMaterial(makeNode(), 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeFont()
+	{
+		return QelGetBuiltInFont();
+	}
+	[[maybe_unused]] QEL_HANDLE makeEmitter()
+	{
+		QEL_PARTICLE_EMITTER box{};
+		box.max_box_x = box.max_box_y = box.max_box_z = 1;
+		box.min_particles_per_second = box.max_particles_per_second = 10;
+		box.min_lifetime = box.max_lifetime = 100;
+		return QelAddParticleEmitter(makePS(), box);
+	}
+	[[maybe_unused]] QEL_HANDLE makeAnimator()
+	{
+		return QelAddRotationAnimator(makeNode(), 0, 1, 0);
+	}
+	[[maybe_unused]] QEL_HANDLE makeFlare()
+	{
+		return QelAddLensFlare(makeTexture());
+	}
+	//! A flat heightmap on disk, written once per test process.
+	[[maybe_unused]] const char* heightmapFile()
+	{
+		static const std::string path =
+		    qeltest::writeHeightmap("boundary-heightmap.bmp", 33, [](int, int) { return 40; });
+		return path.c_str();
+	}
+	[[maybe_unused]] QEL_HANDLE makeTerrain()
+	{
+		return QelAddTerrain(heightmapFile(), 0, 0, 0, 0, 0, 0, 1, 1, 1, 255, 255, 255, 255, 0, 5,
+		                     17);
+	}
+	[[maybe_unused]] QEL_HANDLE makeSphericalTerrain()
+	{
+		const char* map = heightmapFile();
+		return QelAddSphericalTerrain(map, map, map, map, map, map, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0,
+		                              0, 0, 0, 0, 5, 17);
+	}
+	[[maybe_unused]] QEL_HANDLE makeGrass()
+	{
+		return QelAddGrass(makeTerrain(), 0, 0, 16, 1, 10, 0, 0, makeImage(), makeImage(),
+		                   makeImage(), makeTexture());
+	}
+	enum EAffector
+	{
+		FADE,
+		GRAVITY,
+		ATTRACTION,
+		ROTATION,
+		PUSH,
+		MORPH,
+		SPLINE
+	};
+	[[maybe_unused]] QEL_HANDLE makeAffector(EAffector kind)
+	{
+		static const uint32_t colors[2] = {0xffffffff, 0xff000000}, times[2] = {0, 100};
+		static const QEL_VERT points[2] = {};
+		const QEL_HANDLE ps = makePS();
+		switch (kind)
+		{
+		case FADE:
+			return QelAddFadeOutParticleAffector(ps, 100, 0, 0, 0);
+		case GRAVITY:
+			return QelAddGravityParticleAffector(ps, 0, -1, 0, 100);
+		case ATTRACTION:
+			return QelAddParticleAttractionAffector(ps, 0, 0, 0, 1, 1, 1, 1, 1);
+		case ROTATION:
+			return QelAddRotationAffector(ps, 0, 1, 0, 0, 0, 0);
+		case PUSH:
+			return QelAddParticlePushAffector(ps, 0, 0, 0, 1, 1, 1, 10, 0, 0, 0);
+		case MORPH:
+			return QelAddColorMorphAffector(ps, 2, colors, times, 0);
+		case SPLINE:
+			return QelAddSplineAffector(ps, 2, points, 1, 0.5f, 1, 0);
+		}
+		return 0;
+	}
+
 	enum EWidget
 	{
 		LIST,
@@ -419,6 +501,11 @@ namespace
 		}
 		return 0;
 	}
+	[[maybe_unused]] QEL_HANDLE makeTreeNode()
+	{
+		static const QEL_WCHAR text[] = {'n', 0};
+		return QelAddGUITreeNode(makeWidget(TREE), 0, text);
+	}
 
 	//! Valid pointers: buffers larger than any call writes, a short text.
 	float floats[64];
@@ -426,6 +513,8 @@ namespace
 	QEL_VECTOR vector;
 	QEL_VERT vertices[64];
 	uint16_t indices[64];
+	const uint32_t words[64] = {};
+	const SKeyMap keys[1] = {};
 	const char text[] = "qel";
 	const QEL_WCHAR wide[] = {'q', 'e', 'l', 0};
 

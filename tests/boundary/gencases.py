@@ -60,7 +60,16 @@ HANDLE_FACTORY = {
     "tabControl": "makeWidget(TABS)", "window": "makeWidget(WINDOW)",
     "toolBar": "makeWidget(TOOLBAR)", "button": "makeWidget(BUTTON)", "dome": "makeDome()",
     "zone": "makeZone()", "tile": "makeTile()", "neighbour": "makeTile()",
+    "material": "makeMaterial()", "font": "makeFont()", "emitter": "makeEmitter()",
+    "grass": "makeGrass()", "start": "makeElement()", "animator": "makeAnimator()",
+    "flare": "makeFlare()", "parentNode": "makeTreeNode()", "heightMap": "makeImage()",
+    "colorMap": "makeImage()", "grassMap": "makeImage()",
 }
+# Affectors by the kind the call's name sets (any kind for the calls every affector takes).
+AFFECTORS = {"FadeOut": "makeAffector(FADE)", "Gravity": "makeAffector(GRAVITY)",
+             "Attraction": "makeAffector(ATTRACTION)", "Rotation": "makeAffector(ROTATION)",
+             "Push": "makeAffector(PUSH)", "ColorMorph": "makeAffector(MORPH)",
+             "Spline": "makeAffector(SPLINE)", "OfEffect": "makeAffector(PUSH)"}
 for face in ("face0", "face1", "face2", "face3", "face4", "face5", "top", "bottom", "left",
              "right", "front", "back", "pressedTexture", "texture1", "texture2"):
     HANDLE_FACTORY[face] = "makeTexture()"
@@ -70,7 +79,9 @@ POINTER_VALUE = {
     "float*": "floats", "int*": "ints", "const float*": "floats",
     "const QEL_VECTOR*": "&vector", "QEL_VECTOR*": "&vector",
     "const char*": "text", "const QEL_WCHAR*": "wide", "const QEL_VERT*": "vertices",
-    "QEL_VERT*": "vertices", "const QEL_HANDLE*": "nodeList()", "const int*": "ints", "const uint16_t*": "indices", "uint16_t*": "indices",
+    "QEL_VERT*": "vertices", "const QEL_HANDLE*": "nodeList()", "const int*": "ints",
+    "const uint16_t*": "indices", "uint16_t*": "indices", "const uint32_t*": "words",
+    "const SKeyMap*": "keys",
 }
 # Calls whose other arguments a factory cannot make valid: files that must exist on disk, the
 # sound device, calls that end the device or block.
@@ -92,6 +103,12 @@ def factory(function, param):
             return "makeGUIImage()"  # the GUI's image element, not a picture in memory
         if name == "box":
             return next((v for k, v in BOXES.items() if k in function["name"]), None)
+        if name == "affector":
+            return next((v for k, v in AFFECTORS.items() if k in function["name"]),
+                        "makeAffector(FADE)")
+        if name == "terrain":
+            return ("makeSphericalTerrain()" if "Spherical" in function["name"]
+                    else "makeTerrain()")
         return HANDLE_FACTORY.get(name)
     if kind.endswith("*"):
         if name in POINTER_BY_NAME:
@@ -100,6 +117,13 @@ def factory(function, param):
             return None
         return POINTER_VALUE.get(kind)
     return None
+
+
+def held(f, call):
+    """The call, its collision group held when it makes one (the caller owns its reference)."""
+    if f["returns"] == "QEL_HANDLE" and "CollisionGroup" in f["name"]:
+        return "heldGroups.hold(%s)" % call
+    return call
 
 
 def per_argument(f):
@@ -125,10 +149,10 @@ def per_argument(f):
             else:
                 args.append(argument(p))
         param = f["params"][zero]
-        lines.append('QEL_ARG_CASE("%s", "%s", %s, [] { %s return capture([&] { %s(%s); }); })'
+        lines.append('QEL_ARG_CASE("%s", "%s", %s, [] { %s return capture([&] { %s; }); })'
                      % (f["name"], param["name"],
                         "true" if param["need"] == "optional" else "false", " ".join(made),
-                        f["name"], ", ".join(args)))
+                        held(f, "%s(%s)" % (f["name"], ", ".join(args)))))
     return lines
 
 
@@ -149,6 +173,8 @@ SKIP_NEAR_LIMIT = {
     "QelGetNodeRotations", "QelGetNodeScales", "QelSetNodeVisibilities",
     # the same for the caller's index array and spline points
     "QelCreateMesh", "QelAddSplineAnimator", "QelAddSplineAffector",
+    # and for the caller's key map and colour and time arrays
+    "QelAddFPSCamera", "QelAddColorMorphAffector",
 }
 
 
@@ -178,9 +204,9 @@ def near_limit(f):
                     args.append("h%d" % i if q["type"] == "QEL_HANDLE" else values[i])
                 else:
                     args.append(argument(q))
-            lines.append('QEL_EDGE_CASE("%s", "%s", "%s", [] { %s %s(%s); })'
-                         % (f["name"], p["name"], edge.rstrip("u"), " ".join(made), f["name"],
-                            ", ".join(args)))
+            lines.append('QEL_EDGE_CASE("%s", "%s", "%s", [] { %s %s; })'
+                         % (f["name"], p["name"], edge.rstrip("u"), " ".join(made),
+                            held(f, "%s(%s)" % (f["name"], ", ".join(args)))))
     return lines
 
 

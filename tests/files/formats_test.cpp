@@ -278,6 +278,11 @@ namespace
 		    {"utf16.irr", Bytes(utf16.begin(), utf16.end())},
 		    {"comment.irr", text("<irr_scene><!x></irr_scene>")}, // a negative comment length
 		    {"font.xml", text("<font type=\"bitmap\"><!x></font>")},
+		    // The engine draws a character from the texture it names, there or not.
+		    {"glyph.xml", text("<font type=\"bitmap\"><Texture index=\"0\" filename=\"f.bmp\" />"
+		                       "<c c=\"A\" r=\"0,0,8,8\" i=\"1\" /></font>")},
+		    {"index.xml", text("<font type=\"bitmap\"><Texture index=\"-1\" filename=\"f.bmp\" "
+		                       "/></font>")},
 		};
 		for (const Case& c : malformed)
 			EXPECT_NE(nullptr, check(c.name, c.bytes)) << c.name;
@@ -330,6 +335,23 @@ namespace
 		EXPECT_NE(0u, QelGetMesh(qeltest::engineMedia("yodan.mdl").c_str()));
 		EXPECT_NE(0u, QelGetMesh(qeltest::engineMedia("earth.x").c_str()));
 		EXPECT_NE(0u, QelGetTexture(qeltest::engineMedia("wall.jpg").c_str()));
+	}
+
+	TEST_F(Formats, AFontImageTheFontReaderWouldReadAsMarkupIsRefused)
+	{
+		// A WAL's first bytes are its name, which the engine's font reader, reading every font
+		// as markup first, takes for a comment of negative length.
+		Bytes named = wal();
+		std::memcpy(named.data(), "<!x>", 4);
+		ASSERT_EQ(nullptr, check("named.wal", named));
+		const std::string path = qeltest::scratchPath("named.wal");
+		writeFile(path, named);
+		QEL_HANDLE font = 1;
+		const std::string log = qeltest::captureOutput([&] { font = QelGetFont(path.c_str()); });
+		EXPECT_EQ(0u, font);
+		EXPECT_NE(std::string::npos, log.find("QelGetFont: " + path + ": ")) << log;
+		// A real bitmap font's first bytes end before any markup.
+		EXPECT_NE(0u, QelGetFont((qeltest::buildDir() + "/media/bitmapfont.bmp").c_str()));
 	}
 
 	TEST_F(Formats, UncheckedFormatsAreRefusedWithTheirName)

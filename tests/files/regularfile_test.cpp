@@ -1,11 +1,13 @@
 // Files that are not regular files, and files that change while they are loaded: neither may
 // hang or end the process. Each name is refused with a line, and the engine only ever parses the
 // bytes the checks saw.
+#include "core/qelglue.h"
 #include "files/qelfilecheck.h"
 #include "qeltest.h"
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -40,6 +42,63 @@ namespace
 	class RegularFiles : public qeltest::NullDeviceTest
 	{
 	};
+
+	//! Swaps the file named by the current index between two contents, as fast as it can,
+	//! until it ends (for loads the engine caches by name, each load takes a new name).
+	class Swapper
+	{
+	public:
+		Swapper(std::function<std::string(int)> name, const Bytes& good, const Bytes& bad)
+		    : Name(std::move(name)), Writer([this, good, bad] {
+			      for (int i = 0; !Stop; ++i)
+			      {
+				      const std::string path = Name(Current);
+				      const std::string next = path + (i % 2 ? ".good" : ".bad");
+				      writeFile(next, i % 2 ? good : bad);
+				      std::rename(next.c_str(), path.c_str());
+			      }
+		      })
+		{
+		}
+		~Swapper()
+		{
+			Stop = true;
+			Writer.join();
+		}
+		void select(int index) { Current = index; }
+
+	private:
+		std::function<std::string(int)> Name;
+		std::atomic<int> Current{0};
+		std::atomic<bool> Stop{false};
+		std::thread Writer;
+	};
+
+	//! Loads count names while a Swapper changes each under the load; accepted(handle) says
+	//! whether a loaded object came from the good bytes. \return the loads that were not
+	//! refused.
+	int raceLoads(const std::function<std::string(int)>& name, const Bytes& good, const Bytes& bad,
+	              int count, const std::function<QEL_HANDLE(const char*)>& load,
+	              const std::function<bool(QEL_HANDLE)>& accepted)
+	{
+		for (int i = 0; i < count; ++i)
+			writeFile(name(i), good);
+		int loaded = 0, wrong = 0;
+		{
+			Swapper swapper(name, good, bad);
+			for (int i = 0; i < count; ++i)
+			{
+				swapper.select(i);
+				if (const QEL_HANDLE h = load(name(i).c_str()))
+				{
+					++loaded;
+					wrong += !accepted(h);
+				}
+			}
+		}
+		EXPECT_EQ(0, wrong) << "of " << loaded << " loads came from bytes the check refuses";
+		return loaded;
+	}
 
 	TEST_F(RegularFiles, AFifoToReadIsRefusedWithoutBlocking)
 	{
@@ -166,5 +225,41 @@ namespace
 		writer.join();
 		EXPECT_EQ(300, loaded + refused);
 		std::printf("%d loads, %d refused\n", loaded, refused);
+	}
+
+	TEST_F(RegularFiles, FontsAndHeightmapsSwappedDuringLoadsAreLoadedAsChecked)
+	{
+		// The bad font is one the engine reads, with a wider glyph, but the check refuses it
+		// (markup after the font); the bad heightmap is a cut one, which the engine would turn
+		// into a terrain of one placeholder pixel.
+		const std::string texture = qeltest::buildDir() + "/media/bitmapfont.bmp";
+		auto font = [&](int width, const char* after) {
+			const std::string text = "<?xml version=\"1.0\"?>\n<font type=\"bitmap\"><Texture "
+			                         "index=\"0\" filename=\"" +
+			                         texture + "\" hasAlpha=\"false\" /><c c=\"A\" r=\"0,0," +
+			                         std::to_string(width) + ",8\" /></font>" + after;
+			return Bytes(text.begin(), text.end());
+		};
+		const std::string fonts = qeltest::scratchPath("font");
+		const int fontsLoaded =
+		    raceLoads([&](int i) { return fonts + std::to_string(i) + ".xml"; }, font(8, "\n"),
+		              font(30, "<font/>\n"), 200, [](const char* p) { return QelGetFont(p); },
+		              [](QEL_HANDLE h) { return qel::font(h)->getDimension(L"A").Width == 8; });
+		EXPECT_GT(fontsLoaded, 0);
+
+		const Bytes map =
+		    readFile(qeltest::writeHeightmap("race-map.bmp", 33, [](int, int) { return 200; }));
+		const std::string maps = qeltest::scratchPath("race");
+		const int mapsLoaded = raceLoads(
+		    [&](int) { return maps + ".bmp"; }, map, Bytes(map.begin(), map.begin() + 60), 200,
+		    [](const char* p) {
+			    return QelAddTerrain(p, 0, 0, 0, 0, 0, 0, 1, 1, 1, 255, 255, 255, 255, 0, 5, 17);
+		    },
+		    [](QEL_HANDLE h) {
+			    const float height = QelGetTerrainHeight(h, 16, 16);
+			    QelRemoveNode(h);
+			    return height > 100;
+		    });
+		EXPECT_GT(mapsLoaded, 0);
 	}
 } // namespace

@@ -4,6 +4,7 @@
 #include "files/checks/qelcheckbytes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -254,9 +255,68 @@ namespace qel
 			return markupRefusal(b, "irr_scene");
 		}
 
+		namespace
+		{
+			std::string attribute(const std::string& text, std::size_t begin, std::size_t end,
+			                      const std::string& name);
+
+			//! An attribute's value as the engine's reader takes it as a whole number: a sign,
+			//! digits up to the first other character, saturated to 32 bits; 0 when absent.
+			std::int64_t integer(const std::string& value)
+			{
+				std::size_t i = value.size() && (value[0] == '-' || value[0] == '+') ? 1 : 0;
+				std::int64_t n = 0;
+				for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
+					n = std::min<std::int64_t>(n * 10 + (value[i] - '0'), INT32_MAX + 1LL);
+				return value.size() && value[0] == '-' ? -n : std::min<std::int64_t>(n, INT32_MAX);
+			}
+
+			// A font's textures: the engine fills its list up to each one's index.
+			constexpr std::int64_t maxFontTextures = 256;
+
+			//! The engine's font reader makes room up to each Texture's index, and draws each
+			//! character from the texture its i names without asking whether it is there.
+			const char* fontTexturesRefusal(const std::string& text)
+			{
+				std::int64_t textures = 0;
+				for (int pass = 0; pass < 2; ++pass)
+					for (std::size_t p = text.find('<'); p != std::string::npos;
+					     p = text.find('<', p + 1))
+					{
+						const std::size_t end = text.find('>', p);
+						const std::string name =
+						    text.substr(p + 1, text.find_first_of(" \t\r\n/>", p + 1) - p - 1);
+						if (pass == 0 && name == "Texture")
+						{
+							const std::int64_t index = integer(attribute(text, p, end, "index"));
+							if (index < 0 || index >= maxFontTextures)
+								return "a font texture's index is outside 0 to 255";
+							textures = std::max(textures, index + 1);
+						}
+						else if (pass == 1 && name == "c")
+						{
+							const std::int64_t texture = integer(attribute(text, p, end, "i"));
+							if (texture < 0 || texture >= textures)
+								return "a character names a font texture that is not there";
+						}
+					}
+				return nullptr;
+			}
+		} // namespace
+
+		const char* checkFontImage(const Bytes& b)
+		{
+			// The reader ends its text at the first zero, which real images hold early.
+			return sceneText(b).find('<') == std::string::npos
+			           ? nullptr
+			           : "the engine's font reader would read its first bytes as markup";
+		}
+
 		const char* checkXmlFont(const Bytes& b)
 		{
-			return markupRefusal(b, "font");
+			if (const char* reason = markupRefusal(b, "font"))
+				return reason;
+			return fontTexturesRefusal(sceneText(b));
 		}
 
 		namespace

@@ -1,8 +1,9 @@
 // Half-Life models (.mdl): the engine reads the whole file and follows every count and offset
-// in it as a pointer, so each table must lie inside the file, each index inside its table, each
-// triangle strip inside its model, and each animation run must end. Textures and sequences kept
-// in other files (name"T.mdl", name"01.mdl") are opened by the engine unchecked, so such models
-// are refused.
+// in it as a pointer, so each table must lie inside the file, each index inside its table (and
+// inside the engine's own fixed arrays: four controller adjustments, five controller settings,
+// 128 bones), each triangle strip inside its model, and each animation run must end. Textures
+// and sequences kept in other files (name"T.mdl", name"01.mdl") are opened by the engine
+// unchecked, so such models are refused.
 #include "files/checks/qelcheckbytes.h"
 
 #include <initializer_list>
@@ -56,16 +57,25 @@ namespace qel
 						if (!optional(b.s32(at + 32), bones))
 							return "a bone's parent does not exist";
 						for (int c = 0; c < 6; ++c)
-							if (!optional(b.s32(at + 40 + 4 * c),
-							              controllers < 8 ? controllers : 8))
+							if (!optional(b.s32(at + 40 + 4 * c), controllers))
 								return "a bone names a controller that does not exist";
 					}
 					for (std::uint32_t i = 0; i < controllers; ++i)
-						if (!optional(b.s32(entry(152, i, 24)), bones))
+					{
+						const std::size_t at = entry(152, i, 24);
+						if (!optional(b.s32(at), bones))
 							return "a controller names a bone that does not exist";
+						// The engine indexes its five controller settings (four and the mouth)
+						// with this.
+						if (b.u32(at + 20) > 4)
+							return "a controller's index is outside 0 to 4";
+					}
 					for (std::uint32_t i = 0; i < b.u32(212); ++i)
 						if (!optional(b.s32(entry(216, i, 88) + 36), bones))
 							return "an attachment names a bone that does not exist";
+					for (std::uint32_t i = 0; i < b.u32(156); ++i)
+						if (!optional(b.s32(entry(160, i, 32)), bones))
+							return "a hit box names a bone that does not exist";
 					return nullptr;
 				}
 
@@ -82,9 +92,32 @@ namespace qel
 						if (!b.has(b.u32(at + 76), std::uint64_t(width) * height + 768))
 							return "a texture's pixels run past the end of the file";
 					}
+					// Meshes index the first skin family, so one must be there.
+					if (skins > 0 && b.u32(196) == 0)
+						return "skins without a skin family";
 					for (std::uint64_t i = 0; i < std::uint64_t(skins) * b.u32(196); ++i)
 						if (b.u16(b.u32(200) + 2 * std::size_t(i)) >= textures)
 							return "a skin names a texture that does not exist";
+					return atlasRefusal();
+				}
+
+				//! The engine packs every texture into one atlas image: rows of at most 512
+				//! pixels (or one wider texture), each texture with a five-pixel border, all
+				//! rows stacked.
+				const char* atlasRefusal() const
+				{
+					std::uint64_t widest = 0, height = 2;
+					for (std::uint32_t i = 0; i < textures; ++i)
+					{
+						const std::size_t at = entry(184, i, 80);
+						const std::uint64_t w = (b.u32(at + 68) + 6u) & ~1u,
+						                    h = (b.u32(at + 72) + 6u) & ~1u;
+						widest = w > widest ? w : widest;
+						height += h;
+					}
+					const std::uint64_t width = 2 + (widest > 512 ? widest : 512);
+					if (imageSizeRefusal(width, height, 4))
+						return "the textures together are larger than the engine's atlas can hold";
 					return nullptr;
 				}
 
@@ -102,6 +135,10 @@ namespace qel
 						if (count == 0)
 							return nullptr;
 						const std::size_t corners = std::size_t(count < 0 ? -count : count);
+						// The engine counts (corners - 2) * 3 indices in unsigned arithmetic: one
+						// corner would take three away from the next strip's room.
+						if (corners < 3)
+							return "a triangle strip has fewer than three corners";
 						if (!b.has(at, 8 * corners))
 							return "a triangle strip runs past the end of the file";
 						for (std::size_t c = 0; c < corners; ++c, at += 8)
@@ -173,6 +210,9 @@ namespace qel
 
 				const char* sequencesRefusal() const
 				{
+					// The engine finds a frame's sequence by summing frames in floats, which
+					// count exactly only this far.
+					std::uint64_t frameSum = 0;
 					for (std::uint32_t i = 0; i < b.u32(164); ++i)
 					{
 						const std::size_t seq = entry(168, i, 176);
@@ -181,6 +221,13 @@ namespace qel
 						    b.s32(seq + 156) != 0)
 							return "a sequence's frames, blends or group are outside the format's "
 							       "limits";
+						frameSum += frames > 1 ? std::uint32_t(frames - 1) : 1u;
+						if (frameSum > (1u << 23))
+							return "the sequences hold more frames than the engine counts";
+						// Motion along an axis clears that axis of the motion bone's position,
+						// which the engine keeps in an array of the bones.
+						if ((b.u32(seq + 68) & 7) != 0 && b.u32(seq + 72) >= bones)
+							return "a sequence's motion bone does not exist";
 						const std::uint64_t anims = std::uint64_t(blends) * bones;
 						// Animations are found from the first sequence group's data offset.
 						const std::size_t start =
@@ -214,6 +261,11 @@ namespace qel
 				return "sequences in separate files are not checked";
 			if (b.u32(172) == 0 && b.u32(164) > 0)
 				return "sequences without a sequence group";
+			// Every frame the engine builds starts from the first sequence.
+			if (b.u32(164) == 0)
+				return "a model without sequences";
+			if (b.u32(148) > 4)
+				return "more bone controllers than the engine keeps (4)";
 			if (b.u32(140) > 128 || b.u32(164) > 2048 || b.u32(180) > 100)
 				return "counts outside the format's limits";
 			const Model model{b};

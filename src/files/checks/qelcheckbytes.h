@@ -82,6 +82,8 @@ namespace qel
 		const char* checkIrrScene(const Bytes& b);
 		//! The engine's XML fonts (QelGetFont reads them with the same XML reader).
 		const char* checkXmlFont(const Bytes& b);
+		//! A font that is not XML: the engine reads it as markup first, then as an image.
+		const char* checkFontImage(const Bytes& b);
 		const char* checkZip(const Bytes& b);
 		const char* checkGzip(const Bytes& b);
 

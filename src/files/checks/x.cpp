@@ -1,11 +1,17 @@
 // DirectX meshes (.x): text files only. The engine's text reader sizes its arrays from the
-// counts it reads, takes face, normal and material indexes as written, and reads a number up to
-// the first character that is not one, past its buffer when the file ends in a digit; its binary
-// and compressed readers are not checked. The check follows each Mesh object as that reader
-// does, token by token.
+// counts it reads, takes face, normal and material indexes as written, reads vertex data from
+// the DeclData and FVFData blocks at offsets the file declares, and reads a number up to the
+// first character that is not one, one byte past its buffer when the numbers a count promises
+// run out; its binary and compressed readers are not checked. The check follows each object the
+// reader parses (meshes and what they hold, materials, frame matrices, animation keys) as that
+// reader does, token by token.
 #include "files/checks/qelcheckbytes.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +46,11 @@ namespace qel
 			//! semicolons (a quoted string is one word); comments skipped.
 			const char* tokenize(const Bytes& b, std::vector<std::string>& tokens)
 			{
-				for (std::size_t p = 16; p < b.size;)
+				// The reader skips the rest of the header's line.
+				std::size_t p = 16;
+				while (p < b.size && b.data[p] != '\n' && b.data[p] != '\r')
+					++p;
+				for (++p; p < b.size;)
 				{
 					const std::uint8_t c = b.data[p];
 					if (space(c) || c == ',' || c == ';' || c == 0)
@@ -56,7 +66,11 @@ namespace qel
 						if (!close)
 							return "a string is not closed";
 						const std::size_t end = static_cast<const std::uint8_t*>(close) - b.data;
-						tokens.emplace_back(reinterpret_cast<const char*>(b.data + p), end + 1 - p);
+						// The reader's string ends with its quote and a semicolon right after;
+						// the token keeps that semicolon to show it was there.
+						const bool ended = end + 1 < b.size && b.data[end + 1] == ';';
+						tokens.emplace_back(reinterpret_cast<const char*>(b.data + p),
+						                    end + 1 - p + (ended ? 1 : 0));
 						p = end + 1;
 					}
 					else
@@ -70,11 +84,19 @@ namespace qel
 				return nullptr;
 			}
 
+			// The engine keeps a material's number in 16 signed bits while it sorts faces.
+			constexpr std::uint64_t maxMaterials = 32767;
+			// Declared vertex elements: the engine sums their sizes in 16 bits.
+			constexpr std::uint64_t maxVertexElements = 256;
+
 			struct MeshWalk
 			{
 				const std::vector<std::string>& t;
 				std::size_t at = 0;
 				std::uint64_t limit; //!< no count may exceed what the file could hold
+				//! The materials named at the top level so far, which a material list may
+				//! reference by name.
+				std::set<std::string> templates = {};
 
 				bool more() const { return at < t.size(); }
 				//! The next token as a whole number no larger than the limit.
@@ -158,49 +180,290 @@ namespace qel
 					}
 					return true;
 				}
+				//! Any whole number (a bit field may exceed the count limit).
+				bool word(std::uint64_t& value)
+				{
+					if (!more() || t[at].empty() || t[at].size() > 19 ||
+					    t[at].find_first_not_of("0123456789") != std::string::npos)
+						return false;
+					value = std::strtoull(t[at++].c_str(), nullptr, 10);
+					return true;
+				}
+				//! An object the reader does not know: it skips any words up to a brace,
+				//! then the braces' contents.
+				bool unknownObject()
+				{
+					while (more() && t[at] != "{")
+						++at;
+					return more() && ++at && close();
+				}
+				static bool named(const std::string& word, const char* name)
+				{
+					return word.size() == std::strlen(name) &&
+					       std::equal(word.begin(), word.end(), name, [](char a, char b) {
+						       return std::tolower(static_cast<unsigned char>(a)) == b;
+					       });
+				}
+				//! A material's colours and power, then the objects it holds, each word after
+				//! the numbers taken as an object's name as the reader takes it; p is at the
+				//! material's name or brace.
+				bool material()
+				{
+					if (!open() || !numbers(4 + 1 + 3 + 3))
+						return false;
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						const bool file =
+						    named(name, "texturefilename") || named(name, "normalmapfilename");
+						// A file name the reader cannot read fails the mesh half made.
+						if (!(file ? open() && string() && end() : unknownObject()))
+							return false;
+					}
+					return false;
+				}
 				bool materialList()
 				{
 					std::uint64_t materials = 0, indexes = 0;
-					if (!count(materials) || !count(indexes))
+					if (!count(materials) || materials > maxMaterials || !count(indexes))
 						return false;
 					const std::size_t first = at;
 					if (!numbers(indexes))
 						return false;
-					// The materials are the objects the list holds, named or referenced.
+					// The materials are those the list holds, and the top-level ones it names
+					// in braces; a name with no such material adds none.
 					std::uint64_t objects = 0;
-					for (std::size_t depth = 0, p = at; p < t.size(); ++p)
+					while (more() && t[at] != "}")
 					{
-						if (t[p] == "{" && depth++ == 0)
+						const std::string& name = t[at++];
+						if (name == "{")
+						{
+							if (!more() || !templates.count(t[at++]) || !more() || t[at++] != "}")
+								return false;
 							++objects;
-						else if (t[p] == "}" && depth-- == 0)
-							break;
+						}
+						else if (!(name == "Material" ? material() : open() && close()))
+							return false;
+						else
+							objects += name == "Material";
 					}
+					if (objects > maxMaterials)
+						return false;
 					for (std::size_t i = first; i < first + indexes; ++i)
 						if (std::strtoull(t[i].c_str(), nullptr, 10) >= (objects ? objects : 1))
 							return false;
+					return more() && t[at++] == "}";
+				}
+				//! Vertex elements at offsets the file declares, read for every vertex from a
+				//! block of DWORDs.
+				bool declData(std::uint64_t vertices)
+				{
+					std::uint64_t elements = 0, words = 0, size = 0;
+					std::uint64_t need = 0; //!< the bytes one vertex's used elements reach
+					if (!count(elements) || elements > maxVertexElements)
+						return false;
+					static const std::uint8_t sizes[17] = {4, 8, 12, 16, 4, 4, 4, 8, 4,
+					                                       4, 8, 4,  8,  4, 4, 4, 8};
+					for (std::uint64_t e = 0; e < elements; ++e)
+					{
+						std::uint64_t type = 0, method = 0, usage = 0, index = 0;
+						if (!word(type) || !word(method) || !word(usage) || !word(index))
+							return false;
+						// What the engine reads: 3 floats of a normal, 2 of each texture set.
+						const std::uint64_t reads = (usage == 3 && type == 2)                 ? 12
+						                            : (usage == 5 && index <= 1 && type == 1) ? 8
+						                                                                      : 0;
+						if (reads && size + reads > need)
+							need = size + reads;
+						size += type <= 16 ? sizes[type] : 0;
+					}
+					if (!count(words) || !numbers(words))
+						return false;
+					return !vertices || need == 0 || (vertices - 1) * size + need <= 4 * words;
+				}
+				//! A second texture set: two floats per vertex, every (format >> 8 & 15) * 8
+				//! bytes of a block of DWORDs.
+				bool fvfData(std::uint64_t vertices)
+				{
+					std::uint64_t format = 0, words = 0;
+					if (!word(format) || !count(words) || !numbers(words))
+						return false;
+					if (!(format & 0x102) || !vertices)
+						return true;
+					return (vertices - 1) * (((format >> 8) & 15) * 8) + 8 <= 4 * words;
+				}
+				//! A bone's weights: vertex numbers, weights and a matrix. The engine finds
+				//! each vertex's place among the faces, which a mesh without faces lacks.
+				//! A string as the reader reads one: quoted, a semicolon right after.
+				bool string()
+				{
+					if (!more() || t[at].size() < 3 || t[at][0] != '"' || t[at].back() != ';')
+						return false;
+					++at;
+					return true;
+				}
+				//! The closing brace, next.
+				bool end() { return more() && t[at++] == "}"; }
+				bool skinWeights(std::uint64_t faces)
+				{
+					std::uint64_t weights = 0;
+					if (!string())
+						return false;
+					return count(weights) && (weights == 0 || faces > 0) && numbers(weights) &&
+					       numbers(weights) && numbers(16);
+				}
+				bool vertexColors(std::uint64_t vertices)
+				{
+					std::uint64_t colors = 0;
+					if (!count(colors))
+						return false;
+					for (std::uint64_t i = 0; i < colors; ++i)
+					{
+						std::uint64_t index = 0;
+						if (!count(index) || index >= vertices || !numbers(4))
+							return false;
+					}
+					return true;
+				}
+				//! A key list: rotations (4 numbers), scales and positions (3), matrices (16).
+				bool animationKey()
+				{
+					std::uint64_t type = 0, keys = 0;
+					if (!open() || !count(type) || type > 4 || !count(keys))
+						return false;
+					const std::uint64_t values = type == 0 ? 4 : type <= 2 ? 3 : 16;
+					for (std::uint64_t k = 0; k < keys; ++k)
+					{
+						std::uint64_t n = 0;
+						if (!numbers(1) || !count(n) || n != values || !numbers(values))
+							return false;
+					}
 					return close();
 				}
 				//! One object inside a mesh.
+				//! One object inside a mesh. The reader knows these by name; any other word
+				//! (a brace too: it is taken as a name) starts an object it skips its way.
 				bool child(const std::string& name, std::uint64_t vertices,
 				           std::vector<std::uint64_t>& corners)
 				{
-					if (name == "{")
-						return close();
+					// Its numbers are read from right after the brace.
+					if (name == "DeclData")
+						return more() && t[at++] == "{" && declData(vertices) && end();
+					if (name == "MeshMaterialList")
+						return open() && materialList();
+					if (name == "XSkinMeshHeader")
+						return open() && numbers(3) && close();
+					const bool known = name == "FVFData" || name == "SkinWeights" ||
+					                   name == "MeshVertexColors" || name == "MeshNormals" ||
+					                   name == "MeshTextureCoords";
+					if (!known)
+						return unknownObject();
 					if (!open())
 						return false;
-					if (name == "MeshNormals")
+					std::uint64_t n = 0;
+					const bool read = name == "FVFData"            ? fvfData(vertices)
+					                  : name == "SkinWeights"      ? skinWeights(corners.size())
+					                  : name == "MeshVertexColors" ? vertexColors(vertices)
+					                  : name == "MeshNormals"
+					                      ? count(n) && numbers(3 * n) && faces(n, &corners)
+					                      : count(n) && n <= vertices && numbers(2 * n);
+					// The reader wants the closing brace right after what it read.
+					return read && end();
+				}
+
+				//! A frame: frames, matrices and meshes inside, anything else skipped.
+				bool frame(int depth)
+				{
+					if (depth > 256 || !open())
+						return false;
+					while (more())
 					{
-						std::uint64_t normals = 0;
-						return count(normals) && numbers(3 * normals) && faces(normals, &corners) &&
-						       close();
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						const bool ok = name == "Frame" ? frame(depth + 1)
+						                : name == "FrameTransformMatrix"
+						                    ? open() && numbers(16) && end()
+						                : name == "Mesh" ? mesh()
+						                                 : unknownObject();
+						if (!ok)
+							return false;
 					}
-					if (name == "MeshTextureCoords")
+					return false;
+				}
+				//! An animation: keys, and the frame it moves named in braces.
+				bool animation()
+				{
+					if (!open())
+						return false;
+					while (more())
 					{
-						std::uint64_t coords = 0;
-						return count(coords) && coords <= vertices && numbers(2 * coords) &&
-						       close();
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						const bool ok = name == "AnimationKey" ? animationKey()
+						                : name == "{"          ? more() && ++at && end()
+						                                       : unknownObject();
+						if (!ok)
+							return false;
 					}
-					return name == "MeshMaterialList" ? materialList() : close();
+					return false;
+				}
+				bool animationSet()
+				{
+					if (!open())
+						return false;
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "}")
+							return true;
+						if (!(name == "Animation" ? animation() : unknownObject()))
+							return false;
+					}
+					return false;
+				}
+				//! A template declaration: the reader skips to its first closing brace.
+				bool declaration()
+				{
+					if (!open())
+						return false;
+					while (more() && t[at] != "}")
+						++at;
+					return end();
+				}
+				//! The objects of the file, as the reader parses them. \return why it is
+				//! refused, or null.
+				const char* file()
+				{
+					while (more())
+					{
+						const std::string& name = t[at++];
+						if (name == "template" && !declaration())
+							return "a template declaration is not closed";
+						if (name == "Frame" && !frame(0))
+							return "a frame's objects do not match their data";
+						if (name == "Mesh" && !mesh())
+							return "a mesh's counts or indexes do not match its data";
+						if (name == "AnimationSet" && !animationSet())
+							return "an animation's keys do not match their data";
+						if (name == "Material")
+						{
+							// The engine keeps it under its name for material lists to name.
+							if (more())
+								templates.insert(t[at]);
+							if (!material())
+								return "a material's numbers do not match its data";
+						}
+						const bool known = name == "template" || name == "Frame" ||
+						                   name == "Mesh" || name == "AnimationSet" ||
+						                   name == "Material" || name == "}";
+						if (!known && !unknownObject())
+							return "an object is not closed";
+					}
+					return nullptr;
 				}
 
 				bool mesh()
@@ -247,19 +510,7 @@ namespace qel
 			if (const char* reason = tokenize(b, tokens))
 				return reason;
 			MeshWalk walk{tokens, 0, b.size};
-			int depth = 0;
-			while (walk.more())
-			{
-				const std::string& token = tokens[walk.at++];
-				if (token == "{" && ++depth > 256)
-					return "objects nested too deep";
-				if (token == "}" && --depth < 0)
-					return "a brace closes what was not opened";
-				const bool declaration = walk.at >= 2 && tokens[walk.at - 2] == "template";
-				if (token == "Mesh" && !declaration && !walk.mesh())
-					return "a mesh's counts or indexes do not match its data";
-			}
-			return depth ? "objects not closed" : nullptr;
+			return walk.file();
 		}
 	} // namespace checks
 } // namespace qel
