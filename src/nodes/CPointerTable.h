@@ -66,6 +66,19 @@ namespace irr
 			//! \return The number of entries.
 			size_t size() const { return Count; }
 
+			//! \return The longest run of occupied slots: the most a lookup may read.
+			size_t longestRun() const
+			{
+				size_t longest = 0, run = 0;
+				// Twice round, for the run that wraps past the end.
+				for (size_t i = 0; i < 2 * Slots.size(); ++i)
+				{
+					run = Slots[i & mask()].Key ? run + 1 : 0;
+					longest = run > longest ? run : longest;
+				}
+				return longest < Slots.size() ? longest : Slots.size();
+			}
+
 			//! Calls f(key, value) for each entry; f must not change the table.
 			template <typename F> void forEach(F f)
 			{
@@ -106,11 +119,28 @@ namespace irr
 				}
 			}
 
-			//! Fibonacci hashing of the address without its alignment bits.
+			//! The address and the table's seed mixed through every bit (the finaliser of
+			//! splitmix64), then the top bits. Objects of one kind are often allocated at one
+			//! stride, which a plain multiplicative hash can map onto neighbouring slots; and
+			//! objects freed in the table's order come back for new keys in that order, which
+			//! under an unchanged hash would all fall into one end of the table. So every
+			//! rehash takes a new seed.
 			size_t home(const void* key) const
 			{
-				const std::uint64_t a = static_cast<std::uint64_t>(reinterpret_cast<uintptr_t>(key));
-				return static_cast<size_t>(((a >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - Bits));
+				std::uint64_t a = static_cast<std::uint64_t>(reinterpret_cast<uintptr_t>(key));
+				a ^= Seed;
+				a = (a ^ (a >> 30)) * 0xbf58476d1ce4e5b9ull;
+				a = (a ^ (a >> 27)) * 0x94d049bb133111ebull;
+				a ^= a >> 31;
+				return static_cast<size_t>(a >> (64 - Bits));
+			}
+
+			//! Seeds differ from rehash to rehash and from table to table, the same in every
+			//! run of a program.
+			static std::uint64_t nextSeed()
+			{
+				static std::uint64_t seeds = 0;
+				return (++seeds) * 0x9E3779B97F4A7C15ull;
 			}
 
 			void grow()
@@ -118,6 +148,7 @@ namespace irr
 				std::vector<SSlot> old;
 				old.swap(Slots);
 				Bits = old.empty() ? 4 : Bits + 1;
+				Seed = nextSeed();
 				Slots.assign(size_t(1) << Bits, SSlot());
 				Count = 0;
 				for (const SSlot& slot : old)
@@ -128,6 +159,7 @@ namespace irr
 			std::vector<SSlot> Slots;
 			size_t Count = 0;
 			u32 Bits = 0;
+			std::uint64_t Seed = 0;
 		};
 	} // namespace scene
 } // namespace irr

@@ -72,4 +72,25 @@ namespace
 		EXPECT_EQ(nullptr, table.find(address(1)));
 		EXPECT_FALSE(table.erase(address(1)));
 	}
+	TEST(PointerTable, KeysComingBackInATablesOwnOrderSpreadOverTheNextTable)
+	{
+		// Objects freed in one table's order (as the registry frees everything when the engine
+		// stops) come back from the allocator in that order: the first of them all had the
+		// highest hashes, and under the same hash they crowded one end of the next table.
+		for (const std::uint32_t stride : {48u, 56u, 1552u})
+		{
+			SCOPED_TRACE(stride);
+			CPointerTable<int> first;
+			for (std::uint32_t n = 0; n < 20000; ++n)
+				first.insert(reinterpret_cast<const void*>(std::uintptr_t(0x10000) + n * stride),
+				             0);
+			std::vector<const void*> order;
+			first.forEach([&](const void* key, int&) { order.push_back(key); });
+			first.clear();
+			CPointerTable<int> next;
+			for (size_t i = 0; i < 2000; ++i)
+				next.insert(order[i], 0);
+			EXPECT_LT(next.longestRun(), 64u);
+		}
+	}
 } // namespace
