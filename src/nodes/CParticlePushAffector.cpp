@@ -56,10 +56,11 @@ namespace irr
 			{
 				for (; i + 4 <= count; i += 4)
 				{
-					__m128 a = _mm_loadu_ps(&p[i].pos.X);
-					__m128 b = _mm_loadu_ps(&p[i + 1].pos.X);
-					__m128 c = _mm_loadu_ps(&p[i + 2].pos.X);
-					__m128 d = _mm_loadu_ps(&p[i + 3].pos.X);
+					const SParticle* g = p + i;
+					__m128 a = _mm_loadu_ps(&g[0].pos.X);
+					__m128 b = _mm_loadu_ps(&g[1].pos.X);
+					__m128 c = _mm_loadu_ps(&g[2].pos.X);
+					__m128 d = _mm_loadu_ps(&g[3].pos.X);
 					_MM_TRANSPOSE4_PS(a, b, c, d);
 					_mm_storeu_ps(x + i, a);
 					_mm_storeu_ps(y + i, b);
@@ -79,10 +80,11 @@ namespace irr
 					__m128 c = _mm_loadu_ps(z + i);
 					__m128 d = _mm_loadu_ps(w + i);
 					_MM_TRANSPOSE4_PS(a, b, c, d);
-					_mm_storeu_ps(&p[i].pos.X, a);
-					_mm_storeu_ps(&p[i + 1].pos.X, b);
-					_mm_storeu_ps(&p[i + 2].pos.X, c);
-					_mm_storeu_ps(&p[i + 3].pos.X, d);
+					SParticle* g = p + i;
+					_mm_storeu_ps(&g[0].pos.X, a);
+					_mm_storeu_ps(&g[1].pos.X, b);
+					_mm_storeu_ps(&g[2].pos.X, c);
+					_mm_storeu_ps(&g[3].pos.X, d);
 				}
 				return i;
 			}
@@ -121,11 +123,12 @@ namespace irr
 			{
 				for (; i + 8 <= count; i += 8)
 				{
+					const SParticle* g = p + i;
 					__m256 r[4];
 					for (u32 k = 0; k < 4; ++k)
-						r[k] = _mm256_insertf128_ps(
-						    _mm256_castps128_ps256(_mm_loadu_ps(&p[i + k].pos.X)),
-						    _mm_loadu_ps(&p[i + 4 + k].pos.X), 1);
+						r[k] =
+						    _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&g[k].pos.X)),
+						                         _mm_loadu_ps(&g[4 + k].pos.X), 1);
 					QEL_PUSH_TRANSPOSE8(r[0], r[1], r[2], r[3])
 					_mm256_storeu_ps(x + i, r[0]);
 					_mm256_storeu_ps(y + i, r[1]);
@@ -144,10 +147,11 @@ namespace irr
 					__m256 r[4] = {_mm256_loadu_ps(x + i), _mm256_loadu_ps(y + i),
 					               _mm256_loadu_ps(z + i), _mm256_loadu_ps(w + i)};
 					QEL_PUSH_TRANSPOSE8(r[0], r[1], r[2], r[3])
+					SParticle* g = p + i;
 					for (u32 k = 0; k < 4; ++k)
 					{
-						_mm_storeu_ps(&p[i + k].pos.X, _mm256_castps256_ps128(r[k]));
-						_mm_storeu_ps(&p[i + 4 + k].pos.X, _mm256_extractf128_ps(r[k], 1));
+						_mm_storeu_ps(&g[k].pos.X, _mm256_castps256_ps128(r[k]));
+						_mm_storeu_ps(&g[4 + k].pos.X, _mm256_extractf128_ps(r[k], 1));
 					}
 				}
 				return copyOut4(p, i, count, x, y, z, w);
@@ -159,13 +163,14 @@ namespace irr
 			{
 				for (; i + 16 <= count; i += 16)
 				{
+					const SParticle* g = p + i;
 					__m512 r[4];
 					for (u32 k = 0; k < 4; ++k)
 					{
-						__m512 row = _mm512_zextps128_ps512(_mm_loadu_ps(&p[i + k].pos.X));
-						row = _mm512_insertf32x4(row, _mm_loadu_ps(&p[i + 4 + k].pos.X), 1);
-						row = _mm512_insertf32x4(row, _mm_loadu_ps(&p[i + 8 + k].pos.X), 2);
-						r[k] = _mm512_insertf32x4(row, _mm_loadu_ps(&p[i + 12 + k].pos.X), 3);
+						__m512 row = _mm512_zextps128_ps512(_mm_loadu_ps(&g[k].pos.X));
+						row = _mm512_insertf32x4(row, _mm_loadu_ps(&g[4 + k].pos.X), 1);
+						row = _mm512_insertf32x4(row, _mm_loadu_ps(&g[8 + k].pos.X), 2);
+						r[k] = _mm512_insertf32x4(row, _mm_loadu_ps(&g[12 + k].pos.X), 3);
 					}
 					QEL_PUSH_TRANSPOSE16(r[0], r[1], r[2], r[3])
 					_mm512_storeu_ps(x + i, r[0]);
@@ -185,12 +190,13 @@ namespace irr
 					__m512 r[4] = {_mm512_loadu_ps(x + i), _mm512_loadu_ps(y + i),
 					               _mm512_loadu_ps(z + i), _mm512_loadu_ps(w + i)};
 					QEL_PUSH_TRANSPOSE16(r[0], r[1], r[2], r[3])
+					SParticle* g = p + i;
 					for (u32 k = 0; k < 4; ++k)
 					{
-						_mm_storeu_ps(&p[i + k].pos.X, _mm512_castps512_ps128(r[k]));
-						_mm_storeu_ps(&p[i + 4 + k].pos.X, _mm512_extractf32x4_ps(r[k], 1));
-						_mm_storeu_ps(&p[i + 8 + k].pos.X, _mm512_extractf32x4_ps(r[k], 2));
-						_mm_storeu_ps(&p[i + 12 + k].pos.X, _mm512_extractf32x4_ps(r[k], 3));
+						_mm_storeu_ps(&g[k].pos.X, _mm512_castps512_ps128(r[k]));
+						_mm_storeu_ps(&g[4 + k].pos.X, _mm512_extractf32x4_ps(r[k], 1));
+						_mm_storeu_ps(&g[8 + k].pos.X, _mm512_extractf32x4_ps(r[k], 2));
+						_mm_storeu_ps(&g[12 + k].pos.X, _mm512_extractf32x4_ps(r[k], 3));
 					}
 				}
 				return copyOut8(p, i, count, x, y, z, w);
