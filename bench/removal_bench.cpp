@@ -68,6 +68,34 @@ namespace
 		QelStop();
 	}
 
+	//! The same removal as an engine user writes it with a collision group on each node: the
+	//! node holds its selector (the engine's own selectors keep their node unowned, so one
+	//! outliving its node would read freed memory), and the selector ends with the node.
+	void BM_RemoveGroups_Engine(benchmark::State& state)
+	{
+		unsetenv("QEL_CHECK_HANDLES");
+		QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0);
+		const int count = static_cast<int>(state.range(0));
+		std::vector<scene::ISceneNode*> nodes(count);
+		for (auto _ : state)
+		{
+			state.PauseTiming();
+			for (int i = 0; i < count; ++i)
+			{
+				nodes[i] = qel::engine.smgr->addCubeSceneNode(1.f);
+				scene::ITriangleSelector* selector =
+				    qel::engine.smgr->createTriangleSelectorFromBoundingBox(nodes[i]);
+				nodes[i]->setTriangleSelector(selector);
+				selector->drop();
+			}
+			state.ResumeTiming();
+			for (scene::ISceneNode* node : nodes)
+				node->remove();
+		}
+		state.SetItemsProcessed(state.iterations() * count);
+		QelStop();
+	}
+
 	void BM_RemoveChecked_Qel(benchmark::State& state)
 	{
 		removeOneByOne(state, true, false);
@@ -83,6 +111,7 @@ namespace
 } // namespace
 
 BENCHMARK(BM_RemovePlain_Engine)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveGroups_Engine)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RemoveChecked_Qel)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RemoveGroups_Qel)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RemoveCheckedGroups_Qel)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);

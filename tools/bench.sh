@@ -79,13 +79,23 @@ with open(goals_path) as f:
         numerator, denominator, goal, label = line.rstrip("\n").split("\t")
         rules.append((re.compile(numerator), denominator, goal, label))
 
+def value(term):
+    """A benchmark's median, or the difference 'A - B' of two (the library's share of a time
+    that the engine's own part of it shares); None where one is missing."""
+    parts = [medians.get(part.strip()) for part in term.split(" - ")]
+    if None in parts:
+        return None
+    return parts[0] - sum(parts[1:])
+
 rows, covered = [], set()
 for pattern, denominator, goal, label in rules:
+    first, _, rest = pattern.pattern.partition(" - ")
     for name in sorted(medians):
-        match = pattern.fullmatch(name)
+        match = re.fullmatch(first, name)
         if match:
             covered.add(name)
-            rows.append((match.expand(label), name, match.expand(denominator), goal))
+            numerator = name + (" - " + match.expand(rest) if rest else "")
+            rows.append((match.expand(label), numerator, match.expand(denominator), goal))
 for name in sorted(medians):
     match = re.fullmatch(r"BM_(.+)_Qel(/.*)?", name)
     engine = match and "BM_%s_Engine%s" % (match.group(1), match.group(2) or "")
@@ -99,15 +109,17 @@ print("| work | ns | reference ns | ratio | goal | met | cv % |")
 print("|---|---:|---:|---:|---:|---|---:|")
 missed = 0
 for label, numerator, denominator, goal in rows:
-    if numerator not in medians or denominator not in medians:
+    top, bottom = value(numerator), value(denominator)
+    if top is None or bottom is None:
         print("| %s | | | | %s | no reference %s | |" % (label, goal, denominator))
         continue
-    ratio = medians[numerator] / medians[denominator]
+    ratio = top / bottom
     met = "-" if goal == "-" else ("yes" if ratio <= float(goal) else "NO")
     missed += met == "NO"
-    cv = max(spread.get(numerator, 0.0), spread.get(denominator, 0.0))
+    terms = [t.strip() for t in (numerator + " - " + denominator).split(" - ")]
+    cv = max(spread.get(t, 0.0) for t in terms)
     print("| %s | %.1f | %.1f | %.2f | %s | %s | %.0f |"
-          % (label, medians[numerator], medians[denominator], ratio, goal, met, cv))
+          % (label, top, bottom, ratio, goal, met, cv))
 print()
 print("%d goal(s) missed" % missed)
 PYTHON

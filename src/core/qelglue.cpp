@@ -2,6 +2,7 @@
 #include "core/qelerror.h"
 #include "nodes/CNodeHoldingEmitter.h"
 #include "nodes/CNodeTriangleSelector.h"
+#include "nodes/CPointerTable.h"
 #include "qelbind/CGrassPatchSceneNode.h"
 #include "qelbind/CTerrainTileSceneNode.h"
 
@@ -160,10 +161,17 @@ namespace qel
 			IReferenceCounted* Object; // the reference the registry holds (a material: its node)
 		};
 
-		std::unordered_map<QEL_HANDLE, SRecord>& records()
+		//! The records by handle, in one flat table: forgetting a node reads one slot and
+		//! frees nothing, however many handles are out.
+		scene::CPointerTable<SRecord>& records()
 		{
-			static std::unordered_map<QEL_HANDLE, SRecord> map;
-			return map;
+			static scene::CPointerTable<SRecord> table;
+			return table;
+		}
+
+		const void* key(QEL_HANDLE handle)
+		{
+			return reinterpret_cast<const void*>(handle);
 		}
 
 		//! The material handles recorded for each node, so that a node leaving reaches its own
@@ -174,27 +182,27 @@ namespace qel
 			return map;
 		}
 
-		//! Takes the record out; returns the reference it held, for the caller to drop.
-		IReferenceCounted* unrecord(std::unordered_map<QEL_HANDLE, SRecord>::iterator it)
+		//! Takes the handle's record (a copy of it) out; returns the reference it held, for the
+		//! caller to drop.
+		IReferenceCounted* unrecord(QEL_HANDLE handle, SRecord record)
 		{
-			IReferenceCounted* object = it->second.Object;
-			if (it->second.Kind == EHK_MATERIAL && object)
+			if (record.Kind == EHK_MATERIAL && record.Object)
 			{
-				auto range = materials().equal_range(object);
+				auto range = materials().equal_range(record.Object);
 				for (auto m = range.first; m != range.second; ++m)
-					if (m->second == it->first)
+					if (m->second == handle)
 					{
 						materials().erase(m);
 						break;
 					}
 			}
-			records().erase(it);
-			return object;
+			records().erase(key(handle));
+			return record.Object;
 		}
 
-		void release(std::unordered_map<QEL_HANDLE, SRecord>::iterator it)
+		void release(QEL_HANDLE handle, SRecord record)
 		{
-			if (IReferenceCounted* object = unrecord(it))
+			if (IReferenceCounted* object = unrecord(handle, record))
 				object->drop();
 		}
 	} // namespace
@@ -208,16 +216,15 @@ namespace qel
 	            IReferenceCounted* owner)
 	{
 		IReferenceCounted* held = object ? object : owner;
-		auto found = records().find(handle);
-		if (found != records().end())
+		if (SRecord* found = records().find(key(handle)))
 		{
-			if (found->second.Kind == kind)
+			if (found->Kind == kind)
 				return;
-			release(found); // the address serves another kind now
+			release(handle, *found); // the address serves another kind now
 		}
 		if (held)
 			held->grab();
-		records().emplace(handle, SRecord{kind, held});
+		records().insert(key(handle), SRecord{kind, held});
 		if (kind == EHK_MATERIAL && held)
 			materials().emplace(held, handle);
 	}
@@ -225,25 +232,23 @@ namespace qel
 	void verify(QEL_HANDLE handle, EHandleKind kind)
 	{
 		const unsigned long long h = handle;
-		auto found = records().find(handle);
-		if (found == records().end())
+		SRecord* found = records().find(key(handle));
+		if (!found)
 			refuse("%s handle %#llx was never issued or has been removed", kindName(kind), h);
-		if (found->second.Kind != kind)
-			refuse("handle %#llx is a %s, not a %s", h, kindName(found->second.Kind),
-			       kindName(kind));
+		if (found->Kind != kind)
+			refuse("handle %#llx is a %s, not a %s", h, kindName(found->Kind), kindName(kind));
 		// Only the registry's own reference is left: the object has ended for everyone else.
-		if (found->second.Object && found->second.Object->getReferenceCount() <= 1)
+		if (found->Object && found->Object->getReferenceCount() <= 1)
 		{
-			release(found);
+			release(handle, *found);
 			refuse("%s handle %#llx has ended", kindName(kind), h);
 		}
 	}
 
 	void forget(QEL_HANDLE handle)
 	{
-		auto found = records().find(handle);
-		if (found != records().end())
-			release(found);
+		if (SRecord* found = records().find(key(handle)))
+			release(handle, *found);
 	}
 
 	void forgetTree(scene::ISceneNode* node)
@@ -259,16 +264,17 @@ namespace qel
 			open.pop_back();
 			for (scene::ISceneNode* child : n->getChildren())
 				open.push_back(child);
-			auto found = records().find(reinterpret_cast<QEL_HANDLE>(n));
-			if (found != records().end() && found->second.Kind == EHK_NODE)
-				held.push_back(unrecord(found));
+			const QEL_HANDLE handle = reinterpret_cast<QEL_HANDLE>(n);
+			SRecord* found = records().find(key(handle));
+			if (found && found->Kind == EHK_NODE)
+				held.push_back(unrecord(handle, *found));
 			for (auto m = materials().find(n); m != materials().end(); m = materials().find(n))
 			{
-				auto material = records().find(m->second);
-				if (material == records().end())
-					materials().erase(m);
+				const QEL_HANDLE material = m->second;
+				if (SRecord* record = records().find(key(material)))
+					held.push_back(unrecord(material, *record));
 				else
-					held.push_back(unrecord(material));
+					materials().erase(m);
 			}
 		}
 		// Dropped only after the walk: a drop may end a node whose children are still listed.
@@ -280,8 +286,7 @@ namespace qel
 	void forgetAll()
 	{
 		std::vector<IReferenceCounted*> held;
-		for (auto& entry : records())
-			held.push_back(entry.second.Object);
+		records().forEach([&](const void*, SRecord& record) { held.push_back(record.Object); });
 		records().clear();
 		materials().clear();
 		for (IReferenceCounted* object : held)

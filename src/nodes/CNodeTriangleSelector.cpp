@@ -1,6 +1,9 @@
 #include "nodes/CNodeTriangleSelector.h"
 
-#include <unordered_map>
+#include "nodes/CPointerTable.h"
+
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace irr
@@ -9,21 +12,96 @@ namespace irr
 	{
 		namespace
 		{
-			//! The live groups still reading a node, by that node.
-			std::unordered_multimap<const ISceneNode*, CNodeTriangleSelector*>& groups()
+			//! The first live group still reading each node, by that node.
+			CPointerTable<CNodeTriangleSelector*>& firstGroups()
 			{
-				static std::unordered_multimap<const ISceneNode*, CNodeTriangleSelector*> live;
-				return live;
+				static CPointerTable<CNodeTriangleSelector*> first;
+				return first;
+			}
+
+			//! Cells of one size, handed out from slabs and kept for reuse; the slabs stay
+			//! until the process ends.
+			class CCellPool
+			{
+			public:
+				explicit CCellPool(size_t size) : Size(size < sizeof(void*) ? sizeof(void*) : size)
+				{
+				}
+
+				void* take()
+				{
+					if (!Free)
+						refill();
+					void* cell = Free;
+					Free = *static_cast<void**>(cell);
+					return cell;
+				}
+
+				void give(void* cell)
+				{
+					*static_cast<void**>(cell) = Free;
+					Free = cell;
+				}
+
+			private:
+				void refill()
+				{
+					const size_t cells = 1024;
+					Slabs.emplace_back(new unsigned char[Size * cells]);
+					unsigned char* slab = Slabs.back().get();
+					for (size_t i = cells; i-- > 0;)
+						give(slab + i * Size);
+				}
+
+				const size_t Size;
+				void* Free = nullptr;
+				std::vector<std::unique_ptr<unsigned char[]>> Slabs;
+			};
+
+			CCellPool& cells()
+			{
+				static CCellPool pool(sizeof(CNodeTriangleSelector));
+				return pool;
 			}
 		} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QEL_GROUPS_POOLED 0 // each group its own allocation, for the sanitizer to watch
+#else
+#define QEL_GROUPS_POOLED 1
+#endif
+
+		void* CNodeTriangleSelector::operator new(size_t size)
+		{
+			if (QEL_GROUPS_POOLED && size == sizeof(CNodeTriangleSelector))
+				return cells().take();
+			return ::operator new(size);
+		}
+
+		void CNodeTriangleSelector::operator delete(void* cell, size_t size)
+		{
+			if (QEL_GROUPS_POOLED && size == sizeof(CNodeTriangleSelector))
+				cells().give(cell);
+			else
+				::operator delete(cell);
+		}
+#undef QEL_GROUPS_POOLED
 
 		CNodeTriangleSelector::CNodeTriangleSelector(ITriangleSelector* selector, ISceneNode* node)
 		    : Selector(selector), Node(node)
 		{
 			if (Selector)
 				Selector->grab();
-			if (Node)
-				groups().emplace(Node, this);
+			if (!Node)
+				return;
+			if (CNodeTriangleSelector** first = firstGroups().find(Node))
+			{
+				Next = *first;
+				Next->Previous = this;
+				*first = this;
+			}
+			else
+				firstGroups().insert(Node, this);
 		}
 
 		CNodeTriangleSelector::~CNodeTriangleSelector()
@@ -35,14 +113,21 @@ namespace irr
 		{
 			if (Node)
 			{
-				auto range = groups().equal_range(Node);
-				for (auto it = range.first; it != range.second; ++it)
-					if (it->second == this)
-					{
-						groups().erase(it);
-						break;
-					}
+				if (Previous)
+					Previous->Next = Next;
+				else if (Next)
+					*firstGroups().find(Node) = Next;
+				else
+					firstGroups().erase(Node);
+				if (Next)
+					Next->Previous = Previous;
+				Previous = Next = nullptr;
 			}
+			letGo();
+		}
+
+		void CNodeTriangleSelector::letGo()
+		{
 			if (Selector)
 				Selector->drop();
 			Selector = nullptr;
@@ -51,19 +136,29 @@ namespace irr
 
 		void CNodeTriangleSelector::releaseFor(const ISceneNode* node)
 		{
-			// Each release takes its own entry out.
-			for (auto it = groups().find(node); it != groups().end(); it = groups().find(node))
-				it->second->release();
+			CNodeTriangleSelector** first = firstGroups().find(node);
+			if (!first)
+				return;
+			CNodeTriangleSelector* group = *first;
+			firstGroups().erase(node);
+			while (group)
+			{
+				CNodeTriangleSelector* next = group->Next;
+				group->Previous = group->Next = nullptr;
+				group->letGo();
+				group = next;
+			}
 		}
 
 		void CNodeTriangleSelector::releaseAll()
 		{
-			std::vector<CNodeTriangleSelector*> all;
-			all.reserve(groups().size());
-			for (const auto& entry : groups())
-				all.push_back(entry.second);
-			for (CNodeTriangleSelector* group : all)
-				group->release();
+			std::vector<const ISceneNode*> nodes;
+			nodes.reserve(firstGroups().size());
+			firstGroups().forEach([&](const void* node, CNodeTriangleSelector*) {
+				nodes.push_back(static_cast<const ISceneNode*>(node));
+			});
+			for (const ISceneNode* node : nodes)
+				releaseFor(node);
 		}
 
 		s32 CNodeTriangleSelector::getTriangleCount() const

@@ -19,6 +19,12 @@ namespace irr
 			CNodeTriangleSelector(ITriangleSelector* selector, ISceneNode* node);
 			~CNodeTriangleSelector() override;
 
+			//! Groups come from slabs of their own: a caller's group outlives its node, and
+			//! tens of thousands of small live objects between the engine's freed nodes would
+			//! make the allocator merge its free lists again on nearly every free.
+			static void* operator new(size_t size);
+			static void operator delete(void* cell, size_t size);
+
 			//! Lets go of the engine's selector before its node ends.
 			void release();
 
@@ -47,8 +53,15 @@ namespace irr
 			const ITriangleSelector* getSelector(u32 index) const override;
 
 		private:
+			//! Lets go of the engine's selector and forgets the node, leaving the list alone.
+			void letGo();
+
 			ITriangleSelector* Selector;
 			ISceneNode* Node;
+			// The other live groups on the same node: a list through the groups themselves,
+			// its first one kept in a table by node.
+			CNodeTriangleSelector* Previous = nullptr;
+			CNodeTriangleSelector* Next = nullptr;
 		};
 	} // namespace scene
 } // namespace irr

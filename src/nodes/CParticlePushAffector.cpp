@@ -2,6 +2,21 @@
 
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// GCC 12 takes the undefined pass-through of the unmasked AVX-512 forms for an uninitialised
+// read (its bug 105593); the warning is placed in the header itself.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
+#endif
 
 namespace irr
 {
@@ -24,26 +39,207 @@ namespace irr
 #else
 #define QEL_PUSH_INLINE __forceinline
 #endif
-			//! One block of at most BlockSize particles. Inlined into each instruction-set
-			//! variant of the loop below, so that each gets vectorised for its own width.
-			template <bool Tent, bool Column, bool Radial>
-			QEL_PUSH_INLINE void pushBlock(const SShell& shell, SParticle* particles, u32 count)
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define QEL_PUSH_WIDE_VECTORS 1
+#endif
+
+			// The positions travel between the records and the arrays four particles to a
+			// 128-bit lane: each particle is one 16-byte load (its position and the float after
+			// it) and one 16-byte store back (that float as it was read), and a 4 x 4 transpose
+			// in each lane turns four particles into four rows. The record's 68-byte stride so
+			// costs one load and one store per particle, not three of each.
+#if defined(__SSE2__)
+			//! Copies whole groups of four from index i on. \return The index after them.
+			QEL_PUSH_INLINE u32 copyIn4(const SParticle* p, u32 i, u32 count, f32* x, f32* y,
+			                            f32* z, f32* w)
 			{
-				// Positions are copied out of the particle records into plain arrays, so that the
-				// loop between runs over whole vectors of particles. Every particle takes every
-				// step; a mask keeps those outside the shell as they were (bit for bit).
-				// A short last block is padded, so that the loop always runs a whole block: a
-				// fixed trip count that the compiler vectorises without a scalar remainder.
-				f32 x[BlockSize], y[BlockSize], z[BlockSize];
-				for (u32 i = 0; i < count; ++i)
+				for (; i + 4 <= count; i += 4)
 				{
-					x[i] = particles[i].pos.X;
-					y[i] = particles[i].pos.Y;
-					z[i] = particles[i].pos.Z;
+					const SParticle* g = p + i;
+					__m128 a = _mm_loadu_ps(&g[0].pos.X);
+					__m128 b = _mm_loadu_ps(&g[1].pos.X);
+					__m128 c = _mm_loadu_ps(&g[2].pos.X);
+					__m128 d = _mm_loadu_ps(&g[3].pos.X);
+					_MM_TRANSPOSE4_PS(a, b, c, d);
+					_mm_storeu_ps(x + i, a);
+					_mm_storeu_ps(y + i, b);
+					_mm_storeu_ps(z + i, c);
+					_mm_storeu_ps(w + i, d);
+				}
+				return i;
+			}
+
+			QEL_PUSH_INLINE u32 copyOut4(SParticle* p, u32 i, u32 count, const f32* x, const f32* y,
+			                             const f32* z, const f32* w)
+			{
+				for (; i + 4 <= count; i += 4)
+				{
+					__m128 a = _mm_loadu_ps(x + i);
+					__m128 b = _mm_loadu_ps(y + i);
+					__m128 c = _mm_loadu_ps(z + i);
+					__m128 d = _mm_loadu_ps(w + i);
+					_MM_TRANSPOSE4_PS(a, b, c, d);
+					SParticle* g = p + i;
+					_mm_storeu_ps(&g[0].pos.X, a);
+					_mm_storeu_ps(&g[1].pos.X, b);
+					_mm_storeu_ps(&g[2].pos.X, c);
+					_mm_storeu_ps(&g[3].pos.X, d);
+				}
+				return i;
+			}
+#else
+			QEL_PUSH_INLINE u32 copyIn4(const SParticle*, u32 i, u32, f32*, f32*, f32*, f32*)
+			{
+				return i;
+			}
+			QEL_PUSH_INLINE u32 copyOut4(SParticle*, u32 i, u32, const f32*, const f32*, const f32*,
+			                             const f32*)
+			{
+				return i;
+			}
+#endif
+
+#ifdef QEL_PUSH_WIDE_VECTORS
+#define QEL_PUSH_TRANSPOSE(type, low, high, shuffle, a, b, c, d)                                   \
+	{                                                                                              \
+		const type t0 = low(a, b), t1 = low(c, d), t2 = high(a, b), t3 = high(c, d);               \
+		a = shuffle(t0, t1, 0x44);                                                                 \
+		b = shuffle(t0, t1, 0xee);                                                                 \
+		c = shuffle(t2, t3, 0x44);                                                                 \
+		d = shuffle(t2, t3, 0xee);                                                                 \
+	}
+#define QEL_PUSH_TRANSPOSE8(a, b, c, d)                                                            \
+	QEL_PUSH_TRANSPOSE(__m256, _mm256_unpacklo_ps, _mm256_unpackhi_ps, _mm256_shuffle_ps, a, b, c, \
+	                   d)
+#define QEL_PUSH_TRANSPOSE16(a, b, c, d)                                                           \
+	QEL_PUSH_TRANSPOSE(__m512, _mm512_unpacklo_ps, _mm512_unpackhi_ps, _mm512_shuffle_ps, a, b, c, \
+	                   d)
+
+			//! Eight particles a step: register r loads particle 4k + r into its 128-bit lane k, so
+			//! that after the transpose each row holds its coordinate in particle order.
+			__attribute__((target("avx2"), always_inline)) inline u32
+			copyIn8(const SParticle* p, u32 i, u32 count, f32* x, f32* y, f32* z, f32* w)
+			{
+				for (; i + 8 <= count; i += 8)
+				{
+					const SParticle* g = p + i;
+					__m256 r[4];
+					for (u32 k = 0; k < 4; ++k)
+						r[k] =
+						    _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&g[k].pos.X)),
+						                         _mm_loadu_ps(&g[4 + k].pos.X), 1);
+					QEL_PUSH_TRANSPOSE8(r[0], r[1], r[2], r[3])
+					_mm256_storeu_ps(x + i, r[0]);
+					_mm256_storeu_ps(y + i, r[1]);
+					_mm256_storeu_ps(z + i, r[2]);
+					_mm256_storeu_ps(w + i, r[3]);
+				}
+				return copyIn4(p, i, count, x, y, z, w);
+			}
+
+			__attribute__((target("avx2"), always_inline)) inline u32
+			copyOut8(SParticle* p, u32 i, u32 count, const f32* x, const f32* y, const f32* z,
+			         const f32* w)
+			{
+				for (; i + 8 <= count; i += 8)
+				{
+					__m256 r[4] = {_mm256_loadu_ps(x + i), _mm256_loadu_ps(y + i),
+					               _mm256_loadu_ps(z + i), _mm256_loadu_ps(w + i)};
+					QEL_PUSH_TRANSPOSE8(r[0], r[1], r[2], r[3])
+					SParticle* g = p + i;
+					for (u32 k = 0; k < 4; ++k)
+					{
+						_mm_storeu_ps(&g[k].pos.X, _mm256_castps256_ps128(r[k]));
+						_mm_storeu_ps(&g[4 + k].pos.X, _mm256_extractf128_ps(r[k], 1));
+					}
+				}
+				return copyOut4(p, i, count, x, y, z, w);
+			}
+
+			//! Sixteen particles a step, loaded as for eight.
+			__attribute__((target("avx512f"), always_inline)) inline u32
+			copyIn16(const SParticle* p, u32 i, u32 count, f32* x, f32* y, f32* z, f32* w)
+			{
+				for (; i + 16 <= count; i += 16)
+				{
+					const SParticle* g = p + i;
+					__m512 r[4];
+					for (u32 k = 0; k < 4; ++k)
+					{
+						__m512 row = _mm512_zextps128_ps512(_mm_loadu_ps(&g[k].pos.X));
+						row = _mm512_insertf32x4(row, _mm_loadu_ps(&g[4 + k].pos.X), 1);
+						row = _mm512_insertf32x4(row, _mm_loadu_ps(&g[8 + k].pos.X), 2);
+						r[k] = _mm512_insertf32x4(row, _mm_loadu_ps(&g[12 + k].pos.X), 3);
+					}
+					QEL_PUSH_TRANSPOSE16(r[0], r[1], r[2], r[3])
+					_mm512_storeu_ps(x + i, r[0]);
+					_mm512_storeu_ps(y + i, r[1]);
+					_mm512_storeu_ps(z + i, r[2]);
+					_mm512_storeu_ps(w + i, r[3]);
+				}
+				return copyIn8(p, i, count, x, y, z, w);
+			}
+
+			__attribute__((target("avx512f"), always_inline)) inline u32
+			copyOut16(SParticle* p, u32 i, u32 count, const f32* x, const f32* y, const f32* z,
+			          const f32* w)
+			{
+				for (; i + 16 <= count; i += 16)
+				{
+					__m512 r[4] = {_mm512_loadu_ps(x + i), _mm512_loadu_ps(y + i),
+					               _mm512_loadu_ps(z + i), _mm512_loadu_ps(w + i)};
+					QEL_PUSH_TRANSPOSE16(r[0], r[1], r[2], r[3])
+					SParticle* g = p + i;
+					for (u32 k = 0; k < 4; ++k)
+					{
+						_mm_storeu_ps(&g[k].pos.X, _mm512_castps512_ps128(r[k]));
+						_mm_storeu_ps(&g[4 + k].pos.X, _mm512_extractf32x4_ps(r[k], 1));
+						_mm_storeu_ps(&g[8 + k].pos.X, _mm512_extractf32x4_ps(r[k], 2));
+						_mm_storeu_ps(&g[12 + k].pos.X, _mm512_extractf32x4_ps(r[k], 3));
+					}
+				}
+				return copyOut8(p, i, count, x, y, z, w);
+			}
+#undef QEL_PUSH_TRANSPOSE16
+#undef QEL_PUSH_TRANSPOSE8
+#undef QEL_PUSH_TRANSPOSE
+#endif
+
+			//! The particles after the whole groups, one at a time; then the padding of a short
+			//! block, so that the loop always runs a whole block: a fixed trip count that the
+			//! compiler vectorises without a scalar remainder.
+			QEL_PUSH_INLINE void tailIn(const SParticle* p, u32 from, u32 count, f32* x, f32* y,
+			                            f32* z)
+			{
+				for (u32 i = from; i < count; ++i)
+				{
+					x[i] = p[i].pos.X;
+					y[i] = p[i].pos.Y;
+					z[i] = p[i].pos.Z;
 				}
 				for (u32 i = count; i < BlockSize; ++i)
 					x[i] = y[i] = z[i] = 0.0f;
+			}
 
+			QEL_PUSH_INLINE void tailOut(SParticle* p, u32 from, u32 count, const f32* x,
+			                             const f32* y, const f32* z)
+			{
+				for (u32 i = from; i < count; ++i)
+				{
+					p[i].pos.X = x[i];
+					p[i].pos.Y = y[i];
+					p[i].pos.Z = z[i];
+				}
+			}
+
+			//! One block of positions in plain arrays, so that the loop runs over whole vectors
+			//! of particles. Inlined into each instruction-set variant below, so that each gets
+			//! vectorised for its own width. Every particle takes every step; a mask keeps those
+			//! outside the shell as they were (bit for bit).
+			template <bool Tent, bool Column, bool Radial>
+			QEL_PUSH_INLINE void pushRows(const SShell& shell, f32* x, f32* y, f32* z)
+			{
 				const f32 nearest = shell.Nearest, width = shell.Width, column = shell.Column;
 				const f32 dt = shell.Dt;
 				for (u32 i = 0; i < BlockSize; ++i)
@@ -94,34 +290,35 @@ namespace irr
 					y[i] = inside ? y[i] + moveY : y[i];
 					z[i] = inside ? z[i] + moveZ : z[i];
 				}
-
-				for (u32 i = 0; i < count; ++i)
-				{
-					particles[i].pos.X = x[i];
-					particles[i].pos.Y = y[i];
-					particles[i].pos.Z = z[i];
-				}
 			}
 
-#define QEL_PUSH_ALL(name, attributes)                                                             \
+#define QEL_PUSH_ALL(name, copyIn, copyOut, attributes)                                            \
 	template <bool Tent, bool Column, bool Radial>                                                 \
 	attributes void name(const SShell& shell, SParticle* particles, u32 count)                     \
 	{                                                                                              \
 		for (u32 first = 0; first < count; first += BlockSize)                                     \
-			pushBlock<Tent, Column, Radial>(shell, particles + first,                              \
-			                                core::min_(BlockSize, count - first));                 \
+		{                                                                                          \
+			SParticle* p = particles + first;                                                      \
+			const u32 n = core::min_(BlockSize, count - first);                                    \
+			f32 x[BlockSize], y[BlockSize], z[BlockSize], w[BlockSize];                            \
+			const u32 whole = copyIn(p, 0, n, x, y, z, w);                                         \
+			tailIn(p, whole, n, x, y, z);                                                          \
+			pushRows<Tent, Column, Radial>(shell, x, y, z);                                        \
+			copyOut(p, 0, whole, x, y, z, w);                                                      \
+			tailOut(p, whole, n, x, y, z);                                                         \
+		}                                                                                          \
 	}
-			QEL_PUSH_ALL(pushAll, )
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define QEL_PUSH_WIDE_VECTORS 1
+			QEL_PUSH_ALL(pushAll, copyIn4, copyOut4, )
+#ifdef QEL_PUSH_WIDE_VECTORS
 #ifdef __clang__
 #define QEL_PUSH_AVX512 "avx512f,avx512vl,avx512dq"
 #else
 #define QEL_PUSH_AVX512 "avx512f,avx512vl,avx512dq,prefer-vector-width=512"
 #endif
 			// Wider vectors where the processor has them; the results stay the same bits.
-			QEL_PUSH_ALL(pushAllAvx2, __attribute__((target("avx2"))))
-			QEL_PUSH_ALL(pushAllAvx512, __attribute__((target(QEL_PUSH_AVX512))))
+			QEL_PUSH_ALL(pushAllAvx2, copyIn8, copyOut8, __attribute__((target("avx2"))))
+			QEL_PUSH_ALL(pushAllAvx512, copyIn16, copyOut16,
+			             __attribute__((target(QEL_PUSH_AVX512))))
 #undef QEL_PUSH_AVX512
 #endif
 #undef QEL_PUSH_ALL

@@ -14,7 +14,7 @@ LAYERS = ("api", "core", "files", "nodes", "sound")
 ALLOWED = {
     "api": {"api", "core", "files", "nodes", "sound"},
     "core": {"core", "nodes/CNodeTriangleSelector.h", "nodes/CNodeHoldingEmitter.h",
-             "nodes/CSceneNodeAnimatorLeave.h"},
+             "nodes/CSceneNodeAnimatorLeave.h", "nodes/CPointerTable.h"},
     "files": {"files", "core"},
     "nodes": {"nodes"},
     "sound": {"sound", "core"},

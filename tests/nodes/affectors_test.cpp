@@ -316,6 +316,33 @@ namespace
 			}
 	}
 
+	TEST(PushAffector, EveryCountKeepsTheModelsBitsUpToTheLastParticle)
+	{
+		// Counts that end a block in every way the copy splits it (whole groups of 16, 8 and
+		// 4, then single particles), and that end inside the first block.
+		const PushShape s = {"tent column", {0, 50, 0}, {0, 12, 0}, 50, 15, 30, false, 0};
+		const std::vector<SParticle> cloud = shellCloud(s.centre, s.nearest, s.furthest, s.column);
+		for (const u32 bits : {128u, 256u, 512u})
+			for (const u32 count : {1u, 3u, 4u, 5u, 12u, 13u, 28u, 31u, 60u, 63u, 64u, 93u, 125u})
+			{
+				SCOPED_TRACE(bits);
+				SCOPED_TRACE(count);
+				scene::CParticlePushAffector::limitVectorBits(bits);
+				scene::CParticlePushAffector push(s.centre, s.strength, s.furthest, s.nearest,
+				                                  s.column, s.radial);
+				// Only the first count particles are the affector's: the rest must stay.
+				std::vector<SParticle> particles(cloud.begin(), cloud.begin() + 130);
+				std::vector<SParticle> model(cloud.begin(), cloud.begin() + count);
+				push.affect(1000, particles.data(), count);
+				push.affect(1016, particles.data(), count);
+				modelStep(s, 0.016f, model);
+				model.insert(model.end(), cloud.begin() + count, cloud.begin() + 130);
+				for (size_t i = 0; i < particles.size(); ++i)
+					ASSERT_EQ(0, std::memcmp(&model[i], &particles[i], sizeof(SParticle)))
+					    << "particle " << i;
+			}
+	}
+
 	// ---------------------------------------------------------- colour morph
 
 	const video::SColor Red(255, 255, 0, 0), Green(255, 0, 255, 0), Blue(255, 0, 0, 255);
