@@ -688,6 +688,8 @@ QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name); /**< The 
 QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y, float z);
 /** Add a skybox of six textures. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE left, QEL_HANDLE right, QEL_HANDLE front, QEL_HANDLE back);
+/** Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes, int verticalRes, float texturePercentage, float spherePercentage, float radius, QEL_HANDLE parent, int id);
 QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void); /**< Add a test cube of size 10. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size); /**< Add a cube of the size. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount); /**< Add a sphere. Returns the node, 0 on failure. */
@@ -851,6 +853,9 @@ typedef enum QEL_JOINT_MODE
 QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last); /**< Loop an animated mesh node over the frames first to last. */
 /** Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. */
 QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence);
+/** Play the MD2 sequence the model names (such as "idle" in the engine's gun.md2). Returns 1, 0 when the model has no sequence of that name or is no MD2. */
+QEL_API int QEL_CALL QelPlayNodeMD2AnimationByName(QEL_HANDLE node, const char* name);
+QEL_API void QEL_CALL QelSetNodeLoopMode(QEL_HANDLE node, int loop); /**< 1 (the default): an animated mesh node repeats its frames; 0: it stops on the last one. */
 QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond); /**< Set the frame animation speed in frames per second; 0 stops it. */
 QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node); /**< The current frame, truncated toward zero (12.9 gives 12). */
 QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame); /**< Jump to a frame. */
@@ -1809,6 +1814,19 @@ QEL_API const char* QEL_CALL QelGetQuake3EntityValue(QEL_HANDLE mesh, int index,
 QEL_API int QEL_CALL QelGetQuake3EntityOrigin(QEL_HANDLE mesh, int index, QEL_VECTOR* origin); /**< Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure. */
 QEL_API float QEL_CALL QelGetQuake3EntityAngle(QEL_HANDLE mesh, int index); /**< Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure. */
 QEL_API int QEL_CALL QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent); /**< Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. */
+
+/** Part of a level for QelAddQuake3PartNodes, numbered as the engine's eQ3MeshIndex. */
+typedef enum QEL_Q3_PART
+{
+	QEL_Q3_ITEMS = 1,     /**< the items the level's shaders animate (flames, tubes, skulls) */
+	QEL_Q3_FOG = 3,       /**< the fog volumes */
+	QEL_Q3_UNRESOLVED = 4 /**< the surfaces whose shaders the loader did not find */
+} QEL_Q3_PART;
+
+/** Set how the Quake 3 loader builds the levels it loads next: lightmapped faces' material type (QEL_MATERIAL_TYPES) and brightness (1, 2 or 4 times), texture filter (QEL_EMF_BILINEAR_FILTER, _TRILINEAR_ or _ANISOTROPIC_), curve segments (1 to 64), all shader scripts or only the level's, buffers of one shader merged, surfaces without shader dropped. Returns 1, 0 for a value out of range. */
+QEL_API int QEL_CALL QelSetQuake3LoadParameters(int lightmapMaterial, int modulate, int filter, int patchTesselation, int loadAllShaders, int mergeShaderBuffers, int cleanUnresolved);
+/** Add a node per surface of the part (QEL_Q3_PART) under parent (0: the root): a shader scene node where the level has its shader, else a mesh node with blue and red stand-ins for missing textures; with labels, a billboard text of its name and id above each in the font (0: built-in); solid surfaces join the combined collision group (0: none). Returns the nodes made (labels not counted), 0 on failure. */
+QEL_API int QEL_CALL QelAddQuake3PartNodes(QEL_HANDLE mesh, int part, QEL_HANDLE parent, QEL_HANDLE combined, int labels, QEL_HANDLE font);
 /* clang-format on */
 /** \} */
 

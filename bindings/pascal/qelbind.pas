@@ -89,6 +89,7 @@ type
   QEL_DISTANCE_MODEL = cint;
   QEL_CURSOR_ICON = cint;
   QEL_LIGHT_MANAGER_MODE = cint;
+  QEL_Q3_PART = cint;
   QEL_LOG_CALLBACK = procedure(level: cint; message: PAnsiChar; user: Pointer); cdecl;
 
   QEL_VECTOR = record
@@ -636,6 +637,10 @@ const
   QEL_LM_ALL = 1;
   QEL_LM_NEAREST = 2;
   QEL_LM_ZONE = 3;
+  { QEL_Q3_PART }
+  QEL_Q3_ITEMS = 1;
+  QEL_Q3_FOG = 3;
+  QEL_Q3_UNRESOLVED = 4;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 2;
@@ -847,6 +852,8 @@ function QelGetSceneNodeFromName(name: PAnsiChar): QEL_HANDLE; cdecl; external Q
 function QelAddBillBoardToScene(width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a skybox of six textures. Returns the node, 0 on failure. }
 function QelAddSkyBoxToScene(top: QEL_HANDLE; bottom: QEL_HANDLE; left: QEL_HANDLE; right: QEL_HANDLE; front: QEL_HANDLE; back: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. }
+function QelAddEngineSkyDome(texture: QEL_HANDLE; horizontalRes: cint; verticalRes: cint; texturePercentage: cfloat; spherePercentage: cfloat; radius: cfloat; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a test cube of size 10. Returns the node, 0 on failure. }
 function QelAddTestSceneNode: QEL_HANDLE; cdecl; external QelLibrary;
 { Add a cube of the size. Returns the node, 0 on failure. }
@@ -923,6 +930,10 @@ function QelIsNodeLastChild(node: QEL_HANDLE; position: pcint): cint; cdecl; ext
 procedure QelSetNodeAnimationRange(node: QEL_HANDLE; first: cint; last: cint); cdecl; external QelLibrary;
 { Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. }
 procedure QelPlayNodeMD2Animation(node: QEL_HANDLE; sequence: cint); cdecl; external QelLibrary;
+{ Play the MD2 sequence the model names (such as "idle" in the engine's gun.md2). Returns 1, 0 when the model has no sequence of that name or is no MD2. }
+function QelPlayNodeMD2AnimationByName(node: QEL_HANDLE; name: PAnsiChar): cint; cdecl; external QelLibrary;
+{ 1 (the default): an animated mesh node repeats its frames; 0: it stops on the last one. }
+procedure QelSetNodeLoopMode(node: QEL_HANDLE; loop: cint); cdecl; external QelLibrary;
 { Set the frame animation speed in frames per second; 0 stops it. }
 procedure QelSetNodeAnimationSpeed(node: QEL_HANDLE; framesPerSecond: cint); cdecl; external QelLibrary;
 { The current frame, truncated toward zero (12.9 gives 12). }
@@ -1584,6 +1595,10 @@ function QelGetQuake3EntityOrigin(mesh: QEL_HANDLE; index: cint; origin: PQEL_VE
 function QelGetQuake3EntityAngle(mesh: QEL_HANDLE; index: cint): cfloat; cdecl; external QelLibrary;
 { Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. }
 function QelAddQuake3ShaderNodes(mesh: QEL_HANDLE; parent: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Set how the Quake 3 loader builds the levels it loads next: lightmapped faces' material type (QEL_MATERIAL_TYPES) and brightness (1, 2 or 4 times), texture filter (QEL_EMF_BILINEAR_FILTER, _TRILINEAR_ or _ANISOTROPIC_), curve segments (1 to 64), all shader scripts or only the level's, buffers of one shader merged, surfaces without shader dropped. Returns 1, 0 for a value out of range. }
+function QelSetQuake3LoadParameters(lightmapMaterial: cint; modulate: cint; filter: cint; patchTesselation: cint; loadAllShaders: cint; mergeShaderBuffers: cint; cleanUnresolved: cint): cint; cdecl; external QelLibrary;
+{ Add a node per surface of the part (QEL_Q3_PART) under parent (0: the root): a shader scene node where the level has its shader, else a mesh node with blue and red stand-ins for missing textures; with labels, a billboard text of its name and id above each in the font (0: built-in); solid surfaces join the combined collision group (0: none). Returns the nodes made (labels not counted), 0 on failure. }
+function QelAddQuake3PartNodes(mesh: QEL_HANDLE; part: cint; parent: QEL_HANDLE; combined: QEL_HANDLE; labels: cint; font: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -58,6 +58,22 @@ QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
 	});
 }
 
+QEL_API int QEL_CALL QelPlayNodeMD2AnimationByName(QEL_HANDLE node, const char* name)
+{
+	return qel::guard(__func__, 0, [&] {
+		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
+		const char* sequence = qel::need(name, "name");
+		return target->setMD2Animation(sequence) ? 1 : 0;
+	});
+}
+
+QEL_API void QEL_CALL QelSetNodeLoopMode(QEL_HANDLE node, int loop)
+{
+	qel::guard(__func__, [&] {
+		qel::node<scene::IAnimatedMeshSceneNode>(node)->setLoopMode(qel::flag(loop));
+	});
+}
+
 QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond)
 {
 	qel::guard(__func__, [&] {

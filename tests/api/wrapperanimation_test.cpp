@@ -108,6 +108,52 @@ namespace
 		}
 	}
 
+	TEST_F(Animation, Md2SequencesByTheModelsOwnNames)
+	{
+		scene::IAnimatedMeshSceneNode* node = addModel();
+		ASSERT_NE(nullptr, node);
+		auto* md2 = static_cast<scene::IAnimatedMeshMD2*>(node->getMesh());
+		s32 begin = 0, end = 0, fps = 0;
+		md2->getFrameLoop(scene::EMAT_RUN, begin, end, fps);
+		EXPECT_EQ(1, QelPlayNodeMD2AnimationByName(h(node), "run"));
+		EXPECT_EQ(begin, node->getStartFrame());
+		EXPECT_EQ(end, node->getEndFrame());
+		// A name the model lacks, or none, leaves the sequence as it was.
+		const std::string out = qeltest::captureOutput([&] {
+			EXPECT_EQ(0, QelPlayNodeMD2AnimationByName(h(node), "no such sequence"));
+			EXPECT_EQ(0, QelPlayNodeMD2AnimationByName(h(node), nullptr));
+		});
+		EXPECT_NE(std::string::npos, out.find("QelPlayNodeMD2AnimationByName")) << out;
+		EXPECT_EQ(begin, node->getStartFrame());
+		EXPECT_EQ(end, node->getEndFrame());
+	}
+
+	TEST_F(Animation, WithoutLoopTheSequenceStandsOnItsLastFrame)
+	{
+		for (const int loop : {1, 0})
+		{
+			scene::IAnimatedMeshSceneNode* node = addModel();
+			ASSERT_NE(nullptr, node);
+			QelSetNodeLoopMode(h(node), loop);
+			EXPECT_EQ(loop == 1, node->getLoopMode());
+			QelPlayNodeMD2AnimationByName(h(node), "run");
+			const int first = node->getStartFrame(), last = node->getEndFrame();
+			std::set<int> late;
+			animateAt(1000);
+			for (u32 t = 1000; t <= 20000; t += 50)
+			{
+				animateAt(t);
+				if (t > 15000)
+					late.insert(QelGetNodeAnimationFrame(h(node)));
+			}
+			if (loop)
+				EXPECT_GT(late.size(), 3u) << "a looping sequence goes round";
+			else
+				EXPECT_EQ(std::set<int>{last}, late) << "frames " << first << " to " << last;
+			node->remove();
+		}
+	}
+
 	TEST_F(Animation, StandingSequenceOfTheModelPlaysItsFrames)
 	{
 		scene::IAnimatedMeshSceneNode* node = addModel();

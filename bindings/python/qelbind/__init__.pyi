@@ -597,6 +597,11 @@ class QEL_LIGHT_MANAGER_MODE(enum.IntEnum):
     QEL_LM_NEAREST = 2
     QEL_LM_ZONE = 3
 
+class QEL_Q3_PART(enum.IntEnum):
+    QEL_Q3_ITEMS = 1
+    QEL_Q3_FOG = 3
+    QEL_Q3_UNRESOLVED = 4
+
 QEL_EDT_NULL: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE2: QEL_DEVICE_TYPES
@@ -1028,6 +1033,9 @@ QEL_LM_NONE: QEL_LIGHT_MANAGER_MODE
 QEL_LM_ALL: QEL_LIGHT_MANAGER_MODE
 QEL_LM_NEAREST: QEL_LIGHT_MANAGER_MODE
 QEL_LM_ZONE: QEL_LIGHT_MANAGER_MODE
+QEL_Q3_ITEMS: QEL_Q3_PART
+QEL_Q3_FOG: QEL_Q3_PART
+QEL_Q3_UNRESOLVED: QEL_Q3_PART
 QEL_VERSION_MAJOR: int
 QEL_VERSION_MINOR: int
 QEL_VERSION_PATCH: int
@@ -1729,6 +1737,13 @@ C: QEL_HANDLE QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE 
 
 Add a skybox of six textures. Returns the node, 0 on failure."""
 
+def QelAddEngineSkyDome(texture: Optional[int], horizontalRes: int, verticalRes: int, texturePercentage: float, spherePercentage: float, radius: float, parent: Optional[int], id: int) -> int:
+    """QelAddEngineSkyDome(texture: Optional[int], horizontalRes: int, verticalRes: int, texturePercentage: float, spherePercentage: float, radius: float, parent: Optional[int], id: int) -> int
+
+C: QEL_HANDLE QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes, int verticalRes, float texturePercentage, float spherePercentage, float radius, QEL_HANDLE parent, int id)
+
+Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure."""
+
 def QelAddTestSceneNode() -> int:
     """QelAddTestSceneNode() -> int
 
@@ -1987,6 +2002,20 @@ def QelPlayNodeMD2Animation(node: Optional[int], sequence: int) -> None:
 C: void QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
 
 Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing."""
+
+def QelPlayNodeMD2AnimationByName(node: Optional[int], name: _Text) -> int:
+    """QelPlayNodeMD2AnimationByName(node: Optional[int], name: _Text) -> int
+
+C: int QelPlayNodeMD2AnimationByName(QEL_HANDLE node, const char* name)
+
+Play the MD2 sequence the model names (such as "idle" in the engine's gun.md2). Returns 1, 0 when the model has no sequence of that name or is no MD2."""
+
+def QelSetNodeLoopMode(node: Optional[int], loop: int) -> None:
+    """QelSetNodeLoopMode(node: Optional[int], loop: int) -> None
+
+C: void QelSetNodeLoopMode(QEL_HANDLE node, int loop)
+
+1 (the default): an animated mesh node repeats its frames; 0: it stops on the last one."""
 
 def QelSetNodeAnimationSpeed(node: Optional[int], framesPerSecond: int) -> None:
     """QelSetNodeAnimationSpeed(node: Optional[int], framesPerSecond: int) -> None
@@ -4199,6 +4228,20 @@ def QelAddQuake3ShaderNodes(mesh: Optional[int], parent: Optional[int]) -> int:
 C: int QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent)
 
 Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure."""
+
+def QelSetQuake3LoadParameters(lightmapMaterial: int, modulate: int, filter: int, patchTesselation: int, loadAllShaders: int, mergeShaderBuffers: int, cleanUnresolved: int) -> int:
+    """QelSetQuake3LoadParameters(lightmapMaterial: int, modulate: int, filter: int, patchTesselation: int, loadAllShaders: int, mergeShaderBuffers: int, cleanUnresolved: int) -> int
+
+C: int QelSetQuake3LoadParameters(int lightmapMaterial, int modulate, int filter, int patchTesselation, int loadAllShaders, int mergeShaderBuffers, int cleanUnresolved)
+
+Set how the Quake 3 loader builds the levels it loads next: lightmapped faces' material type (QEL_MATERIAL_TYPES) and brightness (1, 2 or 4 times), texture filter (QEL_EMF_BILINEAR_FILTER, _TRILINEAR_ or _ANISOTROPIC_), curve segments (1 to 64), all shader scripts or only the level's, buffers of one shader merged, surfaces without shader dropped. Returns 1, 0 for a value out of range."""
+
+def QelAddQuake3PartNodes(mesh: Optional[int], part: int, parent: Optional[int], combined: Optional[int], labels: int, font: Optional[int]) -> int:
+    """QelAddQuake3PartNodes(mesh: Optional[int], part: int, parent: Optional[int], combined: Optional[int], labels: int, font: Optional[int]) -> int
+
+C: int QelAddQuake3PartNodes(QEL_HANDLE mesh, int part, QEL_HANDLE parent, QEL_HANDLE combined, int labels, QEL_HANDLE font)
+
+Add a node per surface of the part (QEL_Q3_PART) under parent (0: the root): a shader scene node where the level has its shader, else a mesh node with blue and red stand-ins for missing textures; with labels, a billboard text of its name and id above each in the font (0: built-in); solid surfaces join the combined collision group (0: none). Returns the nodes made (labels not counted), 0 on failure."""
 
 def QelGetVersion() -> int:
     """QelGetVersion() -> int

@@ -1,0 +1,160 @@
+/* Lesson 18: a Quake 3 explorer (the engine's tutorial 21).
+ *
+ * Lesson 16 showed a level's items; the explorer shows all of it as a player sees it. The Quake 3
+ * loader is told first how to build what it loads (QelSetQuake3LoadParameters: plain light maps,
+ * anisotropic filtering, every shader script of the archive). The level's three special parts
+ * get their nodes, each part under an empty scene node of its own: the animated items, the fog
+ * volumes, and the surfaces the loader found no shader for, shown blue and red and labelled by a
+ * billboard text with their name (QelAddQuake3PartNodes). Everything solid goes into one
+ * combined collision group. A sky dome closes the level off. The player is a first-person camera
+ * that collides with the group and falls under gravity, standing up where the level's first
+ * player start is and carrying the gun (an MD2 model with its own named sequences, played once).
+ *
+ * The explorer starts this way when its settings name a map; it then hides its GUI window and
+ * gives the camera the input. Left out: that window and what it drives (the archive table and
+ * its file dialog, the map list with level shots, the scene tree, video mode, gamma and
+ * tesselation settings: GUI work the user-interface lessons teach), which the explorer hides at
+ * this start; the item models (health, armour, weapons) the explorer places at the entities,
+ * which come from Quake 3's own archive and are not in the engine's media; firing (fireballs
+ * and smoke where they hit), the crouch key and the F-keys' toggles; music; the settings file;
+ * the frame counter in the caption; and the blank smoke and fog textures the explorer makes and
+ * then removes again when it loads the map. The explorer resets the new camera's animators
+ * (OnAnimate(0)); a camera not yet drawn has nothing to reset. The sky dome is the engine's own
+ * (QelAddEngineSkyDome), as the explorer's. The explorer finds its files by bare name in the media folder, where the lesson names the folder.
+ */
+#include <qelbind.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+/* The first entity of the class, -1 when the level has none: the entities are sorted by class
+ * name, so a binary search finds one and the first of its run lies just before. */
+static int first_entity(QEL_HANDLE level, const char* className)
+{
+	int left = 0, right = QelGetQuake3EntityCount(level) - 1;
+	while (left <= right)
+	{
+		const int middle = (left + right) / 2;
+		const int order = strcmp(className, QelGetQuake3EntityClassName(level, middle));
+		if (order < 0)
+			right = middle - 1;
+		else if (order > 0)
+			left = middle + 1;
+		else
+		{
+			int first = middle;
+			while (first > 0 && strcmp(className, QelGetQuake3EntityClassName(level, first - 1)) == 0)
+				--first;
+			return first;
+		}
+	}
+	return -1;
+}
+
+/* The player at the level's first start, raised by the collision ellipsoid's offset (40 up),
+ * looking the way the start faces. */
+static void respawn(QEL_HANDLE level, QEL_HANDLE camera)
+{
+	int index = first_entity(level, "info_player_start");
+	if (index < 0)
+		index = first_entity(level, "info_player_deathmatch");
+	QEL_VECTOR at;
+	if (index < 0 || !QelGetQuake3EntityOrigin(level, index, &at))
+		return;
+	at.y += 40;
+	/* Facing (0, 0, 1) turned by the angle less 90 degrees about the vertical, as rotateXZBy
+	 * turns it: Quake's angle 0 looks along its x axis. */
+	const double turn = (QelGetQuake3EntityAngle(level, index) - 90) * 3.14159265358979323846 / 180;
+	QelSetNodePosition(camera, at.x, at.y, at.z);
+	QelSetCameraTarget(camera, at.x - (float)sin(turn), at.y, at.z + (float)cos(turn));
+}
+
+int main(int argc, char** argv)
+{
+	/* OpenGL, or the software renderer when the first argument says "software". */
+	const int driver =
+	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	if (!QelStart(driver, 800, 600, 24, 0, 0, 0, 0))
+	{
+		fprintf(stderr, "18_quake3_explorer: no device\n");
+		return 1;
+	}
+	QelSetWindowCaption(u"Quake 3 Explorer - Qelbind Lesson 18");
+	/* Quake 3's shaders decide themselves where transparent layers write depth. */
+	QelTransparentZWrite();
+	QelAddZipFile("../media/map-20kdm2.pk3", 1, 0);
+
+	QelSetQuake3LoadParameters(QEL_EMT_LIGHTMAP, 1, QEL_EMF_ANISOTROPIC_FILTER, 8, 1, 1, 1);
+	QEL_HANDLE level = QelGetMesh("maps/20kdm2.bsp");
+	if (!level)
+	{
+		fprintf(stderr, "18_quake3_explorer: the map is missing (../media/map-20kdm2.pk3)\n");
+		QelStop();
+		return 1;
+	}
+	QEL_HANDLE map = QelAddMeshToSceneAsOcttree(level);
+	QelSetNodeName(map, "maps/20kdm2.bsp");
+	QEL_HANDLE world = QelCreateCombinedCollisionGroup();
+	QelAddCollisionGroupToCombination(world, QelGetCollisionGroupFromComplexMesh(level, map));
+
+	/* One empty node per part, so that a part can be shown and hidden as one. */
+	const char* const names[] = {"Item Container", "Shader Container", "Unresolved Container",
+	                             "Fog Container", "Bullet Container"};
+	QEL_HANDLE parts[5];
+	for (int i = 0; i < 5; ++i)
+	{
+		parts[i] = QelAddEmptySceneNode(0, -1);
+		QelSetNodeName(parts[i], names[i]);
+	}
+	QelAddQuake3PartNodes(level, QEL_Q3_ITEMS, parts[1], world, 0, 0);
+	QelAddQuake3PartNodes(level, QEL_Q3_FOG, parts[3], 0, 0, 0);
+	QelAddQuake3PartNodes(level, QEL_Q3_UNRESOLVED, parts[2], world, 1,
+	                      QelGetFont("../media/fontlucida.png"));
+
+	/* The sky's texture without mip maps: it is seen at one size only. */
+	QelSetTextureCreationFlag(ETCF_CREATE_MIP_MAPS, 0);
+	QEL_HANDLE sky = QelAddEngineSkyDome(QelGetTexture("../media/skydome2.jpg"), 32, 32, 1, 1, 1000, 0, 11);
+	QelSetNodeName(sky, "Skydome");
+	QelSetTextureCreationFlag(ETCF_CREATE_MIP_MAPS, 1);
+
+	/* The player: arrows or W, A, S, D walk, J jumps; the mouse looks. */
+	const SKeyMap keys[] = {{EKA_MOVE_FORWARD, KEY_UP},    {EKA_MOVE_FORWARD, KEY_KEY_W},
+	                        {EKA_MOVE_BACKWARD, KEY_DOWN}, {EKA_MOVE_BACKWARD, KEY_KEY_S},
+	                        {EKA_STRAFE_LEFT, KEY_LEFT},   {EKA_STRAFE_LEFT, KEY_KEY_A},
+	                        {EKA_STRAFE_RIGHT, KEY_RIGHT}, {EKA_STRAFE_RIGHT, KEY_KEY_D},
+	                        {EKA_JUMP_UP, KEY_KEY_J}};
+	QEL_HANDLE camera = QelAddFPSCamera(0, 100, 600, -1, keys, 9, 0, 0.6f);
+	QelSetNodeName(camera, "First Person Camera");
+	QelSetCameraClipDistance(camera, 20000);
+
+	/* The gun rides on the camera, turned to point ahead, unlit, its "idle" sequence once. */
+	QEL_HANDLE gun = QelAddMeshToScene(QelGetMesh("../media/gun.md2"));
+	QelSetNodeParent(gun, camera);
+	QelSetNodeID(gun, 10);
+	QelSetNodeRotation(gun, -90, -90, 90);
+	QelSetNodeMaterialFlag(gun, QEL_EMF_LIGHTING, 0);
+	QelSetNodeMaterialTexture(gun, QelGetTexture("../media/gun.jpg"), 0);
+	QelSetNodeLoopMode(gun, 0);
+	QelSetNodeName(gun, "tommi the gun man");
+
+	/* Collision: an ellipsoid 30 wide and 45 high, its centre 40 above the camera's feet, and
+	 * gravity of 90 units per second squared. */
+	QelAddCollisionAnimator(world, camera, 30, 45, 30, 0, -90, 0, 0, 40, 0);
+	respawn(level, camera);
+	QelPlayNodeMD2AnimationByName(gun, "idle");
+
+	/* The camera has the input: the mouse pointer hides. The logo stands on the GUI. */
+	QelHideMouse();
+	QelAddGUIImage(QelGetTexture("../media/irrlichtlogo3.png"), 5, 16, 1, 0, -1);
+
+	while (QelRunning())
+	{
+		QelBeginScene(0, 0, 0);
+		QelDrawScene();
+		QelDrawGUI();
+		QelEndScene();
+	}
+	QelStop();
+	return 0;
+}
