@@ -291,6 +291,7 @@ QEL_API int QEL_CALL QelGetGUIId(QEL_HANDLE element); /**< An element's id; -1 o
 QEL_API QEL_HANDLE QEL_CALL QelGetGUIElementById(int id, QEL_HANDLE start);
 QEL_API void QEL_CALL QelSetGUIFocus(QEL_HANDLE element); /**< Give the element the keyboard focus; 0 takes it from whoever has it. */
 QEL_API QEL_HANDLE QEL_CALL QelGetGUIFocus(void); /**< The element with the keyboard focus; 0 for none. */
+QEL_API void QEL_CALL QelSetGUINotClipped(QEL_HANDLE element, int notClipped); /**< 1: the element draws beyond its parent's rectangle (clipped by the window only); 0 (the default): inside it. */
 QEL_API void QEL_CALL QelBringGUIToFront(QEL_HANDLE element); /**< Draw the element above its siblings and give it their input first. */
 /** Remove an element and its children; their handles end and their queued events are dropped. */
 QEL_API void QEL_CALL QelRemoveGUIElement(QEL_HANDLE element);
@@ -1407,6 +1408,11 @@ QEL_API void QEL_CALL QelSetGUIEditBoxMultiLine(QEL_HANDLE box, int multiLine); 
 QEL_API void QEL_CALL QelSetGUIEditBoxWordWrap(QEL_HANDLE box, int wordWrap); /**< 1: break lines at the right edge. */
 /** Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused). */
 QEL_API void QEL_CALL QelSetGUIEditBoxAlignment(QEL_HANDLE box, int horizontal, int vertical);
+/** Add static text (UTF-16) under parent (0: the root) with an id; with fillBackground its rectangle is filled in the skin's face colour. Returns it, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap, QEL_HANDLE parent, int id, int fillBackground);
+QEL_API void QEL_CALL QelSetGUIStaticTextBackground(QEL_HANDLE text, int alpha, int red, int green, int blue); /**< Fill a static text's rectangle in the colour (this turns the filling on). */
+/** Place a static text's text in its rectangle (EGUI_ALIGNMENT, EGUIA_SCALE excepted). */
+QEL_API void QEL_CALL QelSetGUIStaticTextAlignment(QEL_HANDLE text, int horizontal, int vertical);
 
 /** Add a list box, its background drawn when background is 1. Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddGUIListBox(int left, int top, int right, int bottom, QEL_HANDLE parent, int id, int background);
@@ -1741,6 +1747,9 @@ QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int
 QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWithTangents(QEL_HANDLE mesh, const char* name);
 /** Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name);
+/** The mesh a mesh, cube or sphere node shows, as a mesh handle cached under the name (the manipulator's edits then change the node). Returns it, 0 on failure (also for a name taken by another mesh). */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeMesh(QEL_HANDLE node, const char* name);
+QEL_API void QEL_CALL QelSetMeshVertexColors(QEL_HANDLE mesh, unsigned int color); /**< Give every vertex the colour (packed ARGB). */
 QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh); /**< Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). */
 /* clang-format on */
 /** \} */
@@ -1778,6 +1787,9 @@ QEL_API int QEL_CALL QelGetTextureSize(QEL_HANDLE texture, int* width, int* heig
 QEL_API int QEL_CALL QelGetTexturePitch(QEL_HANDLE texture); /**< Returns the bytes from one row of the locked pixels to the next, 0 on failure. */
 /** Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateTextureFromImage(const char* name, QEL_HANDLE image);
+QEL_API int QEL_CALL QelGetTextureCount(void); /**< Returns the number of textures the driver holds, 0 without a device. */
+QEL_API QEL_HANDLE QEL_CALL QelGetTextureByIndex(int index); /**< The driver's texture at the index (0 to the count - 1, in the order of their names). Returns 0 on failure. */
+QEL_API const char* QEL_CALL QelGetTextureName(QEL_HANDLE texture); /**< The name the texture is registered under (owned by the texture). "" on failure. */
 /* clang-format on */
 /** \} */
 

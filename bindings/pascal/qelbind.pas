@@ -708,6 +708,8 @@ function QelGetGUIElementById(id: cint; start: QEL_HANDLE): QEL_HANDLE; cdecl; e
 procedure QelSetGUIFocus(element: QEL_HANDLE); cdecl; external QelLibrary;
 { The element with the keyboard focus; 0 for none. }
 function QelGetGUIFocus: QEL_HANDLE; cdecl; external QelLibrary;
+{ 1: the element draws beyond its parent's rectangle (clipped by the window only); 0 (the default): inside it. }
+procedure QelSetGUINotClipped(element: QEL_HANDLE; notClipped: cint); cdecl; external QelLibrary;
 { Draw the element above its siblings and give it their input first. }
 procedure QelBringGUIToFront(element: QEL_HANDLE); cdecl; external QelLibrary;
 { Remove an element and its children; their handles end and their queued events are dropped. }
@@ -1269,6 +1271,12 @@ procedure QelSetGUIEditBoxMultiLine(box: QEL_HANDLE; multiLine: cint); cdecl; ex
 procedure QelSetGUIEditBoxWordWrap(box: QEL_HANDLE; wordWrap: cint); cdecl; external QelLibrary;
 { Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused). }
 procedure QelSetGUIEditBoxAlignment(box: QEL_HANDLE; horizontal: cint; vertical: cint); cdecl; external QelLibrary;
+{ Add static text (UTF-16) under parent (0: the root) with an id; with fillBackground its rectangle is filled in the skin's face colour. Returns it, 0 on failure. }
+function QelAddGUIStaticText(text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; border: cint; wordWrap: cint; parent: QEL_HANDLE; id: cint; fillBackground: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Fill a static text's rectangle in the colour (this turns the filling on). }
+procedure QelSetGUIStaticTextBackground(text: QEL_HANDLE; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Place a static text's text in its rectangle (EGUI_ALIGNMENT, EGUIA_SCALE excepted). }
+procedure QelSetGUIStaticTextAlignment(text: QEL_HANDLE; horizontal: cint; vertical: cint); cdecl; external QelLibrary;
 { Add a list box, its background drawn when background is 1. Returns its handle, 0 on failure. }
 function QelAddGUIListBox(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; background: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a combo box. Returns its handle, 0 on failure. }
@@ -1558,6 +1566,10 @@ procedure QelRecalculateMeshNormals(mesh: QEL_HANDLE; smooth: cint; angleWeighte
 function QelCreateMeshWithTangents(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
 { Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. }
 function QelCreateMeshWith2TCoords(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ The mesh a mesh, cube or sphere node shows, as a mesh handle cached under the name (the manipulator's edits then change the node). Returns it, 0 on failure (also for a name taken by another mesh). }
+function QelGetNodeMesh(node: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give every vertex the colour (packed ARGB). }
+procedure QelSetMeshVertexColors(mesh: QEL_HANDLE; color: cuint); cdecl; external QelLibrary;
 { Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). }
 procedure QelFlipMeshSurfaces(mesh: QEL_HANDLE); cdecl; external QelLibrary;
 { Particle emitter settings }
@@ -1577,6 +1589,12 @@ function QelGetTextureSize(texture: QEL_HANDLE; width: pcint; height: pcint): ci
 function QelGetTexturePitch(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. }
 function QelCreateTextureFromImage(name: PAnsiChar; image: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Returns the number of textures the driver holds, 0 without a device. }
+function QelGetTextureCount: cint; cdecl; external QelLibrary;
+{ The driver's texture at the index (0 to the count - 1, in the order of their names). Returns 0 on failure. }
+function QelGetTextureByIndex(index: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ The name the texture is registered under (owned by the texture). "" on failure. }
+function QelGetTextureName(texture: QEL_HANDLE): PAnsiChar; cdecl; external QelLibrary;
 { Empty scene nodes and light management }
 { Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure. }
 function QelAddEmptySceneNode(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;

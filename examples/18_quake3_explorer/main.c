@@ -20,7 +20,8 @@
  * the frame counter in the caption; and the blank smoke and fog textures the explorer makes and
  * then removes again when it loads the map. The explorer resets the new camera's animators
  * (OnAnimate(0)); a camera not yet drawn has nothing to reset. The sky dome is the engine's own
- * (QelAddEngineSkyDome), as the explorer's. The explorer finds its files by bare name in the media folder, where the lesson names the folder.
+ * (QelAddEngineSkyDome), as the explorer's. The explorer finds its files by bare name in the media
+ * folder, where the lesson names the folder.
  */
 #include <qelbind.h>
 
@@ -44,7 +45,8 @@ static int first_entity(QEL_HANDLE level, const char* className)
 		else
 		{
 			int first = middle;
-			while (first > 0 && strcmp(className, QelGetQuake3EntityClassName(level, first - 1)) == 0)
+			while (first > 0 &&
+			       strcmp(className, QelGetQuake3EntityClassName(level, first - 1)) == 0)
 				--first;
 			return first;
 		}
@@ -114,7 +116,8 @@ int main(int argc, char** argv)
 
 	/* The sky's texture without mip maps: it is seen at one size only. */
 	QelSetTextureCreationFlag(ETCF_CREATE_MIP_MAPS, 0);
-	QEL_HANDLE sky = QelAddEngineSkyDome(QelGetTexture("../media/skydome2.jpg"), 32, 32, 1, 1, 1000, 0, 11);
+	QEL_HANDLE sky =
+	    QelAddEngineSkyDome(QelGetTexture("../media/skydome2.jpg"), 32, 32, 1, 1, 1000, 0, 11);
 	QelSetNodeName(sky, "Skydome");
 	QelSetTextureCreationFlag(ETCF_CREATE_MIP_MAPS, 1);
 

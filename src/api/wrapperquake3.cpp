@@ -7,8 +7,6 @@
 #include <IQ3LevelMesh.h>
 #include <SMesh.h>
 
-#include <cwchar>
-
 using namespace irr;
 
 namespace
@@ -230,9 +228,11 @@ QEL_API int QEL_CALL QelAddQuake3PartNodes(QEL_HANDLE mesh, int part, QEL_HANDLE
 			++added;
 			if (qel::flag(labels))
 			{
-				wchar_t text[64];
-				std::swprintf(text, 64, L"%hs:%d", node->getName(), node->getID());
-				qel::engine.smgr->addBillboardTextSceneNode(labelFont, text, node,
+				// "name:id", as the explorer labels them.
+				core::stringw text(node->getName());
+				text += L":";
+				text += core::stringw(node->getID());
+				qel::engine.smgr->addBillboardTextSceneNode(labelFont, text.c_str(), node,
 				                                            core::dimension2df(80, 8),
 				                                            core::vector3df(0, 10, 0), id++);
 			}

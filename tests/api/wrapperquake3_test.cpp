@@ -115,7 +115,7 @@ namespace
 		{
 			shaded += node->getType() == scene::ESNT_Q3SHADER_SCENE_NODE;
 			plain += node->getType() == scene::ESNT_MESH;
-			// Each carries its label: "name:id".
+			// Each carries its label (a billboard text reading "name:id").
 			ASSERT_EQ(1u, node->getChildren().size());
 			scene::ISceneNode* label = *node->getChildren().begin();
 			EXPECT_EQ(scene::ESNT_TEXT, label->getType());

@@ -242,6 +242,7 @@ namespace
 	    {"16_quake3_map_shader", "Lesson 16", 0x141428, 0.9, 0.3, "the camera at the player start", nullptr, {}, 800, 600},
 	    {"17_managed_lights", "Lesson 17", 0x64658c, 0.1, 0.1, "the lights", unsortedTransparency, {10, 10, 200, 70}},
 	    {"18_quake3_explorer", "Lesson 18", 0x000000, 0.5, 0.6, "the player's gun", nullptr, {}, 800, 600},
+	    {"19_material_viewer", "Lesson 19", 0x646464, 0.5, 0.2, "the textures the combo boxes choose"},
 	};
 	// clang-format on
 

@@ -1247,6 +1247,13 @@ C: QEL_HANDLE QelGetGUIFocus(void)
 
 The element with the keyboard focus; 0 for none."""
 
+def QelSetGUINotClipped(element: Optional[int], notClipped: int) -> None:
+    """QelSetGUINotClipped(element: Optional[int], notClipped: int) -> None
+
+C: void QelSetGUINotClipped(QEL_HANDLE element, int notClipped)
+
+1: the element draws beyond its parent's rectangle (clipped by the window only); 0 (the default): inside it."""
+
 def QelBringGUIToFront(element: Optional[int]) -> None:
     """QelBringGUIToFront(element: Optional[int]) -> None
 
@@ -3137,6 +3144,27 @@ C: void QelSetGUIEditBoxAlignment(QEL_HANDLE box, int horizontal, int vertical)
 
 Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused)."""
 
+def QelAddGUIStaticText(text: Optional[str], left: int, top: int, right: int, bottom: int, border: int, wordWrap: int, parent: Optional[int], id: int, fillBackground: int) -> int:
+    """QelAddGUIStaticText(text: Optional[str], left: int, top: int, right: int, bottom: int, border: int, wordWrap: int, parent: Optional[int], id: int, fillBackground: int) -> int
+
+C: QEL_HANDLE QelAddGUIStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap, QEL_HANDLE parent, int id, int fillBackground)
+
+Add static text (UTF-16) under parent (0: the root) with an id; with fillBackground its rectangle is filled in the skin's face colour. Returns it, 0 on failure."""
+
+def QelSetGUIStaticTextBackground(text: Optional[int], alpha: int, red: int, green: int, blue: int) -> None:
+    """QelSetGUIStaticTextBackground(text: Optional[int], alpha: int, red: int, green: int, blue: int) -> None
+
+C: void QelSetGUIStaticTextBackground(QEL_HANDLE text, int alpha, int red, int green, int blue)
+
+Fill a static text's rectangle in the colour (this turns the filling on)."""
+
+def QelSetGUIStaticTextAlignment(text: Optional[int], horizontal: int, vertical: int) -> None:
+    """QelSetGUIStaticTextAlignment(text: Optional[int], horizontal: int, vertical: int) -> None
+
+C: void QelSetGUIStaticTextAlignment(QEL_HANDLE text, int horizontal, int vertical)
+
+Place a static text's text in its rectangle (EGUI_ALIGNMENT, EGUIA_SCALE excepted)."""
+
 def QelAddGUIListBox(left: int, top: int, right: int, bottom: int, parent: Optional[int], id: int, background: int) -> int:
     """QelAddGUIListBox(left: int, top: int, right: int, bottom: int, parent: Optional[int], id: int, background: int) -> int
 
@@ -4117,6 +4145,20 @@ C: QEL_HANDLE QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name)
 
 Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure."""
 
+def QelGetNodeMesh(node: Optional[int], name: _Text) -> int:
+    """QelGetNodeMesh(node: Optional[int], name: _Text) -> int
+
+C: QEL_HANDLE QelGetNodeMesh(QEL_HANDLE node, const char* name)
+
+The mesh a mesh, cube or sphere node shows, as a mesh handle cached under the name (the manipulator's edits then change the node). Returns it, 0 on failure (also for a name taken by another mesh)."""
+
+def QelSetMeshVertexColors(mesh: Optional[int], color: int) -> None:
+    """QelSetMeshVertexColors(mesh: Optional[int], color: int) -> None
+
+C: void QelSetMeshVertexColors(QEL_HANDLE mesh, unsigned int color)
+
+Give every vertex the colour (packed ARGB)."""
+
 def QelFlipMeshSurfaces(mesh: Optional[int]) -> None:
     """QelFlipMeshSurfaces(mesh: Optional[int]) -> None
 
@@ -4172,6 +4214,27 @@ def QelCreateTextureFromImage(name: _Text, image: Optional[int]) -> int:
 C: QEL_HANDLE QelCreateTextureFromImage(const char* name, QEL_HANDLE image)
 
 Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name."""
+
+def QelGetTextureCount() -> int:
+    """QelGetTextureCount() -> int
+
+C: int QelGetTextureCount(void)
+
+Returns the number of textures the driver holds, 0 without a device."""
+
+def QelGetTextureByIndex(index: int) -> int:
+    """QelGetTextureByIndex(index: int) -> int
+
+C: QEL_HANDLE QelGetTextureByIndex(int index)
+
+The driver's texture at the index (0 to the count - 1, in the order of their names). Returns 0 on failure."""
+
+def QelGetTextureName(texture: Optional[int]) -> Optional[str]:
+    """QelGetTextureName(texture: Optional[int]) -> Optional[str]
+
+C: const char* QelGetTextureName(QEL_HANDLE texture)
+
+The name the texture is registered under (owned by the texture). "" on failure."""
 
 def QelAddEmptySceneNode(parent: Optional[int], id: int) -> int:
     """QelAddEmptySceneNode(parent: Optional[int], id: int) -> int

@@ -71,7 +71,8 @@ namespace
 			{
 				wchar_t buf[64];
 				std::swprintf(buf, 64, L"%hs:%d", node->getName(), node->getID());
-				smgr->addBillboardTextSceneNode(font, buf, node, core::dimension2d<f32>(80.0f, 8.0f),
+				smgr->addBillboardTextSceneNode(font, buf, node,
+				                                core::dimension2d<f32>(80.0f, 8.0f),
 				                                core::vector3df(0, 10, 0), sceneNodeID);
 				sceneNodeID += 1;
 			}
@@ -197,8 +198,8 @@ int main(int argc, char** argv)
 	// AddSky(1, "skydome2"), its texture without mip maps.
 	const bool oldMipMapState = driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
 	driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
-	ISceneNode* SkyNode = smgr->addSkyDomeSceneNode(driver->getTexture("skydome2.jpg"), 32, 32,
-	                                                1.f, 1.f, 1000.f, 0, 11);
+	ISceneNode* SkyNode = smgr->addSkyDomeSceneNode(driver->getTexture("skydome2.jpg"), 32, 32, 1.f,
+	                                                1.f, 1000.f, 0, 11);
 	SkyNode->setName("Skydome");
 	driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, oldMipMapState);
 
@@ -224,16 +225,17 @@ int main(int argc, char** argv)
 	keyMap[8].KeyCode = KEY_KEY_J;
 	keyMap[9].Action = EKA_CROUCH;
 	keyMap[9].KeyCode = KEY_KEY_C;
-	ICameraSceneNode* camera = smgr->addCameraSceneNodeFPS(0, 100.0f, 0.6f, -1, keyMap, 10, false, 0.6f);
+	ICameraSceneNode* camera =
+	    smgr->addCameraSceneNodeFPS(0, 100.0f, 0.6f, -1, keyMap, 10, false, 0.6f);
 	camera->setName("First Person Camera");
 	camera->setFarValue(20000.f);
 
 	IAnimatedMeshMD2* weaponMesh = (IAnimatedMeshMD2*)smgr->getMesh("gun.md2");
 	if (weaponMesh && !options.control)
 	{
-		IAnimatedMeshSceneNode* WeaponNode = smgr->addAnimatedMeshSceneNode(
-		    weaponMesh, smgr->getActiveCamera(), 10, core::vector3df(0, 0, 0),
-		    core::vector3df(-90, -90, 90));
+		IAnimatedMeshSceneNode* WeaponNode =
+		    smgr->addAnimatedMeshSceneNode(weaponMesh, smgr->getActiveCamera(), 10,
+		                                   core::vector3df(0, 0, 0), core::vector3df(-90, -90, 90));
 		WeaponNode->setMaterialFlag(video::EMF_LIGHTING, false);
 		WeaponNode->setMaterialTexture(0, driver->getTexture("gun.jpg"));
 		WeaponNode->setLoopMode(false);
