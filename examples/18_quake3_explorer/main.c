@@ -16,7 +16,9 @@
  * tesselation settings: GUI work the user-interface lessons teach), which the explorer hides at
  * this start; the item models (health, armour, weapons) the explorer places at the entities,
  * which come from Quake 3's own archive and are not in the engine's media; firing (fireballs
- * and smoke where they hit), the crouch key and the F-keys' toggles; music; the settings file;
+ * and smoke where they hit), the crouch key and the F-keys' toggles; the gun's idle sequence
+ * played again every five seconds once it has ended (the lesson plays it once); music; the
+ * settings file;
  * the frame counter in the caption; and the blank smoke and fog textures the explorer makes and
  * then removes again when it loads the map. The explorer resets the new camera's animators
  * (OnAnimate(0)); a camera not yet drawn has nothing to reset. The sky dome is the engine's own

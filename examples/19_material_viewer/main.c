@@ -45,13 +45,30 @@ static int unique_id(void)
 }
 
 /* The engine's built-in material types, by the names it gives them. */
-static const char* const materialNames[] = {
-    "solid", "solid_2layer", "lightmap", "lightmap_add", "lightmap_m2", "lightmap_m4",
-    "lightmap_light", "lightmap_light_m2", "lightmap_light_m4", "detail_map", "sphere_map",
-    "reflection_2layer", "trans_add", "trans_alphach", "trans_alphach_ref", "trans_vertex_alpha",
-    "trans_reflection_2layer", "normalmap_solid", "normalmap_trans_add",
-    "normalmap_trans_vertexalpha", "parallaxmap_solid", "parallaxmap_trans_add",
-    "parallaxmap_trans_vertexalpha", "onetexture_blend"};
+static const char* const materialNames[] = {"solid",
+                                            "solid_2layer",
+                                            "lightmap",
+                                            "lightmap_add",
+                                            "lightmap_m2",
+                                            "lightmap_m4",
+                                            "lightmap_light",
+                                            "lightmap_light_m2",
+                                            "lightmap_light_m4",
+                                            "detail_map",
+                                            "sphere_map",
+                                            "reflection_2layer",
+                                            "trans_add",
+                                            "trans_alphach",
+                                            "trans_alphach_ref",
+                                            "trans_vertex_alpha",
+                                            "trans_reflection_2layer",
+                                            "normalmap_solid",
+                                            "normalmap_trans_add",
+                                            "normalmap_trans_vertexalpha",
+                                            "parallaxmap_solid",
+                                            "parallaxmap_trans_add",
+                                            "parallaxmap_trans_vertexalpha",
+                                            "onetexture_blend"};
 enum
 {
 	MATERIAL_COUNT = sizeof(materialNames) / sizeof(materialNames[0])
@@ -328,9 +345,9 @@ static void update_material(MeshNodeControl* m, int i)
 	const QEL_HANDLE material = QelGetMaterial(m->nodes[i], 0);
 	const ColorControl* c[4] = {&m->colors.ambient, &m->colors.diffuse, &m->colors.emissive,
 	                            &m->colors.specular};
-	void (*set[4])(QEL_HANDLE, int, int, int, int) = {
-	    QelMaterialSetAmbientColor, QelMaterialSetDiffuseColor, QelMaterialSetEmissiveColor,
-	    QelMaterialSetSpecularColor};
+	void (*set[4])(QEL_HANDLE, int, int, int,
+	               int) = {QelMaterialSetAmbientColor, QelMaterialSetDiffuseColor,
+	                       QelMaterialSetEmissiveColor, QelMaterialSetSpecularColor};
 	for (int k = 0; k < 4; ++k)
 		if (c[k]->dirty)
 			set[k](material, (int)component(c[k]->color, 0), (int)component(c[k]->color, 1),
@@ -413,8 +430,11 @@ static void create_default_textures(void)
 	                             {0xffff0000u, 0xffffff00u, 0xffffffffu}};
 	for (int y = 0; y < H; ++y)
 		for (int x = 0; x < W; ++x)
-			pixels[y * W + x] = caro[y < H / 3 ? 0 : y < 2 * H / 3 ? 1 : 2]
-			                        [x < W / 3 ? 0 : x < 2 * W / 3 ? 1 : 2];
+			pixels[y * W + x] = caro[y < H / 3       ? 0
+			                         : y < 2 * H / 3 ? 1
+			                                         : 2][x < W / 3       ? 0
+			                                              : x < 2 * W / 3 ? 1
+			                                                              : 2];
 	QelCreateTextureFromImage("CARO_A8R8G8B8", image);
 	for (int i = 0; i < W * H; ++i)
 		pixels[i] = 0xffffffffu;
@@ -424,7 +444,8 @@ static void create_default_textures(void)
 	QelCreateTextureFromImage("BLACK_A8R8G8B8", image);
 	for (int y = 0; y < H; ++y)
 		for (int x = 0; x < W; ++x)
-			pixels[y * W + x] = (uint32_t)y << 24 | (uint32_t)x << 16 | (uint32_t)x << 8 | (uint32_t)x;
+			pixels[y * W + x] =
+			    (uint32_t)y << 24 | (uint32_t)x << 16 | (uint32_t)x << 8 | (uint32_t)x;
 	QelCreateTextureFromImage("GRAYSCALE_A8R8G8B8", image);
 	QelUnlockImage(image);
 }
