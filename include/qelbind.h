@@ -689,7 +689,7 @@ QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name); /**< The 
 QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y, float z);
 /** Add a skybox of six textures. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE left, QEL_HANDLE right, QEL_HANDLE front, QEL_HANDLE back);
-/** Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. */
+/** Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, (H + 1)(V + 1) <= 65536, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes, int verticalRes, float texturePercentage, float spherePercentage, float radius, QEL_HANDLE parent, int id);
 QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void); /**< Add a test cube of size 10. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size); /**< Add a cube of the size. Returns the node, 0 on failure. */

@@ -854,7 +854,7 @@ function QelGetSceneNodeFromName(name: PAnsiChar): QEL_HANDLE; cdecl; external Q
 function QelAddBillBoardToScene(width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a skybox of six textures. Returns the node, 0 on failure. }
 function QelAddSkyBoxToScene(top: QEL_HANDLE; bottom: QEL_HANDLE; left: QEL_HANDLE; right: QEL_HANDLE; front: QEL_HANDLE; back: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
-{ Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. }
+{ Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, (H + 1)(V + 1) <= 65536, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. }
 function QelAddEngineSkyDome(texture: QEL_HANDLE; horizontalRes: cint; verticalRes: cint; texturePercentage: cfloat; spherePercentage: cfloat; radius: cfloat; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a test cube of size 10. Returns the node, 0 on failure. }
 function QelAddTestSceneNode: QEL_HANDLE; cdecl; external QelLibrary;

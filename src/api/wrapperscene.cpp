@@ -378,6 +378,9 @@ QEL_API QEL_HANDLE QEL_CALL QelAddEngineSkyDome(QEL_HANDLE texture, int horizont
 		// The engine builds (H + 1)(V + 1) vertices in 16-bit indices and divides by both.
 		qel::index(horizontalRes - 1, 256, "horizontal segments (1 to 256)");
 		qel::index(verticalRes - 1, 256, "vertical rings (1 to 256)");
+		if ((horizontalRes + 1) * (verticalRes + 1) > 65536)
+			qel::refuse("%d by %d segments need more than 65536 vertices", horizontalRes,
+			            verticalRes);
 		if (!(spherePercentage >= 0 && spherePercentage <= 2) || !(radius > 0))
 			qel::refuse("sphere share %g (0 to 2) or radius %g (above 0) out of range",
 			            spherePercentage, radius);

@@ -1749,7 +1749,7 @@ def QelAddEngineSkyDome(texture: Optional[int], horizontalRes: int, verticalRes:
 
 C: QEL_HANDLE QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes, int verticalRes, float texturePercentage, float spherePercentage, float radius, QEL_HANDLE parent, int id)
 
-Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure."""
+Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, (H + 1)(V + 1) <= 65536, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure."""
 
 def QelAddTestSceneNode() -> int:
     """QelAddTestSceneNode() -> int
