@@ -8,22 +8,29 @@
  * billboard text with their name (QelAddQuake3PartNodes). Everything solid goes into one
  * combined collision group. A sky dome closes the level off. The player is a first-person camera
  * that collides with the group and falls under gravity, standing up where the level's first
- * player start is and carrying the gun (an MD2 model with its own named sequences, played once).
+ * player start is and carrying the gun (an MD2 model with its own named sequences).
+ *
+ * Space or a click fires a fireball at the wall ahead (QelGetCollisionPoint finds it), F2 goes to
+ * the next player start, F3 to F6 show and hide the map, the shaders, the fog and the unresolved
+ * surfaces. The gun plays its own sequences by name: "idle" every five seconds, "pow" at a hit;
+ * the explorer replays "idle" only once it has ended, which the flat interface cannot see.
  *
  * The explorer starts this way when its settings name a map; it then hides its GUI window and
  * gives the camera the input. Left out: that window and what it drives (the archive table and
  * its file dialog, the map list with level shots, the scene tree, video mode, gamma and
  * tesselation settings: GUI work the user-interface lessons teach), which the explorer hides at
  * this start; the item models (health, armour, weapons) the explorer places at the entities,
- * which come from Quake 3's own archive and are not in the engine's media; firing (fireballs
- * and smoke where they hit), the crouch key and the F-keys' toggles; the gun's idle sequence
- * played again every five seconds once it has ended (the lesson plays it once); music; the
- * settings file;
+ * which come from Quake 3's own archive and are not in the engine's media; the smoke where a
+ * fireball hits (it rises along the wall's normal, which QelGetCollisionPoint does not give); the
+ * crouch key and the F7 and F8 keys (they change the running collision animator's ellipsoid, its
+ * collision and its gravity, where the flat interface can only make a new animator, which would
+ * start the fall again); music; the settings file;
  * the frame counter in the caption; and the blank smoke and fog textures the explorer makes and
- * then removes again when it loads the map. The explorer resets the new camera's animators
- * (OnAnimate(0)); a camera not yet drawn has nothing to reset. The sky dome is the engine's own
- * (QelAddEngineSkyDome), as the explorer's. The explorer finds its files by bare name in the media
- * folder, where the lesson names the folder.
+ * then removes again when it loads the map. The explorer also resets the placed camera's animators
+ * (OnAnimate(0)), which the flat interface does not offer: the first step of the fall then counts
+ * from engine time 0 rather than from the first frame, the same under the tests' frame clock. The
+ * sky dome is the engine's own (QelAddEngineSkyDome), as the explorer's. The explorer finds its
+ * files by bare name in the media folder, where the lesson names the folder.
  */
 #include <qelbind.h>
 
@@ -56,22 +63,72 @@ static int first_entity(QEL_HANDLE level, const char* className)
 	return -1;
 }
 
-/* The player at the level's first start, raised by the collision ellipsoid's offset (40 up),
- * looking the way the start faces. */
-static void respawn(QEL_HANDLE level, QEL_HANDLE camera)
+/* The player at the level's start number n (the last one past the end), raised by the
+ * collision ellipsoid's offset (40 up), looking the way the start faces. Returns how many starts
+ * the level has. */
+static int respawn(QEL_HANDLE level, QEL_HANDLE camera, int n)
 {
-	int index = first_entity(level, "info_player_start");
-	if (index < 0)
-		index = first_entity(level, "info_player_deathmatch");
+	const char* className = "info_player_start";
+	int first = first_entity(level, className);
+	if (first < 0)
+		first = first_entity(level, className = "info_player_deathmatch");
+	if (first < 0)
+		return 0;
+	int last = first;
+	while (last + 1 < QelGetQuake3EntityCount(level) &&
+	       strcmp(className, QelGetQuake3EntityClassName(level, last + 1)) == 0)
+		++last;
+	const int index = first + (n < 0 ? 0 : n > last - first ? last - first : n);
 	QEL_VECTOR at;
-	if (index < 0 || !QelGetQuake3EntityOrigin(level, index, &at))
-		return;
-	at.y += 40;
-	/* Facing (0, 0, 1) turned by the angle less 90 degrees about the vertical, as rotateXZBy
-	 * turns it: Quake's angle 0 looks along its x axis. */
-	const double turn = (QelGetQuake3EntityAngle(level, index) - 90) * 3.14159265358979323846 / 180;
-	QelSetNodePosition(camera, at.x, at.y, at.z);
-	QelSetCameraTarget(camera, at.x - (float)sin(turn), at.y, at.z + (float)cos(turn));
+	if (QelGetQuake3EntityOrigin(level, index, &at))
+	{
+		at.y += 40;
+		/* Facing (0, 0, 1) turned by the angle less 90 degrees about the vertical, as
+		 * rotateXZBy turns it: Quake's angle 0 looks along its x axis. */
+		const double turn =
+		    (QelGetQuake3EntityAngle(level, index) - 90) * 3.14159265358979323846 / 180;
+		QelSetNodePosition(camera, at.x, at.y, at.z);
+		QelSetCameraTarget(camera, at.x - (float)sin(turn), at.y, at.z + (float)cos(turn));
+	}
+	return last - first + 1;
+}
+
+/* A fireball from just ahead of the camera along its view, to the first wall it meets (or the
+ * far distance), flying 5.8 units a millisecond and removed when it arrives; the gun recoils
+ * when it hits. Returns 1 for a hit. */
+static int fire(QEL_HANDLE camera, QEL_HANDLE world, QEL_HANDLE bullets, QEL_HANDLE gun,
+                QEL_HANDLE fireball)
+{
+	int hitWall = 0;
+	QEL_VECTOR start, end, target;
+	QelGetNodePosition(camera, &start.x, &start.y, &start.z);
+	QelGetCameraTarget(camera, &target.x, &target.y, &target.z);
+	float d[3] = {target.x - start.x, target.y - start.y, target.z - start.z};
+	const float length = sqrtf(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+	if (length <= 0)
+		return 0;
+	for (int i = 0; i < 3; ++i)
+		d[i] /= length;
+	start.x += d[0] * 20, start.y += d[1] * 20, start.z += d[2] * 20;
+	end.x = start.x + d[0] * 20000, end.y = start.y + d[1] * 20000, end.z = start.z + d[2] * 20000;
+	QEL_VECTOR hit;
+	if (QelGetCollisionPoint(&start, &end, world, &hit))
+	{
+		end = hit;
+		QelPlayNodeMD2AnimationByName(gun, "pow");
+		hitWall = 1;
+	}
+	QEL_HANDLE ball = QelAddBillBoardToScene(10, 10, start.x, start.y, start.z);
+	QelSetNodeParent(ball, bullets);
+	QelSetNodeMaterialFlag(ball, QEL_EMF_LIGHTING, 0);
+	QelSetNodeMaterialTexture(ball, fireball, 0);
+	QelSetNodeMaterialFlag(ball, QEL_EMF_ZWRITE_ENABLE, 0);
+	QelSetNodeMaterialType(ball, QEL_EMT_TRANSPARENT_ADD_COLOR);
+	const float e[3] = {end.x - start.x, end.y - start.y, end.z - start.z};
+	const int time = (int)(sqrtf(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]) / 5.8f);
+	QelAddFlyStraightAnimator(ball, start.x, start.y, start.z, end.x, end.y, end.z, time, 0);
+	QelAddDeleteAnimator(ball, time);
+	return hitWall;
 }
 
 int main(int argc, char** argv)
@@ -79,7 +136,8 @@ int main(int argc, char** argv)
 	/* OpenGL, or the software renderer when the first argument says "software". */
 	const int driver =
 	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
-	if (!QelStart(driver, 800, 600, 24, 0, 0, 0, 0))
+	/* Keys and clicks go to the queues (and keys on to the camera) for the lesson's own keys. */
+	if (!QelStart(driver, 800, 600, 24, 0, 0, 1, 0))
 	{
 		fprintf(stderr, "18_quake3_explorer: no device\n");
 		return 1;
@@ -146,15 +204,48 @@ int main(int argc, char** argv)
 	/* Collision: an ellipsoid 30 wide and 45 high, its centre 40 above the camera's feet, and
 	 * gravity of 90 units per second squared. */
 	QelAddCollisionAnimator(world, camera, 30, 45, 30, 0, -90, 0, 0, 40, 0);
-	respawn(level, camera);
+	int starts = respawn(level, camera, 0), start = starts > 1 ? 1 : 0;
 	QelPlayNodeMD2AnimationByName(gun, "idle");
 
 	/* The camera has the input: the mouse pointer hides. The logo stands on the GUI. */
 	QelHideMouse();
 	QelAddGUIImage(QelGetTexture("../media/irrlichtlogo3.png"), 5, 16, 1, 0, -1);
 
+	QEL_HANDLE fireball = QelGetTexture("../media/fireball.bmp");
+	/* F3 to F6 show and hide the level's map, shader, fog and unresolved parts. */
+	const QEL_HANDLE toggled[4] = {map, parts[1], parts[3], parts[2]};
+	int shown[4] = {1, 1, 1, 1};
+	unsigned idleAt = QelGetTime() + 5000;
 	while (QelRunning())
 	{
+		while (QelKeyEventAvailable())
+		{
+			const QEL_KEY_EVENT key = *QelReadKeyEvent();
+			if (key.direction != 0)
+				continue; /* the explorer answers keys as they come up */
+			if (key.key == KEY_SPACE)
+				idleAt += 5000 * fire(camera, world, parts[4], gun, fireball);
+			else if (key.key == KEY_F2)
+			{
+				starts = respawn(level, camera, start);
+				start = start + 1 < starts ? start + 1 : 0;
+			}
+			else if (key.key >= KEY_F3 && key.key <= KEY_F6)
+			{
+				const unsigned i = key.key - KEY_F3;
+				shown[i] = !shown[i];
+				QelSetNodeVisibility(toggled[i], shown[i]);
+			}
+		}
+		while (QelMouseEventAvailable())
+			if (QelReadMouseEvent()->action == QEL_EMIE_LMOUSE_LEFT_UP)
+				idleAt += 5000 * fire(camera, world, parts[4], gun, fireball);
+		/* Every five seconds the gun goes back to its idle sequence; a hit puts that off. */
+		if (QelGetTime() >= idleAt)
+		{
+			QelPlayNodeMD2AnimationByName(gun, "idle");
+			idleAt += 5000;
+		}
 		QelBeginScene(0, 0, 0);
 		QelDrawScene();
 		QelDrawGUI();

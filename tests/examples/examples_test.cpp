@@ -344,6 +344,35 @@ namespace
 		EXPECT_EQ(0, run.exitCode) << run.output;
 	}
 
+	//! The explorer's keys: space fires, F3 hides the level's map (the sky dome shows).
+	void explorerScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("key" + w + "space");
+		xdo("key" + w + "F3");
+	}
+
+	TEST(QuakeExplorer, SpaceFiresAFireballAndF3HidesTheMap)
+	{
+		const ProgramRun run =
+		    runUnderFixedClock("18_quake3_explorer", "Lesson 18", 50, explorerScript);
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled);
+		ASSERT_EQ(800, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// The fireball glows just ahead of the camera, in the middle (the clock stands: it has
+		// not flown yet).
+		EXPECT_GT(count(s, 340, 240, 460, 360,
+		                [](int r, int g, int b) { return r > 220 && g > 150 && b < 200; }),
+		          1500)
+		    << "no fireball";
+		// Without the map the sky dome's dusk fills the upper half.
+		EXPECT_GT(count(s, 0, 0, 800, 250, [](int r, int, int b) { return r > b + 40; }),
+		          800 * 250 / 4)
+		    << "the map still hides the sky";
+		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
+
 	//! The game menu's script: options opened, the frame counter ticked on, the opacity slider
 	//! dragged to its middle, the metallic look chosen, then Quit asked for and left standing.
 	void gameMenuScript(unsigned long window)
