@@ -128,6 +128,8 @@ namespace
 		// Without labels or collision, the fog volumes.
 		const int fog = QelAddQuake3PartNodes(Level, QEL_Q3_FOG, 0, 0, 0, 0);
 		EXPECT_EQ(int(q3->getMesh(scene::quake3::E_Q3_MESH_FOG)->getMeshBufferCount()), fog);
+		// Collision groups are the caller's to release.
+		qel::object<scene::ITriangleSelector>(world)->drop();
 	}
 
 	TEST_F(Quake3, PartsAndLoadParametersOutOfRangeAreRefused)
