@@ -24,6 +24,12 @@
  * light's colours, uninitialised; the lesson (and its twin) shows each in its own control.
  * Where the tutorial's texture combo box brings its control to the front when it opens, the
  * lesson does so when the combo box gets the focus.
+ *
+ * Different by design: a lit material in the engine takes its diffuse colour from the vertex
+ * colours unless told otherwise, so the tutorial's diffuse control changes nothing there and its
+ * vertex colours show instead. The flat interface keeps a material's colours its own: once the
+ * lesson sets a diffuse (or ambient) colour, that colour shows and the vertex colours no longer
+ * tint the lit cube. The lesson therefore applies the material colours only when one is set.
  */
 #include <qelbind.h>
 
@@ -312,6 +318,9 @@ static void mesh_node_control(MeshNodeControl* m, QEL_HANDLE node, const char* n
 	set_color(&m->colors.diffuse, 0xffffffffu);
 	set_color(&m->colors.specular, 0xffffffffu);
 	set_color(&m->colors.emissive, 0);
+	/* Those are the material's colours already: applied, they would only stop the engine taking
+	 * the diffuse colour from the vertices (see above). */
+	all_reset(&m->colors);
 
 	m->lighting = QelAddGUIButton(x, y + 320, x + 60, y + 335, 0, -1, u"Lighting", NULL);
 	QelSetGUIButtonPushMode(m->lighting, 1);

@@ -373,6 +373,43 @@ namespace
 		EXPECT_EQ(0, run.exitCode) << run.output;
 	}
 
+	//! The material viewer's script: the left cube's lighting switched off, the right cube's
+	//! emissive red typed as 200 and set, the pointer parked where it covers nothing. (Not the
+	//! diffuse colour: the lesson's shows by design, the engine's follows the vertices.)
+	void materialViewerScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("mousemove" + w + "40 347 click 1");  // left node: Lighting
+		xdo("mousemove" + w + "565 297 click 1"); // right node: emissive r
+		xdo("key --delay 30 ctrl+a 2 0 0");
+		xdo("mousemove" + w + "600 302 click 1"); // its "set"
+		xdo("mousemove" + w + "300 470");
+	}
+
+	TEST(MaterialViewer, LessonMatchesItsTwinAfterTheSameEdits)
+	{
+		const std::string caption = "Lesson 19";
+		const ProgramRun example =
+		    runUnderFixedClock("19_material_viewer", caption, 30, materialViewerScript);
+		ASSERT_TRUE(example.windowSeen) << example.output;
+		const ProgramRun twin =
+		    runUnderFixedClock("twin_19_material_viewer", caption, 30, materialViewerScript);
+		ASSERT_TRUE(twin.windowSeen) << twin.output;
+		ASSERT_TRUE(example.settled);
+		ASSERT_TRUE(twin.settled);
+		const ProgramRun untouched = runUnderFixedClock("19_material_viewer", caption, 30);
+		ASSERT_EQ(640, example.shot.width);
+		// The edits show: the left cube's info reads "off", the right cube's colours changed.
+		EXPECT_GT(differingPixels(example.shot, untouched.shot), 500u)
+		    << "the edits changed nothing";
+		const size_t differ = differingPixels(example.shot, twin.shot);
+		if (differ > allowedDifference)
+			writeDifference(example.shot, twin.shot, "19_material_viewer-edits-diff.png");
+		EXPECT_LE(differ, allowedDifference) << "pixels differing from the twin";
+		EXPECT_EQ(0, example.exitCode) << example.output;
+		EXPECT_EQ(0, twin.exitCode) << twin.output;
+	}
+
 	//! The game menu's script: options opened, the frame counter ticked on, the opacity slider
 	//! dragged to its middle, the metallic look chosen, then Quit asked for and left standing.
 	void gameMenuScript(unsigned long window)
