@@ -4,8 +4,9 @@
 // first-person camera carrying the gun) at the level's start, the GUI window hidden and the logo
 // shown. Left out as in the lesson: the GUI window's widgets (hidden at start), the item models
 // (they come from Quake 3's own archive, not in the engine's media), the textures the tutorial
-// makes and then removes when it loads the map, music, and the caption's frame counter. The
-// control leaves out the player's gun.
+// makes and then removes when it loads the map, music, and the caption's frame counter. Left
+// out here only: the explorer's event receiver (firing, keys), as the picture compared is the one
+// before any input. The control leaves out the player's gun.
 #include "twin.h"
 
 #include <irrlicht.h>
