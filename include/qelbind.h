@@ -867,6 +867,10 @@ QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode); /**< Set who m
 
 /** Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node, float radiusX, float radiusY, float radiusZ, float gravityX, float gravityY, float gravityZ, float offsetX, float offsetY, float offsetZ);
+/** Give a running collision animator another ellipsoid (radii) and the node's offset from its centre (a camera's eye above the body), as when the player crouches. */
+QEL_API void QEL_CALL QelSetCollisionAnimatorEllipsoid(QEL_HANDLE animator, float radiusX, float radiusY, float radiusZ, float offsetX, float offsetY, float offsetZ);
+QEL_API void QEL_CALL QelSetCollisionAnimatorGravity(QEL_HANDLE animator, float x, float y, float z); /**< Set a collision animator's gravity (units per second squared); 0, 0, 0 stops the falling. */
+QEL_API void QEL_CALL QelSetCollisionAnimatorActive(QEL_HANDLE animator, int active); /**< 1 (the default): the animator moves its node out of the walls; 0: the node passes through them. */
 /** Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE node, int milliseconds);
 /** Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. */
@@ -986,6 +990,8 @@ QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE comb
 
 /** Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. */
 QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point);
+/** The same, also writing the unit normal of the triangle hit (its front side, by its winding). Returns 1 on a hit; 0 on a miss, nothing written. */
+QEL_API int QEL_CALL QelGetCollisionPointAndNormal(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point, QEL_VECTOR* normal);
 /** The world ray under the pixel (x, y) seen from the camera (0: the active one). */
 QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera, QEL_VECTOR* start, QEL_VECTOR* end);
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera); /**< The node whose box the camera looks at. Returns 0 when none. */

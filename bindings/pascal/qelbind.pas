@@ -950,6 +950,12 @@ procedure QelAnimateJoints(node: QEL_HANDLE); cdecl; external QelLibrary;
 procedure QelSetJointMode(node: QEL_HANDLE; mode: cint); cdecl; external QelLibrary;
 { Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. }
 function QelAddCollisionAnimator(selector: QEL_HANDLE; node: QEL_HANDLE; radiusX: cfloat; radiusY: cfloat; radiusZ: cfloat; gravityX: cfloat; gravityY: cfloat; gravityZ: cfloat; offsetX: cfloat; offsetY: cfloat; offsetZ: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give a running collision animator another ellipsoid (radii) and the node's offset from its centre (a camera's eye above the body), as when the player crouches. }
+procedure QelSetCollisionAnimatorEllipsoid(animator: QEL_HANDLE; radiusX: cfloat; radiusY: cfloat; radiusZ: cfloat; offsetX: cfloat; offsetY: cfloat; offsetZ: cfloat); cdecl; external QelLibrary;
+{ Set a collision animator's gravity (units per second squared); 0, 0, 0 stops the falling. }
+procedure QelSetCollisionAnimatorGravity(animator: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
+{ 1 (the default): the animator moves its node out of the walls; 0: the node passes through them. }
+procedure QelSetCollisionAnimatorActive(animator: QEL_HANDLE; active: cint); cdecl; external QelLibrary;
 { Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. }
 function QelAddDeleteAnimator(node: QEL_HANDLE; milliseconds: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. }
@@ -1035,6 +1041,8 @@ procedure QelRemoveCollisionGroupFromCombination(combined: QEL_HANDLE; group: QE
 procedure QelRemoveAllCollisionGroupsFromCombination(combined: QEL_HANDLE); cdecl; external QelLibrary;
 { Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. }
 function QelGetCollisionPoint(start: PQEL_VECTOR; &end: PQEL_VECTOR; group: QEL_HANDLE; point: PQEL_VECTOR): cint; cdecl; external QelLibrary;
+{ The same, also writing the unit normal of the triangle hit (its front side, by its winding). Returns 1 on a hit; 0 on a miss, nothing written. }
+function QelGetCollisionPointAndNormal(start: PQEL_VECTOR; &end: PQEL_VECTOR; group: QEL_HANDLE; point: PQEL_VECTOR; normal: PQEL_VECTOR): cint; cdecl; external QelLibrary;
 { The world ray under the pixel (x, y) seen from the camera (0: the active one). }
 procedure QelGetRayFromScreenCoordinates(x: cint; y: cint; camera: QEL_HANDLE; start: PQEL_VECTOR; &end: PQEL_VECTOR); cdecl; external QelLibrary;
 { The node whose box the camera looks at. Returns 0 when none. }

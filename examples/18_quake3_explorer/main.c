@@ -10,21 +10,22 @@
  * that collides with the group and falls under gravity, standing up where the level's first
  * player start is and carrying the gun (an MD2 model with its own named sequences).
  *
- * Space or a click fires a fireball at the wall ahead (QelGetCollisionPoint finds it), F2 goes to
+ * Space or a click fires a fireball at the wall ahead (QelGetCollisionPointAndNormal finds it
+ * and the wall's direction), where smoke rises a moment later. C crouches while held, F2 goes to
  * the next player start, F3 to F6 show and hide the map, the shaders, the fog and the unresolved
- * surfaces. The gun plays its own sequences by name: "idle" every five seconds, "pow" at a hit;
- * the explorer replays "idle" only once it has ended, which the flat interface cannot see.
+ * surfaces, F7 lets the player fly through walls, F8 turns gravity off and on (each changes the
+ * running collision animator). The gun plays its own sequences by name: "idle" every five seconds,
+ * "pow" at a hit; the explorer replays "idle" only once it has ended, which the flat interface
+ * cannot see.
  *
  * The explorer starts this way when its settings name a map; it then hides its GUI window and
  * gives the camera the input. Left out: that window and what it drives (the archive table and
  * its file dialog, the map list with level shots, the scene tree, video mode, gamma and
  * tesselation settings: GUI work the user-interface lessons teach), which the explorer hides at
  * this start; the item models (health, armour, weapons) the explorer places at the entities,
- * which come from Quake 3's own archive and are not in the engine's media; the smoke where a
- * fireball hits (it rises along the wall's normal, which QelGetCollisionPoint does not give); the
- * crouch key and the F7 and F8 keys (they change the running collision animator's ellipsoid, its
- * collision and its gravity, where the flat interface can only make a new animator, which would
- * start the fall again); music; the settings file;
+ * which come from Quake 3's own archive and are not in the engine's media; F1 and the right
+ * button, which show the hidden window; F9's debug drawing and F11's screenshot (not yet in the
+ * lesson); music; the settings file;
  * the frame counter in the caption; and the blank smoke and fog textures the explorer makes and
  * then removes again when it loads the map. The explorer also resets the placed camera's animators
  * (OnAnimate(0)), which the flat interface does not offer: the first step of the fall then counts
@@ -36,6 +37,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 /* The first entity of the class, -1 when the level has none: the entities are sorted by class
@@ -93,9 +95,76 @@ static int respawn(QEL_HANDLE level, QEL_HANDLE camera, int n)
 	return last - first + 1;
 }
 
+/* Where a fireball hit, and when its smoke starts. */
+typedef struct Impact
+{
+	unsigned when;
+	QEL_VECTOR at, out; /* out: the wall's normal, 0.03 long */
+} Impact;
+static Impact impacts[64];
+static int impactCount = 0;
+
+/* A random number from -1 to 1. */
+static float noise(void)
+{
+	return (float)rand() / (float)RAND_MAX * 2 - 1;
+}
+
+/* Two layers of smoke rising off the wall at each impact that is due, fading, gone after ten
+ * and twelve seconds. */
+static void smoke(unsigned now, QEL_HANDLE bullets, const QEL_HANDLE textures[2])
+{
+	static const struct
+	{
+		float scale, minSize, maxSize;
+		unsigned minParticles, maxParticles, fadeOut, lifetime;
+	} layers[2] = {{0.4f, 1.5f, 18, 20, 50, 2000, 10000}, {0.2f, 1.2f, 15, 10, 30, 1000, 12000}};
+	for (int i = 0; i < impactCount; ++i)
+	{
+		if (now < impacts[i].when)
+			continue;
+		const Impact* m = &impacts[i];
+		for (int g = 0; g < 2; ++g)
+		{
+			QEL_HANDLE ps = QelAddParticleSystemToScene(0, bullets, -1, m->at.x, m->at.y, m->at.z,
+			                                            0, 0, 0, 1, 1, 1);
+			QEL_PARTICLE_EMITTER e = {-4,
+			                          0,
+			                          -4,
+			                          20,
+			                          layers[g].minSize,
+			                          20,
+			                          m->out.x * layers[g].scale,
+			                          m->out.y * layers[g].scale,
+			                          m->out.z * layers[g].scale,
+			                          layers[g].minParticles,
+			                          layers[g].maxParticles,
+			                          0,
+			                          0,
+			                          0,
+			                          128,
+			                          128,
+			                          128,
+			                          250,
+			                          4000,
+			                          60};
+			QelAddParticleEmitter(ps, e);
+			QelSetParticleSizeRange(ps, layers[g].minSize, layers[g].minSize, layers[g].maxSize,
+			                        layers[g].maxSize);
+			QelAddFadeOutParticleAffector(ps, layers[g].fadeOut, 0, 0, 0);
+			QelAddDeleteAnimator(ps, (int)layers[g].lifetime);
+			QelSetNodeMaterialFlag(ps, QEL_EMF_LIGHTING, 0);
+			QelSetNodeMaterialFlag(ps, QEL_EMF_ZWRITE_ENABLE, 0);
+			QelSetNodeMaterialType(ps, QEL_EMT_TRANSPARENT_ADD_COLOR);
+			QelSetNodeMaterialTexture(ps, textures[g], 0);
+		}
+		impacts[i--] = impacts[--impactCount];
+	}
+}
+
 /* A fireball from just ahead of the camera along its view, to the first wall it meets (or the
  * far distance), flying 5.8 units a millisecond and removed when it arrives; the gun recoils
- * when it hits. Returns 1 for a hit. */
+ * when it hits, and smoke rises there a moment later. Returns 1 for a hit. */
 static int fire(QEL_HANDLE camera, QEL_HANDLE world, QEL_HANDLE bullets, QEL_HANDLE gun,
                 QEL_HANDLE fireball)
 {
@@ -111,8 +180,8 @@ static int fire(QEL_HANDLE camera, QEL_HANDLE world, QEL_HANDLE bullets, QEL_HAN
 		d[i] /= length;
 	start.x += d[0] * 20, start.y += d[1] * 20, start.z += d[2] * 20;
 	end.x = start.x + d[0] * 20000, end.y = start.y + d[1] * 20000, end.z = start.z + d[2] * 20000;
-	QEL_VECTOR hit;
-	if (QelGetCollisionPoint(&start, &end, world, &hit))
+	QEL_VECTOR hit, normal;
+	if (QelGetCollisionPointAndNormal(&start, &end, world, &hit, &normal))
 	{
 		end = hit;
 		QelPlayNodeMD2AnimationByName(gun, "pow");
@@ -128,6 +197,14 @@ static int fire(QEL_HANDLE camera, QEL_HANDLE world, QEL_HANDLE bullets, QEL_HAN
 	const int time = (int)(sqrtf(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]) / 5.8f);
 	QelAddFlyStraightAnimator(ball, start.x, start.y, start.z, end.x, end.y, end.z, time, 0);
 	QelAddDeleteAnimator(ball, time);
+	if (hitWall && impactCount < 64)
+	{
+		/* The smoke starts a moment after the ball arrives. */
+		Impact* m = &impacts[impactCount++];
+		m->when = QelGetTime() + (unsigned)time + (unsigned)((1 + noise()) * 250);
+		m->at = hit;
+		m->out.x = normal.x * 0.03f, m->out.y = normal.y * 0.03f, m->out.z = normal.z * 0.03f;
+	}
 	return hitWall;
 }
 
@@ -201,9 +278,9 @@ int main(int argc, char** argv)
 	QelSetNodeLoopMode(gun, 0);
 	QelSetNodeName(gun, "tommi the gun man");
 
-	/* Collision: an ellipsoid 30 wide and 45 high, its centre 40 above the camera's feet, and
+	/* Collision: an ellipsoid 30 wide and 45 high, the camera (the eye) 40 above its centre, and
 	 * gravity of 90 units per second squared. */
-	QelAddCollisionAnimator(world, camera, 30, 45, 30, 0, -90, 0, 0, 40, 0);
+	QEL_HANDLE collision = QelAddCollisionAnimator(world, camera, 30, 45, 30, 0, -90, 0, 0, 40, 0);
 	int starts = respawn(level, camera, 0), start = starts > 1 ? 1 : 0;
 	QelPlayNodeMD2AnimationByName(gun, "idle");
 
@@ -212,6 +289,9 @@ int main(int argc, char** argv)
 	QelAddGUIImage(QelGetTexture("../media/irrlichtlogo3.png"), 5, 16, 1, 0, -1);
 
 	QEL_HANDLE fireball = QelGetTexture("../media/fireball.bmp");
+	const QEL_HANDLE smokes[2] = {QelGetTexture("../media/smoke2.jpg"),
+	                              QelGetTexture("../media/smoke3.jpg")};
+	int collide = 1, gravity = 1;
 	/* F3 to F6 show and hide the level's map, shader, fog and unresolved parts. */
 	const QEL_HANDLE toggled[4] = {map, parts[1], parts[3], parts[2]};
 	int shown[4] = {1, 1, 1, 1};
@@ -221,6 +301,10 @@ int main(int argc, char** argv)
 		while (QelKeyEventAvailable())
 		{
 			const QEL_KEY_EVENT key = *QelReadKeyEvent();
+			/* C crouches while held: a lower ellipsoid, the eye 20 above its centre. */
+			if (key.key == KEY_KEY_C && collide)
+				QelSetCollisionAnimatorEllipsoid(collision, 30, key.direction ? 20 : 45, 30, 0,
+				                                 key.direction ? 20 : 40, 0);
 			if (key.direction != 0)
 				continue; /* the explorer answers keys as they come up */
 			if (key.key == KEY_SPACE)
@@ -230,6 +314,10 @@ int main(int argc, char** argv)
 				starts = respawn(level, camera, start);
 				start = start + 1 < starts ? start + 1 : 0;
 			}
+			else if (key.key == KEY_F7) /* collision on and off: fly through the walls */
+				QelSetCollisionAnimatorActive(collision, collide = !collide);
+			else if (key.key == KEY_F8) /* gravity on and off */
+				QelSetCollisionAnimatorGravity(collision, 0, (gravity = !gravity) ? -90.0f : 0, 0);
 			else if (key.key >= KEY_F3 && key.key <= KEY_F6)
 			{
 				const unsigned i = key.key - KEY_F3;
@@ -240,6 +328,7 @@ int main(int argc, char** argv)
 		while (QelMouseEventAvailable())
 			if (QelReadMouseEvent()->action == QEL_EMIE_LMOUSE_LEFT_UP)
 				idleAt += 5000 * fire(camera, world, parts[4], gun, fireball);
+		smoke(QelGetTime(), parts[4], smokes);
 		/* Every five seconds the gun goes back to its idle sequence; a hit puts that off. */
 		if (QelGetTime() >= idleAt)
 		{

@@ -388,6 +388,52 @@ namespace
 		world->drop();
 	}
 
+	TEST_F(Animation, ARunningCollisionAnimatorTakesNewEllipsoidGravityAndActivity)
+	{
+		scene::ISceneNode* floor = qel::engine.smgr->addCubeSceneNode(10.f);
+		floor->setScale(core::vector3df(100, 1, 100)); // top face at y = 5
+		floor->updateAbsolutePosition();
+		scene::ITriangleSelector* world =
+		    qel::engine.smgr->createTriangleSelectorFromBoundingBox(floor);
+		scene::ISceneNode* ball = qel::engine.smgr->addEmptySceneNode();
+		ball->setPosition(core::vector3df(0, 30, 0));
+		const QEL_HANDLE animator =
+		    QelAddCollisionAnimator(qel::handle(world), h(ball), 2, 2, 2, 0, -10, 0, 0, 0, 0);
+		auto* response = static_cast<scene::ISceneNodeAnimatorCollisionResponse*>(
+		    qel::object<scene::ISceneNodeAnimator>(animator));
+		u32 t = 1000;
+		auto run = [&](u32 until) {
+			for (; t < until; t += 16)
+				animateAt(t);
+		};
+		run(6000);
+		ASSERT_NEAR(7.f, ball->getPosition().Y, 0.5f);
+		// A flatter ellipsoid, the node 3 above its centre: the centre rests 1 above the floor.
+		QelSetCollisionAnimatorEllipsoid(animator, 2, 1, 2, 0, 3, 0);
+		EXPECT_TRUE(qeltest::nearVector({2, 1, 2}, response->getEllipsoidRadius(), 0));
+		EXPECT_TRUE(qeltest::nearVector({0, 3, 0}, response->getEllipsoidTranslation(), 0));
+		ball->setPosition(core::vector3df(0, 30, 0)); // dropped again
+		run(12000);
+		EXPECT_NEAR(9.f, ball->getPosition().Y, 0.5f) << "5 + 1 + 3";
+		// No gravity: lifted, it stays up.
+		QelSetCollisionAnimatorGravity(animator, 0, 0, 0);
+		ball->setPosition(core::vector3df(0, 20, 0));
+		run(15000);
+		EXPECT_NEAR(20.f, ball->getPosition().Y, 0.5f);
+		// Inactive: moved into the floor, the node stays there.
+		QelSetCollisionAnimatorActive(animator, 0);
+		EXPECT_FALSE(response->getAnimateTarget());
+		ball->setPosition(core::vector3df(0, 0, 0));
+		run(17000);
+		EXPECT_NEAR(0.f, ball->getPosition().Y, 0.01f) << "passes through the floor";
+		// Another animator is refused.
+		const QEL_HANDLE turn = QelAddRotationAnimator(h(ball), 0, 1, 0);
+		const std::string out =
+		    qeltest::captureOutput([&] { QelSetCollisionAnimatorGravity(turn, 0, -1, 0); });
+		EXPECT_NE(std::string::npos, out.find("is no collision animator")) << out;
+		world->drop();
+	}
+
 	// ---------------------------------------------------------------- the model drawn
 
 	class AnimationDrawn : public qeltest::OpenGLDeviceTest

@@ -2073,6 +2073,27 @@ C: QEL_HANDLE QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node, floa
 
 Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure."""
 
+def QelSetCollisionAnimatorEllipsoid(animator: Optional[int], radiusX: float, radiusY: float, radiusZ: float, offsetX: float, offsetY: float, offsetZ: float) -> None:
+    """QelSetCollisionAnimatorEllipsoid(animator: Optional[int], radiusX: float, radiusY: float, radiusZ: float, offsetX: float, offsetY: float, offsetZ: float) -> None
+
+C: void QelSetCollisionAnimatorEllipsoid(QEL_HANDLE animator, float radiusX, float radiusY, float radiusZ, float offsetX, float offsetY, float offsetZ)
+
+Give a running collision animator another ellipsoid (radii) and the node's offset from its centre (a camera's eye above the body), as when the player crouches."""
+
+def QelSetCollisionAnimatorGravity(animator: Optional[int], x: float, y: float, z: float) -> None:
+    """QelSetCollisionAnimatorGravity(animator: Optional[int], x: float, y: float, z: float) -> None
+
+C: void QelSetCollisionAnimatorGravity(QEL_HANDLE animator, float x, float y, float z)
+
+Set a collision animator's gravity (units per second squared); 0, 0, 0 stops the falling."""
+
+def QelSetCollisionAnimatorActive(animator: Optional[int], active: int) -> None:
+    """QelSetCollisionAnimatorActive(animator: Optional[int], active: int) -> None
+
+C: void QelSetCollisionAnimatorActive(QEL_HANDLE animator, int active)
+
+1 (the default): the animator moves its node out of the walls; 0: the node passes through them."""
+
 def QelAddDeleteAnimator(node: Optional[int], milliseconds: int) -> int:
     """QelAddDeleteAnimator(node: Optional[int], milliseconds: int) -> int
 
@@ -2359,6 +2380,13 @@ def QelGetCollisionPoint(start: _Vector, end: _Vector, group: Optional[int]) -> 
 C: int QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point)
 
 Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched."""
+
+def QelGetCollisionPointAndNormal(start: _Vector, end: _Vector, group: Optional[int]) -> Tuple[int, QEL_VECTOR, QEL_VECTOR]:
+    """QelGetCollisionPointAndNormal(start: _Vector, end: _Vector, group: Optional[int]) -> Tuple[int, QEL_VECTOR, QEL_VECTOR]
+
+C: int QelGetCollisionPointAndNormal(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point, QEL_VECTOR* normal)
+
+The same, also writing the unit normal of the triangle hit (its front side, by its winding). Returns 1 on a hit; 0 on a miss, nothing written."""
 
 def QelGetRayFromScreenCoordinates(x: int, y: int, camera: Optional[int]) -> Tuple[QEL_VECTOR, QEL_VECTOR]:
     """QelGetRayFromScreenCoordinates(x: int, y: int, camera: Optional[int]) -> Tuple[QEL_VECTOR, QEL_VECTOR]
