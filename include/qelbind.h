@@ -291,6 +291,7 @@ QEL_API int QEL_CALL QelGetGUIId(QEL_HANDLE element); /**< An element's id; -1 o
 QEL_API QEL_HANDLE QEL_CALL QelGetGUIElementById(int id, QEL_HANDLE start);
 QEL_API void QEL_CALL QelSetGUIFocus(QEL_HANDLE element); /**< Give the element the keyboard focus; 0 takes it from whoever has it. */
 QEL_API QEL_HANDLE QEL_CALL QelGetGUIFocus(void); /**< The element with the keyboard focus; 0 for none. */
+QEL_API void QEL_CALL QelSetGUINotClipped(QEL_HANDLE element, int notClipped); /**< 1: the element draws beyond its parent's rectangle (clipped by the window only); 0 (the default): inside it. */
 QEL_API void QEL_CALL QelBringGUIToFront(QEL_HANDLE element); /**< Draw the element above its siblings and give it their input first. */
 /** Remove an element and its children; their handles end and their queued events are dropped. */
 QEL_API void QEL_CALL QelRemoveGUIElement(QEL_HANDLE element);
@@ -688,6 +689,8 @@ QEL_API QEL_HANDLE QEL_CALL QelGetSceneNodeFromName(const char* name); /**< The 
 QEL_API QEL_HANDLE QEL_CALL QelAddBillBoardToScene(float width, float height, float x, float y, float z);
 /** Add a skybox of six textures. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE left, QEL_HANDLE right, QEL_HANDLE front, QEL_HANDLE back);
+/** Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, (H + 1)(V + 1) <= 65536, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes, int verticalRes, float texturePercentage, float spherePercentage, float radius, QEL_HANDLE parent, int id);
 QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void); /**< Add a test cube of size 10. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCubeSceneNode(float size); /**< Add a cube of the size. Returns the node, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSphereSceneNode(float radius, int polyCount); /**< Add a sphere. Returns the node, 0 on failure. */
@@ -851,6 +854,9 @@ typedef enum QEL_JOINT_MODE
 QEL_API void QEL_CALL QelSetNodeAnimationRange(QEL_HANDLE node, int first, int last); /**< Loop an animated mesh node over the frames first to last. */
 /** Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. */
 QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence);
+/** Play the MD2 sequence the model names (such as "idle" in the engine's gun.md2). Returns 1, 0 when the model has no sequence of that name or is no MD2. */
+QEL_API int QEL_CALL QelPlayNodeMD2AnimationByName(QEL_HANDLE node, const char* name);
+QEL_API void QEL_CALL QelSetNodeLoopMode(QEL_HANDLE node, int loop); /**< 1 (the default): an animated mesh node repeats its frames; 0: it stops on the last one. */
 QEL_API void QEL_CALL QelSetNodeAnimationSpeed(QEL_HANDLE node, int framesPerSecond); /**< Set the frame animation speed in frames per second; 0 stops it. */
 QEL_API int QEL_CALL QelGetNodeAnimationFrame(QEL_HANDLE node); /**< The current frame, truncated toward zero (12.9 gives 12). */
 QEL_API void QEL_CALL QelSetNodeAnimationFrame(QEL_HANDLE node, int frame); /**< Jump to a frame. */
@@ -861,6 +867,10 @@ QEL_API void QEL_CALL QelSetJointMode(QEL_HANDLE node, int mode); /**< Set who m
 
 /** Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node, float radiusX, float radiusY, float radiusZ, float gravityX, float gravityY, float gravityZ, float offsetX, float offsetY, float offsetZ);
+/** Give a running collision animator another ellipsoid (radii) and the node's offset from its centre (a camera's eye above the body), as when the player crouches. */
+QEL_API void QEL_CALL QelSetCollisionAnimatorEllipsoid(QEL_HANDLE animator, float radiusX, float radiusY, float radiusZ, float offsetX, float offsetY, float offsetZ);
+QEL_API void QEL_CALL QelSetCollisionAnimatorGravity(QEL_HANDLE animator, float x, float y, float z); /**< Set a collision animator's gravity (units per second squared); 0, 0, 0 stops the falling. */
+QEL_API void QEL_CALL QelSetCollisionAnimatorActive(QEL_HANDLE animator, int active); /**< 1 (the default): the animator moves its node out of the walls; 0: the node passes through them. */
 /** Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE node, int milliseconds);
 /** Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. */
@@ -980,6 +990,8 @@ QEL_API void QEL_CALL QelRemoveAllCollisionGroupsFromCombination(QEL_HANDLE comb
 
 /** Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. */
 QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point);
+/** The same, also writing the unit normal of the triangle hit (its front side, by its winding). Returns 1 on a hit; 0 on a miss, nothing written. */
+QEL_API int QEL_CALL QelGetCollisionPointAndNormal(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point, QEL_VECTOR* normal);
 /** The world ray under the pixel (x, y) seen from the camera (0: the active one). */
 QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera, QEL_VECTOR* start, QEL_VECTOR* end);
 QEL_API QEL_HANDLE QEL_CALL QelGetCollisionNodeFromCamera(QEL_HANDLE camera); /**< The node whose box the camera looks at. Returns 0 when none. */
@@ -1402,6 +1414,11 @@ QEL_API void QEL_CALL QelSetGUIEditBoxMultiLine(QEL_HANDLE box, int multiLine); 
 QEL_API void QEL_CALL QelSetGUIEditBoxWordWrap(QEL_HANDLE box, int wordWrap); /**< 1: break lines at the right edge. */
 /** Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused). */
 QEL_API void QEL_CALL QelSetGUIEditBoxAlignment(QEL_HANDLE box, int horizontal, int vertical);
+/** Add static text (UTF-16) under parent (0: the root) with an id; with fillBackground its rectangle is filled in the skin's face colour. Returns it, 0 on failure. */
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap, QEL_HANDLE parent, int id, int fillBackground);
+QEL_API void QEL_CALL QelSetGUIStaticTextBackground(QEL_HANDLE text, int alpha, int red, int green, int blue); /**< Fill a static text's rectangle in the colour (this turns the filling on). */
+/** Place a static text's text in its rectangle (EGUI_ALIGNMENT, EGUIA_SCALE excepted). */
+QEL_API void QEL_CALL QelSetGUIStaticTextAlignment(QEL_HANDLE text, int horizontal, int vertical);
 
 /** Add a list box, its background drawn when background is 1. Returns its handle, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelAddGUIListBox(int left, int top, int right, int bottom, QEL_HANDLE parent, int id, int background);
@@ -1736,6 +1753,9 @@ QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int
 QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWithTangents(QEL_HANDLE mesh, const char* name);
 /** Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name);
+/** The mesh a mesh, cube or sphere node shows, as a mesh handle cached under the name (the manipulator's edits then change the node). Returns it, 0 on failure (also for a name taken by another mesh). */
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeMesh(QEL_HANDLE node, const char* name);
+QEL_API void QEL_CALL QelSetMeshVertexColors(QEL_HANDLE mesh, unsigned int color); /**< Give every vertex the colour (packed ARGB). */
 QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh); /**< Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). */
 /* clang-format on */
 /** \} */
@@ -1773,6 +1793,9 @@ QEL_API int QEL_CALL QelGetTextureSize(QEL_HANDLE texture, int* width, int* heig
 QEL_API int QEL_CALL QelGetTexturePitch(QEL_HANDLE texture); /**< Returns the bytes from one row of the locked pixels to the next, 0 on failure. */
 /** Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. */
 QEL_API QEL_HANDLE QEL_CALL QelCreateTextureFromImage(const char* name, QEL_HANDLE image);
+QEL_API int QEL_CALL QelGetTextureCount(void); /**< Returns the number of textures the driver holds, 0 without a device. */
+QEL_API QEL_HANDLE QEL_CALL QelGetTextureByIndex(int index); /**< The driver's texture at the index (0 to the count - 1, in the order of their names). Returns 0 on failure. */
+QEL_API const char* QEL_CALL QelGetTextureName(QEL_HANDLE texture); /**< The name the texture is registered under (owned by the texture). "" on failure. */
 /* clang-format on */
 /** \} */
 
@@ -1809,6 +1832,19 @@ QEL_API const char* QEL_CALL QelGetQuake3EntityValue(QEL_HANDLE mesh, int index,
 QEL_API int QEL_CALL QelGetQuake3EntityOrigin(QEL_HANDLE mesh, int index, QEL_VECTOR* origin); /**< Write the entity's "origin" in the engine's axes (y up). Returns 1, 0 when it has none or on failure. */
 QEL_API float QEL_CALL QelGetQuake3EntityAngle(QEL_HANDLE mesh, int index); /**< Returns the entity's "angle" in degrees about the vertical, 0 when it has none or on failure. */
 QEL_API int QEL_CALL QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent); /**< Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. */
+
+/** Part of a level for QelAddQuake3PartNodes, numbered as the engine's eQ3MeshIndex. */
+typedef enum QEL_Q3_PART
+{
+	QEL_Q3_ITEMS = 1,     /**< the items the level's shaders animate (flames, tubes, skulls) */
+	QEL_Q3_FOG = 3,       /**< the fog volumes */
+	QEL_Q3_UNRESOLVED = 4 /**< the surfaces whose shaders the loader did not find */
+} QEL_Q3_PART;
+
+/** Set how the Quake 3 loader builds the levels it loads next: lightmapped faces' material type (QEL_MATERIAL_TYPES) and brightness (1, 2 or 4 times), texture filter (QEL_EMF_BILINEAR_FILTER, _TRILINEAR_ or _ANISOTROPIC_), curve segments (1 to 64), all shader scripts or only the level's, buffers of one shader merged, surfaces without shader dropped. Returns 1, 0 for a value out of range. */
+QEL_API int QEL_CALL QelSetQuake3LoadParameters(int lightmapMaterial, int modulate, int filter, int patchTesselation, int loadAllShaders, int mergeShaderBuffers, int cleanUnresolved);
+/** Add a node per surface of the part (QEL_Q3_PART) under parent (0: the root): a shader scene node where the level has its shader, else a mesh node with blue and red stand-ins for missing textures; with labels, a billboard text of its name and id above each in the font (0: built-in); solid surfaces join the combined collision group (0: none). Returns the nodes made (labels not counted), 0 on failure. */
+QEL_API int QEL_CALL QelAddQuake3PartNodes(QEL_HANDLE mesh, int part, QEL_HANDLE parent, QEL_HANDLE combined, int labels, QEL_HANDLE font);
 /* clang-format on */
 /** \} */
 

@@ -40,6 +40,8 @@ demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube 
 15_mouse_and_joystick|examples/bin|examples/15_mouse_and_joystick/main.c|Lesson 15|50|an arrow following the mouse
 16_quake3_map_shader|examples/bin|examples/16_quake3_map_shader/main.c|Lesson 16|50|a Quake 3 level's shaders and player start
 17_managed_lights|examples/bin|examples/17_managed_lights/main.c|Lesson 17|50|45 lights in 15 zones
+18_quake3_explorer|examples/bin|examples/18_quake3_explorer/main.c|Lesson 18|50|a Quake 3 level explored by a player with a gun
+19_material_viewer|examples/bin|examples/19_material_viewer/main.c|Lesson 19|50|materials and a light set by GUI controls
 20_outdoor_scene|examples/bin|examples/20_outdoor_scene/main.c|Showcase 20|80|streamed tiles, grass, clouds, dusk sky, lens flare
 21_planet|examples/bin|examples/21_planet/main.c|Showcase 21|50|a spherical terrain from orbit
 22_affectors|examples/bin|examples/22_affectors/main.c|Showcase 22|100|colour morph, spline, switch-off and push affectors

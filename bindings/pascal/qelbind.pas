@@ -89,6 +89,7 @@ type
   QEL_DISTANCE_MODEL = cint;
   QEL_CURSOR_ICON = cint;
   QEL_LIGHT_MANAGER_MODE = cint;
+  QEL_Q3_PART = cint;
   QEL_LOG_CALLBACK = procedure(level: cint; message: PAnsiChar; user: Pointer); cdecl;
 
   QEL_VECTOR = record
@@ -636,6 +637,10 @@ const
   QEL_LM_ALL = 1;
   QEL_LM_NEAREST = 2;
   QEL_LM_ZONE = 3;
+  { QEL_Q3_PART }
+  QEL_Q3_ITEMS = 1;
+  QEL_Q3_FOG = 3;
+  QEL_Q3_UNRESOLVED = 4;
   { constants }
   QEL_VERSION_MAJOR = 1;
   QEL_VERSION_MINOR = 2;
@@ -703,6 +708,8 @@ function QelGetGUIElementById(id: cint; start: QEL_HANDLE): QEL_HANDLE; cdecl; e
 procedure QelSetGUIFocus(element: QEL_HANDLE); cdecl; external QelLibrary;
 { The element with the keyboard focus; 0 for none. }
 function QelGetGUIFocus: QEL_HANDLE; cdecl; external QelLibrary;
+{ 1: the element draws beyond its parent's rectangle (clipped by the window only); 0 (the default): inside it. }
+procedure QelSetGUINotClipped(element: QEL_HANDLE; notClipped: cint); cdecl; external QelLibrary;
 { Draw the element above its siblings and give it their input first. }
 procedure QelBringGUIToFront(element: QEL_HANDLE); cdecl; external QelLibrary;
 { Remove an element and its children; their handles end and their queued events are dropped. }
@@ -847,6 +854,8 @@ function QelGetSceneNodeFromName(name: PAnsiChar): QEL_HANDLE; cdecl; external Q
 function QelAddBillBoardToScene(width: cfloat; height: cfloat; x: cfloat; y: cfloat; z: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a skybox of six textures. Returns the node, 0 on failure. }
 function QelAddSkyBoxToScene(top: QEL_HANDLE; bottom: QEL_HANDLE; left: QEL_HANDLE; right: QEL_HANDLE; front: QEL_HANDLE; back: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, (H + 1)(V + 1) <= 65536, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure. }
+function QelAddEngineSkyDome(texture: QEL_HANDLE; horizontalRes: cint; verticalRes: cint; texturePercentage: cfloat; spherePercentage: cfloat; radius: cfloat; parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a test cube of size 10. Returns the node, 0 on failure. }
 function QelAddTestSceneNode: QEL_HANDLE; cdecl; external QelLibrary;
 { Add a cube of the size. Returns the node, 0 on failure. }
@@ -923,6 +932,10 @@ function QelIsNodeLastChild(node: QEL_HANDLE; position: pcint): cint; cdecl; ext
 procedure QelSetNodeAnimationRange(node: QEL_HANDLE; first: cint; last: cint); cdecl; external QelLibrary;
 { Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing. }
 procedure QelPlayNodeMD2Animation(node: QEL_HANDLE; sequence: cint); cdecl; external QelLibrary;
+{ Play the MD2 sequence the model names (such as "idle" in the engine's gun.md2). Returns 1, 0 when the model has no sequence of that name or is no MD2. }
+function QelPlayNodeMD2AnimationByName(node: QEL_HANDLE; name: PAnsiChar): cint; cdecl; external QelLibrary;
+{ 1 (the default): an animated mesh node repeats its frames; 0: it stops on the last one. }
+procedure QelSetNodeLoopMode(node: QEL_HANDLE; loop: cint); cdecl; external QelLibrary;
 { Set the frame animation speed in frames per second; 0 stops it. }
 procedure QelSetNodeAnimationSpeed(node: QEL_HANDLE; framesPerSecond: cint); cdecl; external QelLibrary;
 { The current frame, truncated toward zero (12.9 gives 12). }
@@ -937,6 +950,12 @@ procedure QelAnimateJoints(node: QEL_HANDLE); cdecl; external QelLibrary;
 procedure QelSetJointMode(node: QEL_HANDLE; mode: cint); cdecl; external QelLibrary;
 { Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure. }
 function QelAddCollisionAnimator(selector: QEL_HANDLE; node: QEL_HANDLE; radiusX: cfloat; radiusY: cfloat; radiusZ: cfloat; gravityX: cfloat; gravityY: cfloat; gravityZ: cfloat; offsetX: cfloat; offsetY: cfloat; offsetZ: cfloat): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give a running collision animator another ellipsoid (radii) and the node's offset from its centre (a camera's eye above the body), as when the player crouches. }
+procedure QelSetCollisionAnimatorEllipsoid(animator: QEL_HANDLE; radiusX: cfloat; radiusY: cfloat; radiusZ: cfloat; offsetX: cfloat; offsetY: cfloat; offsetZ: cfloat); cdecl; external QelLibrary;
+{ Set a collision animator's gravity (units per second squared); 0, 0, 0 stops the falling. }
+procedure QelSetCollisionAnimatorGravity(animator: QEL_HANDLE; x: cfloat; y: cfloat; z: cfloat); cdecl; external QelLibrary;
+{ 1 (the default): the animator moves its node out of the walls; 0: the node passes through them. }
+procedure QelSetCollisionAnimatorActive(animator: QEL_HANDLE; active: cint); cdecl; external QelLibrary;
 { Remove the node from the scene after milliseconds. Returns the animator (the node owns it), 0 on failure. }
 function QelAddDeleteAnimator(node: QEL_HANDLE; milliseconds: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Circle the node horizontally about the centre (radians per ms). Returns the animator (the node owns it), 0 on failure. }
@@ -1022,6 +1041,8 @@ procedure QelRemoveCollisionGroupFromCombination(combined: QEL_HANDLE; group: QE
 procedure QelRemoveAllCollisionGroupsFromCombination(combined: QEL_HANDLE); cdecl; external QelLibrary;
 { Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched. }
 function QelGetCollisionPoint(start: PQEL_VECTOR; &end: PQEL_VECTOR; group: QEL_HANDLE; point: PQEL_VECTOR): cint; cdecl; external QelLibrary;
+{ The same, also writing the unit normal of the triangle hit (its front side, by its winding). Returns 1 on a hit; 0 on a miss, nothing written. }
+function QelGetCollisionPointAndNormal(start: PQEL_VECTOR; &end: PQEL_VECTOR; group: QEL_HANDLE; point: PQEL_VECTOR; normal: PQEL_VECTOR): cint; cdecl; external QelLibrary;
 { The world ray under the pixel (x, y) seen from the camera (0: the active one). }
 procedure QelGetRayFromScreenCoordinates(x: cint; y: cint; camera: QEL_HANDLE; start: PQEL_VECTOR; &end: PQEL_VECTOR); cdecl; external QelLibrary;
 { The node whose box the camera looks at. Returns 0 when none. }
@@ -1258,6 +1279,12 @@ procedure QelSetGUIEditBoxMultiLine(box: QEL_HANDLE; multiLine: cint); cdecl; ex
 procedure QelSetGUIEditBoxWordWrap(box: QEL_HANDLE; wordWrap: cint); cdecl; external QelLibrary;
 { Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused). }
 procedure QelSetGUIEditBoxAlignment(box: QEL_HANDLE; horizontal: cint; vertical: cint); cdecl; external QelLibrary;
+{ Add static text (UTF-16) under parent (0: the root) with an id; with fillBackground its rectangle is filled in the skin's face colour. Returns it, 0 on failure. }
+function QelAddGUIStaticText(text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; border: cint; wordWrap: cint; parent: QEL_HANDLE; id: cint; fillBackground: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ Fill a static text's rectangle in the colour (this turns the filling on). }
+procedure QelSetGUIStaticTextBackground(text: QEL_HANDLE; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
+{ Place a static text's text in its rectangle (EGUI_ALIGNMENT, EGUIA_SCALE excepted). }
+procedure QelSetGUIStaticTextAlignment(text: QEL_HANDLE; horizontal: cint; vertical: cint); cdecl; external QelLibrary;
 { Add a list box, its background drawn when background is 1. Returns its handle, 0 on failure. }
 function QelAddGUIListBox(left: cint; top: cint; right: cint; bottom: cint; parent: QEL_HANDLE; id: cint; background: cint): QEL_HANDLE; cdecl; external QelLibrary;
 { Add a combo box. Returns its handle, 0 on failure. }
@@ -1547,6 +1574,10 @@ procedure QelRecalculateMeshNormals(mesh: QEL_HANDLE; smooth: cint; angleWeighte
 function QelCreateMeshWithTangents(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
 { Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure. }
 function QelCreateMeshWith2TCoords(mesh: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ The mesh a mesh, cube or sphere node shows, as a mesh handle cached under the name (the manipulator's edits then change the node). Returns it, 0 on failure (also for a name taken by another mesh). }
+function QelGetNodeMesh(node: QEL_HANDLE; name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Give every vertex the colour (packed ARGB). }
+procedure QelSetMeshVertexColors(mesh: QEL_HANDLE; color: cuint); cdecl; external QelLibrary;
 { Turn every triangle to face the other way (the winding; QelRecalculateMeshNormals turns the normals after). }
 procedure QelFlipMeshSurfaces(mesh: QEL_HANDLE); cdecl; external QelLibrary;
 { Particle emitter settings }
@@ -1566,6 +1597,12 @@ function QelGetTextureSize(texture: QEL_HANDLE; width: pcint; height: pcint): ci
 function QelGetTexturePitch(texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name. }
 function QelCreateTextureFromImage(name: PAnsiChar; image: QEL_HANDLE): QEL_HANDLE; cdecl; external QelLibrary;
+{ Returns the number of textures the driver holds, 0 without a device. }
+function QelGetTextureCount: cint; cdecl; external QelLibrary;
+{ The driver's texture at the index (0 to the count - 1, in the order of their names). Returns 0 on failure. }
+function QelGetTextureByIndex(index: cint): QEL_HANDLE; cdecl; external QelLibrary;
+{ The name the texture is registered under (owned by the texture). "" on failure. }
+function QelGetTextureName(texture: QEL_HANDLE): PAnsiChar; cdecl; external QelLibrary;
 { Empty scene nodes and light management }
 { Add a node that draws nothing under parent (0: the root). Returns it, 0 on failure. }
 function QelAddEmptySceneNode(parent: QEL_HANDLE; id: cint): QEL_HANDLE; cdecl; external QelLibrary;
@@ -1584,6 +1621,10 @@ function QelGetQuake3EntityOrigin(mesh: QEL_HANDLE; index: cint; origin: PQEL_VE
 function QelGetQuake3EntityAngle(mesh: QEL_HANDLE; index: cint): cfloat; cdecl; external QelLibrary;
 { Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure. }
 function QelAddQuake3ShaderNodes(mesh: QEL_HANDLE; parent: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Set how the Quake 3 loader builds the levels it loads next: lightmapped faces' material type (QEL_MATERIAL_TYPES) and brightness (1, 2 or 4 times), texture filter (QEL_EMF_BILINEAR_FILTER, _TRILINEAR_ or _ANISOTROPIC_), curve segments (1 to 64), all shader scripts or only the level's, buffers of one shader merged, surfaces without shader dropped. Returns 1, 0 for a value out of range. }
+function QelSetQuake3LoadParameters(lightmapMaterial: cint; modulate: cint; filter: cint; patchTesselation: cint; loadAllShaders: cint; mergeShaderBuffers: cint; cleanUnresolved: cint): cint; cdecl; external QelLibrary;
+{ Add a node per surface of the part (QEL_Q3_PART) under parent (0: the root): a shader scene node where the level has its shader, else a mesh node with blue and red stand-ins for missing textures; with labels, a billboard text of its name and id above each in the font (0: built-in); solid surfaces join the combined collision group (0: none). Returns the nodes made (labels not counted), 0 on failure. }
+function QelAddQuake3PartNodes(mesh: QEL_HANDLE; part: cint; parent: QEL_HANDLE; combined: QEL_HANDLE; labels: cint; font: QEL_HANDLE): cint; cdecl; external QelLibrary;
 { Version }
 { The library's version, major × 10000 + minor × 100 + patch; never fails. }
 function QelGetVersion: cint; cdecl; external QelLibrary;

@@ -31,6 +31,15 @@ namespace
 	const scene::E_JOINT_UPDATE_ON_RENDER jointTable[] = {scene::EJUOR_NONE, scene::EJUOR_READ,
 	                                                      scene::EJUOR_CONTROL};
 
+	//! The collision animator behind a handle; other animators are refused.
+	scene::ISceneNodeAnimatorCollisionResponse* collisionResponse(QEL_HANDLE animator)
+	{
+		scene::ISceneNodeAnimator* a = qel::animator(animator);
+		if (a->getType() != scene::ESNAT_COLLISION_RESPONSE)
+			qel::refuse("the animator is no collision animator");
+		return static_cast<scene::ISceneNodeAnimatorCollisionResponse*>(a);
+	}
+
 	//! The node keeps the only lasting reference to its animator.
 	QEL_HANDLE attach(scene::ISceneNode* target, scene::ISceneNodeAnimator* animator)
 	{
@@ -55,6 +64,22 @@ QEL_API void QEL_CALL QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
 		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
 		target->setMD2Animation(
 		    qel::entry(md2Table, sequence, "MD2 sequence (QEL_MD2_ANIM_SEQUENCES)"));
+	});
+}
+
+QEL_API int QEL_CALL QelPlayNodeMD2AnimationByName(QEL_HANDLE node, const char* name)
+{
+	return qel::guard(__func__, 0, [&] {
+		scene::IAnimatedMeshSceneNode* target = qel::node<scene::IAnimatedMeshSceneNode>(node);
+		const char* sequence = qel::need(name, "name");
+		return target->setMD2Animation(sequence) ? 1 : 0;
+	});
+}
+
+QEL_API void QEL_CALL QelSetNodeLoopMode(QEL_HANDLE node, int loop)
+{
+	qel::guard(__func__, [&] {
+		qel::node<scene::IAnimatedMeshSceneNode>(node)->setLoopMode(qel::flag(loop));
 	});
 }
 
@@ -116,6 +141,28 @@ QEL_API QEL_HANDLE QEL_CALL QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HAN
 		        core::vector3df(offsetX, offsetY, offsetZ), 0.0005f);
 		return attach(target, response);
 	});
+}
+
+QEL_API void QEL_CALL QelSetCollisionAnimatorEllipsoid(QEL_HANDLE animator, float radiusX,
+                                                       float radiusY, float radiusZ, float offsetX,
+                                                       float offsetY, float offsetZ)
+{
+	qel::guard(__func__, [&] {
+		scene::ISceneNodeAnimatorCollisionResponse* response = collisionResponse(animator);
+		response->setEllipsoidRadius(core::vector3df(radiusX, radiusY, radiusZ));
+		response->setEllipsoidTranslation(core::vector3df(offsetX, offsetY, offsetZ));
+	});
+}
+
+QEL_API void QEL_CALL QelSetCollisionAnimatorGravity(QEL_HANDLE animator, float x, float y, float z)
+{
+	qel::guard(__func__,
+	           [&] { collisionResponse(animator)->setGravity(core::vector3df(x, y, z)); });
+}
+
+QEL_API void QEL_CALL QelSetCollisionAnimatorActive(QEL_HANDLE animator, int active)
+{
+	qel::guard(__func__, [&] { collisionResponse(animator)->setAnimateTarget(qel::flag(active)); });
 }
 
 QEL_API QEL_HANDLE QEL_CALL QelAddDeleteAnimator(QEL_HANDLE handle, int milliseconds)

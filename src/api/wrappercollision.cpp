@@ -292,6 +292,25 @@ QEL_API int QEL_CALL QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VEC
 	});
 }
 
+QEL_API int QEL_CALL QelGetCollisionPointAndNormal(const QEL_VECTOR* start, const QEL_VECTOR* end,
+                                                   QEL_HANDLE group, QEL_VECTOR* point,
+                                                   QEL_VECTOR* normal)
+{
+	return qel::guard(__func__, [&] {
+		const core::line3df line = ray(start, end);
+		scene::ITriangleSelector* selector = qel::selector(group);
+		qel::need(point, "point"), qel::need(normal, "normal");
+		core::vector3df hit;
+		core::triangle3df triangle;
+		scene::ISceneNode* hitNode = nullptr;
+		if (!collisions()->getCollisionPoint(line, selector, hit, triangle, hitNode))
+			return 0;
+		qel::store(point, hit);
+		qel::store(normal, triangle.getNormal().normalize());
+		return 1;
+	});
+}
+
 QEL_API void QEL_CALL QelGetRayFromScreenCoordinates(int x, int y, QEL_HANDLE camera,
                                                      QEL_VECTOR* start, QEL_VECTOR* end)
 {

@@ -152,6 +152,11 @@ QEL_API QEL_HANDLE QEL_CALL QelGetGUIFocus(void)
 	return qel::guard(__func__, [&] { return qel::handle(qel::engine.guienv->getFocus()); });
 }
 
+QEL_API void QEL_CALL QelSetGUINotClipped(QEL_HANDLE element, int notClipped)
+{
+	qel::guard(__func__, [&] { qel::element(element)->setNotClipped(qel::flag(notClipped)); });
+}
+
 QEL_API void QEL_CALL QelBringGUIToFront(QEL_HANDLE element)
 {
 	qel::guard(__func__, [&] {

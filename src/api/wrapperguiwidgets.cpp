@@ -169,6 +169,36 @@ QEL_API void QEL_CALL QelSetGUIEditBoxAlignment(QEL_HANDLE box, int horizontal, 
 	});
 }
 
+QEL_API QEL_HANDLE QEL_CALL QelAddGUIStaticText(const QEL_WCHAR* text, int left, int top, int right,
+                                                int bottom, int border, int wordWrap,
+                                                QEL_HANDLE parent, int id, int fillBackground)
+{
+	return qel::guard(__func__, [&] {
+		const core::rect<s32> r = qel::rectangle(left, top, right, bottom);
+		return qel::handle(env()->addStaticText(qel::wide(text).c_str(), r, qel::flag(border),
+		                                        qel::flag(wordWrap), qel::parent(parent), id,
+		                                        qel::flag(fillBackground)));
+	});
+}
+
+QEL_API void QEL_CALL QelSetGUIStaticTextBackground(QEL_HANDLE text, int alpha, int red, int green,
+                                                    int blue)
+{
+	qel::guard(__func__, [&] {
+		qel::element<gui::IGUIStaticText>(text)->setBackgroundColor(
+		    qel::color(alpha, red, green, blue));
+	});
+}
+
+QEL_API void QEL_CALL QelSetGUIStaticTextAlignment(QEL_HANDLE text, int horizontal, int vertical)
+{
+	qel::guard(__func__, [&] {
+		gui::IGUIStaticText* t = qel::element<gui::IGUIStaticText>(text);
+		t->setTextAlignment(textAlignment(horizontal, "horizontal alignment"),
+		                    textAlignment(vertical, "vertical alignment"));
+	});
+}
+
 QEL_API QEL_HANDLE QEL_CALL QelAddGUIListBox(int left, int top, int right, int bottom,
                                              QEL_HANDLE parent, int id, int background)
 {

@@ -117,6 +117,35 @@ QEL_API void QEL_CALL QelRecalculateMeshNormals(QEL_HANDLE mesh, int smooth, int
 	});
 }
 
+QEL_API QEL_HANDLE QEL_CALL QelGetNodeMesh(QEL_HANDLE node, const char* name)
+{
+	return qel::guard(__func__, [&]() -> QEL_HANDLE {
+		scene::IMesh* shown = qel::node<scene::IMeshSceneNode>(node)->getMesh();
+		if (!shown)
+			qel::refuse("the node shows no mesh");
+		qel::need(name, "name");
+		scene::IMeshCache* cache = qel::engine.smgr->getMeshCache();
+		// Asked again for the same node, the same handle.
+		if (scene::IAnimatedMesh* cached = cache->getMeshByName(name))
+		{
+			if (cached->getMeshBufferCount() > 0 && cached->getMesh(0) == shown)
+				return qel::handle(cached);
+		}
+		copyName(name);
+		shown->grab(); // shared with the node, not a copy: keepCopy takes one reference
+		return keepCopy(name, shown);
+	});
+}
+
+QEL_API void QEL_CALL QelSetMeshVertexColors(QEL_HANDLE mesh, unsigned int color)
+{
+	qel::guard(__func__, [&] {
+		editFrame(mesh, [&](scene::IMeshManipulator* m, scene::IMesh* frame) {
+			m->setVertexColors(frame, video::SColor(color));
+		});
+	});
+}
+
 QEL_API void QEL_CALL QelFlipMeshSurfaces(QEL_HANDLE mesh)
 {
 	qel::guard(__func__, [&] {

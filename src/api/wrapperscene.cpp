@@ -369,6 +369,28 @@ QEL_API QEL_HANDLE QEL_CALL QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE botto
 	});
 }
 
+QEL_API QEL_HANDLE QEL_CALL QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes,
+                                                int verticalRes, float texturePercentage,
+                                                float spherePercentage, float radius,
+                                                QEL_HANDLE parent, int id)
+{
+	return qel::guard(__func__, [&] {
+		// The engine builds (H + 1)(V + 1) vertices in 16-bit indices and divides by both.
+		qel::index(horizontalRes - 1, 256, "horizontal segments (1 to 256)");
+		qel::index(verticalRes - 1, 256, "vertical rings (1 to 256)");
+		if ((horizontalRes + 1) * (verticalRes + 1) > 65536)
+			qel::refuse("%d by %d segments need more than 65536 vertices", horizontalRes,
+			            verticalRes);
+		if (!(spherePercentage >= 0 && spherePercentage <= 2) || !(radius > 0))
+			qel::refuse("sphere share %g (0 to 2) or radius %g (above 0) out of range",
+			            spherePercentage, radius);
+		return qel::handle(qel::engine.smgr->addSkyDomeSceneNode(
+		    qel::texture(texture, qel::OPTIONAL), static_cast<u32>(horizontalRes),
+		    static_cast<u32>(verticalRes), texturePercentage, spherePercentage, radius,
+		    qel::node(parent, qel::OPTIONAL), id));
+	});
+}
+
 QEL_API QEL_HANDLE QEL_CALL QelAddTestSceneNode(void)
 {
 	// The engine's test node was its cube of size 10 before the cube replaced it.

@@ -42,4 +42,25 @@ QEL_API QEL_HANDLE QEL_CALL QelCreateTextureFromImage(const char* name, QEL_HAND
 		return qel::handle(qel::engine.driver->addTexture(name, source));
 	});
 }
+
+QEL_API int QEL_CALL QelGetTextureCount(void)
+{
+	return qel::guard(__func__, 0,
+	                  [&] { return static_cast<int>(qel::engine.driver->getTextureCount()); });
+}
+
+QEL_API QEL_HANDLE QEL_CALL QelGetTextureByIndex(int index)
+{
+	return qel::guard(__func__, [&] {
+		const int count = static_cast<int>(qel::engine.driver->getTextureCount());
+		const u32 at = static_cast<u32>(qel::index(index, count, "texture index"));
+		return qel::handle(qel::engine.driver->getTextureByIndex(at));
+	});
+}
+
+QEL_API const char* QEL_CALL QelGetTextureName(QEL_HANDLE texture)
+{
+	return qel::guard(__func__, static_cast<const char*>(""),
+	                  [&] { return qel::texture(texture)->getName().getPath().c_str(); });
+}
 }

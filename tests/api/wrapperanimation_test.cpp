@@ -108,6 +108,52 @@ namespace
 		}
 	}
 
+	TEST_F(Animation, Md2SequencesByTheModelsOwnNames)
+	{
+		scene::IAnimatedMeshSceneNode* node = addModel();
+		ASSERT_NE(nullptr, node);
+		auto* md2 = static_cast<scene::IAnimatedMeshMD2*>(node->getMesh());
+		s32 begin = 0, end = 0, fps = 0;
+		md2->getFrameLoop(scene::EMAT_RUN, begin, end, fps);
+		EXPECT_EQ(1, QelPlayNodeMD2AnimationByName(h(node), "run"));
+		EXPECT_EQ(begin, node->getStartFrame());
+		EXPECT_EQ(end, node->getEndFrame());
+		// A name the model lacks, or none, leaves the sequence as it was.
+		const std::string out = qeltest::captureOutput([&] {
+			EXPECT_EQ(0, QelPlayNodeMD2AnimationByName(h(node), "no such sequence"));
+			EXPECT_EQ(0, QelPlayNodeMD2AnimationByName(h(node), nullptr));
+		});
+		EXPECT_NE(std::string::npos, out.find("QelPlayNodeMD2AnimationByName")) << out;
+		EXPECT_EQ(begin, node->getStartFrame());
+		EXPECT_EQ(end, node->getEndFrame());
+	}
+
+	TEST_F(Animation, WithoutLoopTheSequenceStandsOnItsLastFrame)
+	{
+		for (const int loop : {1, 0})
+		{
+			scene::IAnimatedMeshSceneNode* node = addModel();
+			ASSERT_NE(nullptr, node);
+			QelSetNodeLoopMode(h(node), loop);
+			EXPECT_EQ(loop == 1, node->getLoopMode());
+			QelPlayNodeMD2AnimationByName(h(node), "run");
+			const int first = node->getStartFrame(), last = node->getEndFrame();
+			std::set<int> late;
+			animateAt(1000);
+			for (u32 t = 1000; t <= 20000; t += 50)
+			{
+				animateAt(t);
+				if (t > 15000)
+					late.insert(QelGetNodeAnimationFrame(h(node)));
+			}
+			if (loop)
+				EXPECT_GT(late.size(), 3u) << "a looping sequence goes round";
+			else
+				EXPECT_EQ(std::set<int>{last}, late) << "frames " << first << " to " << last;
+			node->remove();
+		}
+	}
+
 	TEST_F(Animation, StandingSequenceOfTheModelPlaysItsFrames)
 	{
 		scene::IAnimatedMeshSceneNode* node = addModel();
@@ -339,6 +385,52 @@ namespace
 		for (u32 t = 1000; t < 6000; t += 16)
 			animateAt(t);
 		EXPECT_NEAR(7.f, ball->getPosition().Y, 0.5f) << "rests on the floor";
+		world->drop();
+	}
+
+	TEST_F(Animation, ARunningCollisionAnimatorTakesNewEllipsoidGravityAndActivity)
+	{
+		scene::ISceneNode* floor = qel::engine.smgr->addCubeSceneNode(10.f);
+		floor->setScale(core::vector3df(100, 1, 100)); // top face at y = 5
+		floor->updateAbsolutePosition();
+		scene::ITriangleSelector* world =
+		    qel::engine.smgr->createTriangleSelectorFromBoundingBox(floor);
+		scene::ISceneNode* ball = qel::engine.smgr->addEmptySceneNode();
+		ball->setPosition(core::vector3df(0, 30, 0));
+		const QEL_HANDLE animator =
+		    QelAddCollisionAnimator(qel::handle(world), h(ball), 2, 2, 2, 0, -10, 0, 0, 0, 0);
+		auto* response = static_cast<scene::ISceneNodeAnimatorCollisionResponse*>(
+		    qel::object<scene::ISceneNodeAnimator>(animator));
+		u32 t = 1000;
+		auto run = [&](u32 until) {
+			for (; t < until; t += 16)
+				animateAt(t);
+		};
+		run(6000);
+		ASSERT_NEAR(7.f, ball->getPosition().Y, 0.5f);
+		// A flatter ellipsoid, the node 3 above its centre: the centre rests 1 above the floor.
+		QelSetCollisionAnimatorEllipsoid(animator, 2, 1, 2, 0, 3, 0);
+		EXPECT_TRUE(qeltest::nearVector({2, 1, 2}, response->getEllipsoidRadius(), 0));
+		EXPECT_TRUE(qeltest::nearVector({0, 3, 0}, response->getEllipsoidTranslation(), 0));
+		ball->setPosition(core::vector3df(0, 30, 0)); // dropped again
+		run(12000);
+		EXPECT_NEAR(9.f, ball->getPosition().Y, 0.5f) << "5 + 1 + 3";
+		// No gravity: lifted, it stays up.
+		QelSetCollisionAnimatorGravity(animator, 0, 0, 0);
+		ball->setPosition(core::vector3df(0, 20, 0));
+		run(15000);
+		EXPECT_NEAR(20.f, ball->getPosition().Y, 0.5f);
+		// Inactive: moved into the floor, the node stays there.
+		QelSetCollisionAnimatorActive(animator, 0);
+		EXPECT_FALSE(response->getAnimateTarget());
+		ball->setPosition(core::vector3df(0, 0, 0));
+		run(17000);
+		EXPECT_NEAR(0.f, ball->getPosition().Y, 0.01f) << "passes through the floor";
+		// Another animator is refused.
+		const QEL_HANDLE turn = QelAddRotationAnimator(h(ball), 0, 1, 0);
+		const std::string out =
+		    qeltest::captureOutput([&] { QelSetCollisionAnimatorGravity(turn, 0, -1, 0); });
+		EXPECT_NE(std::string::npos, out.find("is no collision animator")) << out;
 		world->drop();
 	}
 

@@ -291,6 +291,24 @@ namespace
 		QelRemoveAllCollisionGroupsFromCombination(both);
 		EXPECT_EQ(0, QelGetCollisionPoint(&origin, &alongX, both, &point));
 
+		// The triangle's normal beside the point: the face the ray met looks back along it.
+		QEL_VECTOR normal = untouched;
+		ASSERT_EQ(1, QelGetCollisionPointAndNormal(&origin, &alongX, fromMesh, &point, &normal));
+		EXPECT_NEAR(15.f, point.x, 1e-3f);
+		EXPECT_TRUE(qeltest::nearVector({-1, 0, 0}, {normal.x, normal.y, normal.z}, 1e-4f));
+		const QEL_VECTOR down = v(0, 50, 20), floor = v(0, -50, 20);
+		ASSERT_EQ(1, QelGetCollisionPointAndNormal(&down, &floor, fromBox, &point, &normal));
+		EXPECT_NEAR(5.f, point.y, 1e-3f);
+		EXPECT_TRUE(qeltest::nearVector({0, 1, 0}, {normal.x, normal.y, normal.z}, 1e-4f));
+		normal = point = untouched;
+		EXPECT_EQ(0, QelGetCollisionPointAndNormal(&above, &aboveFar, fromMesh, &point, &normal));
+		EXPECT_EQ(0, std::memcmp(&normal, &untouched, sizeof normal)) << "a miss writes nothing";
+		const std::string out = qeltest::captureOutput([&] {
+			EXPECT_EQ(0,
+			          QelGetCollisionPointAndNormal(&origin, &alongX, fromMesh, &point, nullptr));
+		});
+		EXPECT_NE(std::string::npos, out.find("QelGetCollisionPointAndNormal: normal")) << out;
+
 		for (QEL_HANDLE group : {fromMesh, fromBox, both})
 			qel::object<scene::ITriangleSelector>(group)->drop();
 	}

@@ -153,6 +153,41 @@ namespace
 		}
 	}
 
+	TEST_F(Manipulator, ANodesOwnMeshIsEditedInPlace)
+	{
+		const QEL_HANDLE cube = QelAddCubeSceneNode(10);
+		const QEL_HANDLE mesh = QelGetNodeMesh(cube, "the cube's");
+		ASSERT_NE(0u, mesh);
+		auto* node = qel::object<scene::IMeshSceneNode>(cube);
+		EXPECT_EQ(node->getMesh(), qel::frame(mesh, 0)) << "the node's mesh, not a copy";
+		EXPECT_EQ(mesh, QelGetNodeMesh(cube, "the cube's")) << "asked again, the same";
+		QelSetMeshVertexColors(mesh, 0x80ff2000u);
+		for (const QEL_VERT& v : vertices(mesh))
+			EXPECT_EQ(0x80ff2000u, v.vcolor);
+		const auto* shown =
+		    static_cast<const video::S3DVertex*>(node->getMesh()->getMeshBuffer(0)->getVertices());
+		EXPECT_EQ(0x80ff2000u, shown[0].Color.color) << "the node shows the new colour";
+		// A copy keeps the colours; the name of another mesh is refused.
+		const QEL_HANDLE two = QelCreateMeshWith2TCoords(mesh, "the cube's with two");
+		ASSERT_NE(0u, two);
+		EXPECT_EQ(0x80ff2000u, vertices(two)[0].vcolor);
+		const QEL_HANDLE other = QelAddCubeSceneNode(5);
+		const struct
+		{
+			QEL_HANDLE node;
+			const char* name;
+		} refused[] = {{other, "the cube's"},
+		               {other, ""},
+		               {other, nullptr},
+		               {qel::handle(qel::engine.smgr->addEmptySceneNode()), "empty"}};
+		for (const auto& r : refused)
+		{
+			const std::string out =
+			    qeltest::captureOutput([&] { EXPECT_EQ(0u, QelGetNodeMesh(r.node, r.name)); });
+			EXPECT_NE(std::string::npos, out.find("QelGetNodeMesh: ")) << out;
+		}
+	}
+
 	TEST(MeshCopies, OutliveTheirCacheEntryUntilStop)
 	{
 		ASSERT_EQ(1, QelStart(QEL_EDT_NULL, 64, 64, 32, 0, 0, 0, 0));

@@ -150,6 +150,41 @@ namespace
 			EXPECT_EQ(sides[i], sky->getMaterial(i).getTexture(0)) << i;
 	}
 
+	TEST_F(SceneNodes, EngineSkyDomeIsTheEnginesNodeWithItsTextureParentAndId)
+	{
+		video::ITexture* sky = solidTexture("dome", 0x204060);
+		const QEL_HANDLE parent = QelAddEmptySceneNode(0, -1);
+		scene::ISceneNode* dome =
+		    node(QelAddEngineSkyDome(qel::handle(sky), 16, 8, 0.9f, 2.0f, 1000, parent, 11));
+		ASSERT_NE(nullptr, dome);
+		EXPECT_EQ(scene::ESNT_SKY_DOME, dome->getType());
+		EXPECT_EQ(node(parent), dome->getParent());
+		EXPECT_EQ(11, dome->getID());
+		EXPECT_EQ(sky, dome->getMaterial(0).getTexture(0));
+		// The engine's dome, not the library's: the engine names its type as its own.
+		EXPECT_STREQ("skyDome", qel::engine.smgr->getSceneNodeTypeName(dome->getType()));
+		EXPECT_NE(0u, QelAddEngineSkyDome(0, 1, 1, 1, 0, 1, 0, -1)) << "no texture, one segment";
+	}
+
+	TEST_F(SceneNodes, EngineSkyDomeOutOfRangeIsRefused)
+	{
+		const struct
+		{
+			int h, v;
+			float sphere, radius;
+		} cases[] = {
+		    {0, 8, 1, 1000},      {16, 0, 1, 1000},    {257, 8, 1, 1000}, {16, 257, 1, 1000},
+		    {16, 8, -0.5f, 1000}, {16, 8, 2.5f, 1000}, {16, 8, 1, 0},     {16, 8, 1, -5},
+		    {256, 256, 1, 1000}}; // the last: 66049 vertices, past 16-bit indices
+		for (const auto& c : cases)
+		{
+			const std::string out = qeltest::captureOutput([&] {
+				EXPECT_EQ(0u, QelAddEngineSkyDome(0, c.h, c.v, 1, c.sphere, c.radius, 0, -1));
+			});
+			EXPECT_NE(std::string::npos, out.find("QelAddEngineSkyDome")) << c.h << " " << c.v;
+		}
+	}
+
 	TEST_F(SceneNodes, WaterSurfaceTakesItsArgumentsInOrder)
 	{
 		const QEL_HANDLE plane = QelAddHillPlaneMesh("lake", 10, 10, 4, 4, 0, 0, 1, 1, 1, 1);

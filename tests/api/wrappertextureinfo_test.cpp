@@ -4,6 +4,11 @@
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 using namespace irr;
 using qeltest::near;
 
@@ -64,6 +69,45 @@ namespace
 			    [&] { EXPECT_EQ(0u, QelCreateTextureFromImage(name, image)); });
 			EXPECT_NE(std::string::npos, out.find("QelCreateTextureFromImage: ")) << out;
 		}
+	}
+
+	class TextureList : public qeltest::NullDeviceTest
+	{
+	};
+
+	TEST_F(TextureList, EveryTextureByIndexInTheOrderOfTheirNames)
+	{
+		const int before = QelGetTextureCount();
+		EXPECT_EQ(int(qel::engine.driver->getTextureCount()), before);
+		// Made out of order: the list sorts them by name.
+		const QEL_HANDLE b = QelCreateTexture("b listed", 4, 4, ECF_A8R8G8B8);
+		const QEL_HANDLE a = QelCreateTexture("a listed", 4, 4, ECF_A8R8G8B8);
+		ASSERT_EQ(before + 2, QelGetTextureCount());
+		std::vector<std::string> names;
+		int at = -1;
+		for (int i = 0; i < QelGetTextureCount(); ++i)
+		{
+			const QEL_HANDLE t = QelGetTextureByIndex(i);
+			ASSERT_NE(0u, t) << i;
+			names.push_back(QelGetTextureName(t));
+			if (t == a)
+				at = i;
+		}
+		ASSERT_GE(at, 0);
+		EXPECT_EQ(b, QelGetTextureByIndex(at + 1)) << "\"a listed\" comes just before \"b listed\"";
+		EXPECT_STREQ("a listed", QelGetTextureName(a));
+		EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](std::string x, std::string y) {
+			for (std::string* s : {&x, &y})
+				std::transform(s->begin(), s->end(), s->begin(), ::tolower);
+			return x < y;
+		}));
+		for (int index : {-1, QelGetTextureCount()})
+		{
+			const std::string out =
+			    qeltest::captureOutput([&] { EXPECT_EQ(0u, QelGetTextureByIndex(index)); });
+			EXPECT_NE(std::string::npos, out.find("QelGetTextureByIndex: ")) << out;
+		}
+		EXPECT_STREQ("", QelGetTextureName(0));
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Drivers, TextureInfo,

@@ -81,11 +81,13 @@ namespace
 	    "QelAddSkyDomeToScene", "QelAddSphericalTerrain", "QelAddTerrainTile", "QelCreateTexture",
 	    "QelGetRayFromScreenCoordinates", "QelGetScreenCoordinatesFrom3DPosition",
 	    "QelRunOcclusionQuery", "QelSetActiveCamera",
+	    "QelAddEngineSkyDome", // texture 0: none, parent 0: the root
 	    // Widgets: parent 0 is the GUI root and NULL text is empty text.
 	    "QelAddGUIButton", "QelAddGUICheckBox", "QelAddGUIComboBox", "QelAddGUIContextMenu",
 	    "QelAddGUIEditBox", "QelAddGUIFileOpenDialog", "QelAddGUIListBox", "QelAddGUIMenuBar",
 	    "QelAddGUIMessageBox", "QelAddGUIScrollBar", "QelAddGUISpinBox", "QelAddGUITabControl",
 	    "QelAddGUITable", "QelAddGUIToolBar", "QelAddGUITreeView", "QelAddGUIWindow",
+	    "QelAddGUIStaticText",
 	    "QelGetGUIElementById", // start 0: the whole GUI
 	    "QelSetGUIFocus",       // 0 takes the focus away
 	    "QelSetGUIFont",        // 0 restores the built-in font
@@ -153,7 +155,7 @@ namespace
 			if (name == "QelGetNodeName" || name == "QelGetWorkingDirectory" ||
 			    name == "QelGetGUIChosenFile" || name == "QelGetGUIChosenFolder" ||
 			    name == "QelGetJoystickName" || name == "QelGetQuake3EntityClassName" ||
-			    name == "QelGetQuake3EntityValue")
+			    name == "QelGetQuake3EntityValue" || name == "QelGetTextureName")
 			{
 				ASSERT_NE(nullptr, o.Pointer) << "an empty text, not NULL";
 				EXPECT_STREQ("", static_cast<const char*>(o.Pointer));

@@ -241,6 +241,8 @@ namespace
 	    {"15_mouse_and_joystick", "Lesson 15", 0x717185, 0.002, 0.002, "the arrow's movement"},
 	    {"16_quake3_map_shader", "Lesson 16", 0x141428, 0.9, 0.3, "the camera at the player start", nullptr, {}, 800, 600},
 	    {"17_managed_lights", "Lesson 17", 0x64658c, 0.1, 0.1, "the lights", unsortedTransparency, {10, 10, 200, 70}},
+	    {"18_quake3_explorer", "Lesson 18", 0x000000, 0.5, 0.6, "the player's gun", nullptr, {}, 800, 600},
+	    {"19_material_viewer", "Lesson 19", 0x646464, 0.5, 0.2, "the textures the combo boxes choose"},
 	};
 	// clang-format on
 
@@ -340,6 +342,72 @@ namespace
 		                [](int r, int g, int b) { return r == 50 && g == 50 && b == 80; }),
 		          300 * 320 * 8 / 10);
 		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
+
+	//! The explorer's keys: space fires, F3 hides the level's map (the sky dome shows).
+	void explorerScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("key" + w + "space");
+		xdo("key" + w + "F3");
+	}
+
+	TEST(QuakeExplorer, SpaceFiresAFireballAndF3HidesTheMap)
+	{
+		const ProgramRun run =
+		    runUnderFixedClock("18_quake3_explorer", "Lesson 18", 50, explorerScript);
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled);
+		ASSERT_EQ(800, run.shot.width);
+		const xwin::Image& s = run.shot;
+		// The fireball glows just ahead of the camera, in the middle (the clock stands: it has
+		// not flown yet).
+		EXPECT_GT(count(s, 340, 240, 460, 360,
+		                [](int r, int g, int b) { return r > 220 && g > 150 && b < 200; }),
+		          1500)
+		    << "no fireball";
+		// Without the map the sky dome's dusk fills the upper half.
+		EXPECT_GT(count(s, 0, 0, 800, 250, [](int r, int, int b) { return r > b + 40; }),
+		          800 * 250 / 4)
+		    << "the map still hides the sky";
+		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
+
+	//! The material viewer's script: the left cube's lighting switched off, the right cube's
+	//! emissive red typed as 200 and set, the pointer parked where it covers nothing. (Not the
+	//! diffuse colour: the lesson's shows by design, the engine's follows the vertices.)
+	void materialViewerScript(unsigned long window)
+	{
+		const std::string w = " --window " + std::to_string(window) + " ";
+		xdo("mousemove" + w + "40 347 click 1");  // left node: Lighting
+		xdo("mousemove" + w + "565 297 click 1"); // right node: emissive r
+		xdo("key --delay 30 ctrl+a 2 0 0");
+		xdo("mousemove" + w + "600 302 click 1"); // its "set"
+		xdo("mousemove" + w + "300 470");
+	}
+
+	TEST(MaterialViewer, LessonMatchesItsTwinAfterTheSameEdits)
+	{
+		const std::string caption = "Lesson 19";
+		const ProgramRun example =
+		    runUnderFixedClock("19_material_viewer", caption, 30, materialViewerScript);
+		ASSERT_TRUE(example.windowSeen) << example.output;
+		const ProgramRun twin =
+		    runUnderFixedClock("twin_19_material_viewer", caption, 30, materialViewerScript);
+		ASSERT_TRUE(twin.windowSeen) << twin.output;
+		ASSERT_TRUE(example.settled);
+		ASSERT_TRUE(twin.settled);
+		const ProgramRun untouched = runUnderFixedClock("19_material_viewer", caption, 30);
+		ASSERT_EQ(640, example.shot.width);
+		// The edits show: the left cube's info reads "off", the right cube's colours changed.
+		EXPECT_GT(differingPixels(example.shot, untouched.shot), 500u)
+		    << "the edits changed nothing";
+		const size_t differ = differingPixels(example.shot, twin.shot);
+		if (differ > allowedDifference)
+			writeDifference(example.shot, twin.shot, "19_material_viewer-edits-diff.png");
+		EXPECT_LE(differ, allowedDifference) << "pixels differing from the twin";
+		EXPECT_EQ(0, example.exitCode) << example.output;
+		EXPECT_EQ(0, twin.exitCode) << twin.output;
 	}
 
 	//! The game menu's script: options opened, the frame counter ticked on, the opacity slider

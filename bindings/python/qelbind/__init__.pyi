@@ -597,6 +597,11 @@ class QEL_LIGHT_MANAGER_MODE(enum.IntEnum):
     QEL_LM_NEAREST = 2
     QEL_LM_ZONE = 3
 
+class QEL_Q3_PART(enum.IntEnum):
+    QEL_Q3_ITEMS = 1
+    QEL_Q3_FOG = 3
+    QEL_Q3_UNRESOLVED = 4
+
 QEL_EDT_NULL: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE: QEL_DEVICE_TYPES
 QEL_EDT_SOFTWARE2: QEL_DEVICE_TYPES
@@ -1028,6 +1033,9 @@ QEL_LM_NONE: QEL_LIGHT_MANAGER_MODE
 QEL_LM_ALL: QEL_LIGHT_MANAGER_MODE
 QEL_LM_NEAREST: QEL_LIGHT_MANAGER_MODE
 QEL_LM_ZONE: QEL_LIGHT_MANAGER_MODE
+QEL_Q3_ITEMS: QEL_Q3_PART
+QEL_Q3_FOG: QEL_Q3_PART
+QEL_Q3_UNRESOLVED: QEL_Q3_PART
 QEL_VERSION_MAJOR: int
 QEL_VERSION_MINOR: int
 QEL_VERSION_PATCH: int
@@ -1238,6 +1246,13 @@ def QelGetGUIFocus() -> int:
 C: QEL_HANDLE QelGetGUIFocus(void)
 
 The element with the keyboard focus; 0 for none."""
+
+def QelSetGUINotClipped(element: Optional[int], notClipped: int) -> None:
+    """QelSetGUINotClipped(element: Optional[int], notClipped: int) -> None
+
+C: void QelSetGUINotClipped(QEL_HANDLE element, int notClipped)
+
+1: the element draws beyond its parent's rectangle (clipped by the window only); 0 (the default): inside it."""
 
 def QelBringGUIToFront(element: Optional[int]) -> None:
     """QelBringGUIToFront(element: Optional[int]) -> None
@@ -1729,6 +1744,13 @@ C: QEL_HANDLE QelAddSkyBoxToScene(QEL_HANDLE top, QEL_HANDLE bottom, QEL_HANDLE 
 
 Add a skybox of six textures. Returns the node, 0 on failure."""
 
+def QelAddEngineSkyDome(texture: Optional[int], horizontalRes: int, verticalRes: int, texturePercentage: float, spherePercentage: float, radius: float, parent: Optional[int], id: int) -> int:
+    """QelAddEngineSkyDome(texture: Optional[int], horizontalRes: int, verticalRes: int, texturePercentage: float, spherePercentage: float, radius: float, parent: Optional[int], id: int) -> int
+
+C: QEL_HANDLE QelAddEngineSkyDome(QEL_HANDLE texture, int horizontalRes, int verticalRes, float texturePercentage, float spherePercentage, float radius, QEL_HANDLE parent, int id)
+
+Add the engine's own sky dome (H segments 1 to 256, V rings 1 to 256, (H + 1)(V + 1) <= 65536, texture share, sphere share 0 to 2, radius above 0), centred on the camera; the library's QelAddSkyDomeToScene sits 50 units higher and can be coloured. Returns the node, 0 on failure."""
+
 def QelAddTestSceneNode() -> int:
     """QelAddTestSceneNode() -> int
 
@@ -1988,6 +2010,20 @@ C: void QelPlayNodeMD2Animation(QEL_HANDLE node, int sequence)
 
 Loop a standard MD2 sequence (QEL_MD2_ANIM_SEQUENCES); other values and non-MD2 meshes change nothing."""
 
+def QelPlayNodeMD2AnimationByName(node: Optional[int], name: _Text) -> int:
+    """QelPlayNodeMD2AnimationByName(node: Optional[int], name: _Text) -> int
+
+C: int QelPlayNodeMD2AnimationByName(QEL_HANDLE node, const char* name)
+
+Play the MD2 sequence the model names (such as "idle" in the engine's gun.md2). Returns 1, 0 when the model has no sequence of that name or is no MD2."""
+
+def QelSetNodeLoopMode(node: Optional[int], loop: int) -> None:
+    """QelSetNodeLoopMode(node: Optional[int], loop: int) -> None
+
+C: void QelSetNodeLoopMode(QEL_HANDLE node, int loop)
+
+1 (the default): an animated mesh node repeats its frames; 0: it stops on the last one."""
+
 def QelSetNodeAnimationSpeed(node: Optional[int], framesPerSecond: int) -> None:
     """QelSetNodeAnimationSpeed(node: Optional[int], framesPerSecond: int) -> None
 
@@ -2036,6 +2072,27 @@ def QelAddCollisionAnimator(selector: Optional[int], node: Optional[int], radius
 C: QEL_HANDLE QelAddCollisionAnimator(QEL_HANDLE selector, QEL_HANDLE node, float radiusX, float radiusY, float radiusZ, float gravityX, float gravityY, float gravityZ, float offsetX, float offsetY, float offsetZ)
 
 Make the selector the node's own and collide the node with it. Returns the animator (the node owns it), 0 on failure."""
+
+def QelSetCollisionAnimatorEllipsoid(animator: Optional[int], radiusX: float, radiusY: float, radiusZ: float, offsetX: float, offsetY: float, offsetZ: float) -> None:
+    """QelSetCollisionAnimatorEllipsoid(animator: Optional[int], radiusX: float, radiusY: float, radiusZ: float, offsetX: float, offsetY: float, offsetZ: float) -> None
+
+C: void QelSetCollisionAnimatorEllipsoid(QEL_HANDLE animator, float radiusX, float radiusY, float radiusZ, float offsetX, float offsetY, float offsetZ)
+
+Give a running collision animator another ellipsoid (radii) and the node's offset from its centre (a camera's eye above the body), as when the player crouches."""
+
+def QelSetCollisionAnimatorGravity(animator: Optional[int], x: float, y: float, z: float) -> None:
+    """QelSetCollisionAnimatorGravity(animator: Optional[int], x: float, y: float, z: float) -> None
+
+C: void QelSetCollisionAnimatorGravity(QEL_HANDLE animator, float x, float y, float z)
+
+Set a collision animator's gravity (units per second squared); 0, 0, 0 stops the falling."""
+
+def QelSetCollisionAnimatorActive(animator: Optional[int], active: int) -> None:
+    """QelSetCollisionAnimatorActive(animator: Optional[int], active: int) -> None
+
+C: void QelSetCollisionAnimatorActive(QEL_HANDLE animator, int active)
+
+1 (the default): the animator moves its node out of the walls; 0: the node passes through them."""
 
 def QelAddDeleteAnimator(node: Optional[int], milliseconds: int) -> int:
     """QelAddDeleteAnimator(node: Optional[int], milliseconds: int) -> int
@@ -2323,6 +2380,13 @@ def QelGetCollisionPoint(start: _Vector, end: _Vector, group: Optional[int]) -> 
 C: int QelGetCollisionPoint(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point)
 
 Cast the line start-end at a group. Returns 1 and writes the nearest hit to point; 0 on a miss, point untouched."""
+
+def QelGetCollisionPointAndNormal(start: _Vector, end: _Vector, group: Optional[int]) -> Tuple[int, QEL_VECTOR, QEL_VECTOR]:
+    """QelGetCollisionPointAndNormal(start: _Vector, end: _Vector, group: Optional[int]) -> Tuple[int, QEL_VECTOR, QEL_VECTOR]
+
+C: int QelGetCollisionPointAndNormal(const QEL_VECTOR* start, const QEL_VECTOR* end, QEL_HANDLE group, QEL_VECTOR* point, QEL_VECTOR* normal)
+
+The same, also writing the unit normal of the triangle hit (its front side, by its winding). Returns 1 on a hit; 0 on a miss, nothing written."""
 
 def QelGetRayFromScreenCoordinates(x: int, y: int, camera: Optional[int]) -> Tuple[QEL_VECTOR, QEL_VECTOR]:
     """QelGetRayFromScreenCoordinates(x: int, y: int, camera: Optional[int]) -> Tuple[QEL_VECTOR, QEL_VECTOR]
@@ -3107,6 +3171,27 @@ def QelSetGUIEditBoxAlignment(box: Optional[int], horizontal: int, vertical: int
 C: void QelSetGUIEditBoxAlignment(QEL_HANDLE box, int horizontal, int vertical)
 
 Align the text horizontally and vertically (EGUI_ALIGNMENT, EGUIA_SCALE refused)."""
+
+def QelAddGUIStaticText(text: Optional[str], left: int, top: int, right: int, bottom: int, border: int, wordWrap: int, parent: Optional[int], id: int, fillBackground: int) -> int:
+    """QelAddGUIStaticText(text: Optional[str], left: int, top: int, right: int, bottom: int, border: int, wordWrap: int, parent: Optional[int], id: int, fillBackground: int) -> int
+
+C: QEL_HANDLE QelAddGUIStaticText(const QEL_WCHAR* text, int left, int top, int right, int bottom, int border, int wordWrap, QEL_HANDLE parent, int id, int fillBackground)
+
+Add static text (UTF-16) under parent (0: the root) with an id; with fillBackground its rectangle is filled in the skin's face colour. Returns it, 0 on failure."""
+
+def QelSetGUIStaticTextBackground(text: Optional[int], alpha: int, red: int, green: int, blue: int) -> None:
+    """QelSetGUIStaticTextBackground(text: Optional[int], alpha: int, red: int, green: int, blue: int) -> None
+
+C: void QelSetGUIStaticTextBackground(QEL_HANDLE text, int alpha, int red, int green, int blue)
+
+Fill a static text's rectangle in the colour (this turns the filling on)."""
+
+def QelSetGUIStaticTextAlignment(text: Optional[int], horizontal: int, vertical: int) -> None:
+    """QelSetGUIStaticTextAlignment(text: Optional[int], horizontal: int, vertical: int) -> None
+
+C: void QelSetGUIStaticTextAlignment(QEL_HANDLE text, int horizontal, int vertical)
+
+Place a static text's text in its rectangle (EGUI_ALIGNMENT, EGUIA_SCALE excepted)."""
 
 def QelAddGUIListBox(left: int, top: int, right: int, bottom: int, parent: Optional[int], id: int, background: int) -> int:
     """QelAddGUIListBox(left: int, top: int, right: int, bottom: int, parent: Optional[int], id: int, background: int) -> int
@@ -4088,6 +4173,20 @@ C: QEL_HANDLE QelCreateMeshWith2TCoords(QEL_HANDLE mesh, const char* name)
 
 Copy frame 0 with a second set of texture coordinates (the first set copied) for lightmaps and detail maps, cached under the new name. Returns the copy, 0 on failure."""
 
+def QelGetNodeMesh(node: Optional[int], name: _Text) -> int:
+    """QelGetNodeMesh(node: Optional[int], name: _Text) -> int
+
+C: QEL_HANDLE QelGetNodeMesh(QEL_HANDLE node, const char* name)
+
+The mesh a mesh, cube or sphere node shows, as a mesh handle cached under the name (the manipulator's edits then change the node). Returns it, 0 on failure (also for a name taken by another mesh)."""
+
+def QelSetMeshVertexColors(mesh: Optional[int], color: int) -> None:
+    """QelSetMeshVertexColors(mesh: Optional[int], color: int) -> None
+
+C: void QelSetMeshVertexColors(QEL_HANDLE mesh, unsigned int color)
+
+Give every vertex the colour (packed ARGB)."""
+
 def QelFlipMeshSurfaces(mesh: Optional[int]) -> None:
     """QelFlipMeshSurfaces(mesh: Optional[int]) -> None
 
@@ -4144,6 +4243,27 @@ C: QEL_HANDLE QelCreateTextureFromImage(const char* name, QEL_HANDLE image)
 
 Make a texture registered under the name from an image (QelGetImage, QelCreateImage); the image stays the caller's. Returns 0 on failure, also for an empty name."""
 
+def QelGetTextureCount() -> int:
+    """QelGetTextureCount() -> int
+
+C: int QelGetTextureCount(void)
+
+Returns the number of textures the driver holds, 0 without a device."""
+
+def QelGetTextureByIndex(index: int) -> int:
+    """QelGetTextureByIndex(index: int) -> int
+
+C: QEL_HANDLE QelGetTextureByIndex(int index)
+
+The driver's texture at the index (0 to the count - 1, in the order of their names). Returns 0 on failure."""
+
+def QelGetTextureName(texture: Optional[int]) -> Optional[str]:
+    """QelGetTextureName(texture: Optional[int]) -> Optional[str]
+
+C: const char* QelGetTextureName(QEL_HANDLE texture)
+
+The name the texture is registered under (owned by the texture). "" on failure."""
+
 def QelAddEmptySceneNode(parent: Optional[int], id: int) -> int:
     """QelAddEmptySceneNode(parent: Optional[int], id: int) -> int
 
@@ -4199,6 +4319,20 @@ def QelAddQuake3ShaderNodes(mesh: Optional[int], parent: Optional[int]) -> int:
 C: int QelAddQuake3ShaderNodes(QEL_HANDLE mesh, QEL_HANDLE parent)
 
 Add a shader scene node for each of the level's items under parent (0: the root). Returns how many, 0 on failure."""
+
+def QelSetQuake3LoadParameters(lightmapMaterial: int, modulate: int, filter: int, patchTesselation: int, loadAllShaders: int, mergeShaderBuffers: int, cleanUnresolved: int) -> int:
+    """QelSetQuake3LoadParameters(lightmapMaterial: int, modulate: int, filter: int, patchTesselation: int, loadAllShaders: int, mergeShaderBuffers: int, cleanUnresolved: int) -> int
+
+C: int QelSetQuake3LoadParameters(int lightmapMaterial, int modulate, int filter, int patchTesselation, int loadAllShaders, int mergeShaderBuffers, int cleanUnresolved)
+
+Set how the Quake 3 loader builds the levels it loads next: lightmapped faces' material type (QEL_MATERIAL_TYPES) and brightness (1, 2 or 4 times), texture filter (QEL_EMF_BILINEAR_FILTER, _TRILINEAR_ or _ANISOTROPIC_), curve segments (1 to 64), all shader scripts or only the level's, buffers of one shader merged, surfaces without shader dropped. Returns 1, 0 for a value out of range."""
+
+def QelAddQuake3PartNodes(mesh: Optional[int], part: int, parent: Optional[int], combined: Optional[int], labels: int, font: Optional[int]) -> int:
+    """QelAddQuake3PartNodes(mesh: Optional[int], part: int, parent: Optional[int], combined: Optional[int], labels: int, font: Optional[int]) -> int
+
+C: int QelAddQuake3PartNodes(QEL_HANDLE mesh, int part, QEL_HANDLE parent, QEL_HANDLE combined, int labels, QEL_HANDLE font)
+
+Add a node per surface of the part (QEL_Q3_PART) under parent (0: the root): a shader scene node where the level has its shader, else a mesh node with blue and red stand-ins for missing textures; with labels, a billboard text of its name and id above each in the font (0: built-in); solid surfaces join the combined collision group (0: none). Returns the nodes made (labels not counted), 0 on failure."""
 
 def QelGetVersion() -> int:
     """QelGetVersion() -> int
