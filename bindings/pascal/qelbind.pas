@@ -670,6 +670,8 @@ procedure QelSetWindowCaption(caption: PWideChar); cdecl; external QelLibrary;
 function QelQueryFeature(feature: cint): cint; cdecl; external QelLibrary;
 { The engine's virtual time in milliseconds. }
 function QelGetTime: cuint; cdecl; external QelLibrary;
+{ The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device. }
+function QelGetRealTime: cuint; cdecl; external QelLibrary;
 { Let transparent materials write depth by their own z-write flag. }
 procedure QelTransparentZWrite; cdecl; external QelLibrary;
 { GUI }
@@ -1495,7 +1497,7 @@ procedure QelDraw2DImageScaled(texture: QEL_HANDLE; left: cint; top: cint; right
 function QelGetBuiltInFont: QEL_HANDLE; cdecl; external QelLibrary;
 { Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. }
 procedure Qel2DFontDrawColored(font: QEL_HANDLE; text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
-{ Mouse cursor position and icon }
+{ Mouse cursor position and icon; sprite banks }
 { Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). }
 function QelGetCursorPosition(x: pcint; y: pcint): cint; cdecl; external QelLibrary;
 { Move the cursor to the window position in pixels. }
@@ -1506,6 +1508,28 @@ function QelIsCursorVisible: cint; cdecl; external QelLibrary;
 procedure QelSetActiveCursorIcon(icon: cint); cdecl; external QelLibrary;
 { Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. }
 function QelGetActiveCursorIcon: cint; cdecl; external QelLibrary;
+{ Add an empty sprite bank under a new name. Returns its handle, 0 when the name is taken or on failure. }
+function QelAddSpriteBank(name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a texture to the bank. Returns its index in the bank, -1 on failure. }
+function QelAddSpriteBankTexture(bank: QEL_HANDLE; texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Add a rectangle of texture pixels (left and top inclusive, right and bottom exclusive) to the bank. Returns its index, -1 on failure (an empty rectangle). }
+function QelAddSpriteBankRectangle(bank: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint): cint; cdecl; external QelLibrary;
+{ Add a sprite without frames, each frame to show for frameTime ms (0: not animated). Returns its index, -1 on failure. }
+function QelAddSprite(bank: QEL_HANDLE; frameTime: cint): cint; cdecl; external QelLibrary;
+{ Append a frame to the bank's sprite: the rectangle of the bank's texture, both by index. Returns the frame's index, -1 on failure. }
+function QelAddSpriteFrame(bank: QEL_HANDLE; sprite: cint; texture: cint; rectangle: cint): cint; cdecl; external QelLibrary;
+{ The number of sprites in the bank; 0 on failure. }
+function QelGetSpriteCount(bank: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Draw the bank's sprite tinted at (x, y), its top left corner there or its centre when center is 1; the frame is the one shown currentTime - startTime ms after the start (ms as QelGetRealTime), the last one held after the end unless loop is 1. }
+procedure QelDraw2DSprite(bank: QEL_HANDLE; sprite: cint; x: cint; y: cint; alpha: cint; red: cint; green: cint; blue: cint; startTime: cuint; currentTime: cuint; loop: cint; center: cint); cdecl; external QelLibrary;
+{ Make the bank's sprite a cursor icon with its hot spot (the clicking point) at (hotX, hotY) of the sprite. Returns the new icon's number, -1 on failure. }
+function QelAddCursorIcon(bank: QEL_HANDLE; sprite: cint; hotX: cint; hotY: cint): cint; cdecl; external QelLibrary;
+{ Show the bank's sprite for a cursor icon (the engine's or an added one), hot spot at (hotX, hotY). }
+procedure QelChangeCursorIcon(icon: cint; bank: QEL_HANDLE; sprite: cint; hotX: cint; hotY: cint); cdecl; external QelLibrary;
+{ Let a list box show its items' icons from the bank (0: none). }
+procedure QelSetGUIListBoxSpriteBank(list: QEL_HANDLE; bank: QEL_HANDLE); cdecl; external QelLibrary;
+{ Append an item with a UTF-16 text and the bank's sprite as its icon (-1: none) to a list box. Returns its index, -1 on failure. }
+function QelAddGUIIconItem(list: QEL_HANDLE; text: PWideChar; icon: cint): cint; cdecl; external QelLibrary;
 { Occlusion queries }
 { Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver). }
 function QelAddOcclusionQuery(node: QEL_HANDLE; mesh: QEL_HANDLE): cint; cdecl; external QelLibrary;

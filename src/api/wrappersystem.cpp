@@ -190,6 +190,11 @@ QEL_API unsigned int QEL_CALL QelGetTime(void)
 	return qel::guard(__func__, [&] { return qel::engine.device->getTimer()->getTime(); });
 }
 
+QEL_API unsigned int QEL_CALL QelGetRealTime(void)
+{
+	return qel::guard(__func__, [&] { return qel::engine.device->getTimer()->getRealTime(); });
+}
+
 QEL_API void QEL_CALL QelTransparentZWrite(void)
 {
 	qel::guard(__func__, [&] {
