@@ -672,6 +672,10 @@ function QelQueryFeature(feature: cint): cint; cdecl; external QelLibrary;
 function QelGetTime: cuint; cdecl; external QelLibrary;
 { The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device. }
 function QelGetRealTime: cuint; cdecl; external QelLibrary;
+{ Pause the calling program for 0 to 60000 ms; the virtual time runs on. }
+procedure QelSleep(milliseconds: cint); cdecl; external QelLibrary;
+{ Let the user resize the window (1) or keep its size (0). }
+procedure QelSetWindowResizable(resizable: cint); cdecl; external QelLibrary;
 { Let transparent materials write depth by their own z-write flag. }
 procedure QelTransparentZWrite; cdecl; external QelLibrary;
 { GUI }

@@ -82,7 +82,7 @@ namespace
 			int loop;
 			uint32_t colour;
 		} cases[] = {
-		    {0, 1, 0xff0000},   {99, 1, 0xff0000},  {150, 1, 0x00ff00}, {250, 1, 0x0000ff},
+		    {0, 1, 0xff0000},   {99, 1, 0xff0000},  {150, 1, 0x00ff00},  {250, 1, 0x0000ff},
 		    {320, 1, 0xff0000}, {320, 0, 0x0000ff}, {5000, 0, 0x0000ff},
 		};
 		for (const auto& c : cases)
@@ -112,9 +112,9 @@ namespace
 			    QelDraw2DSprite(b.Bank, b.Sprite, 200, 60, 255, 255, 0, 255, 0, 150, 1, 0);
 		    },
 		    60, 60, 60);
-		const xwin::Image shot = qeltest::grabWindow(GetParam() == QEL_EDT_OPENGL
-		                                                 ? "sprite-centred_opengl.png"
-		                                                 : "sprite-centred_software.png");
+		const xwin::Image shot =
+		    qeltest::grabWindow(GetParam() == QEL_EDT_OPENGL ? "sprite-centred_opengl.png"
+		                                                     : "sprite-centred_software.png");
 		ASSERT_FALSE(shot.empty());
 		EXPECT_TRUE(near(shot.at(92, 52), 0xff0000, 10)) << std::hex << shot.at(92, 52);
 		EXPECT_TRUE(near(shot.at(107, 67), 0xff0000, 10));
@@ -144,17 +144,28 @@ namespace
 			int failure;
 			const char* says;
 		} cases[] = {
-		    {[] { return QelAddSpriteBank("refusals") ? 1 : 0; }, 0, "QelAddSpriteBank: a sprite bank named \"refusals\" exists"},
+		    {[] { return QelAddSpriteBank("refusals") ? 1 : 0; }, 0,
+		     "QelAddSpriteBank: a sprite bank named \"refusals\" exists"},
 		    {[] { return QelAddSpriteBank(nullptr) ? 1 : 0; }, 0, "QelAddSpriteBank: name is NULL"},
-		    {[] { return QelAddSpriteBankTexture(0, 0); }, -1, "QelAddSpriteBankTexture: sprite bank handle 0"},
-		    {[&] { return QelAddSpriteBankTexture(b.Bank, 0); }, -1, "QelAddSpriteBankTexture: texture handle 0"},
+		    {[] { return QelAddSpriteBankTexture(0, 0); }, -1,
+		     "QelAddSpriteBankTexture: sprite bank handle 0"},
+		    {[&] { return QelAddSpriteBankTexture(b.Bank, 0); }, -1,
+		     "QelAddSpriteBankTexture: texture handle 0"},
 		    {[&] { return QelAddSpriteBankRectangle(b.Bank, 5, 0, 5, 16); }, -1, "is empty"},
 		    {[&] { return QelAddSprite(b.Bank, -1); }, -1, "frame time -1 ms is below 0"},
-		    {[&] { return QelAddSpriteFrame(b.Bank, 1, 0, 0); }, -1, "sprite 1 is out of range (0 to 0)"},
-		    {[&] { return QelAddSpriteFrame(b.Bank, 0, 2, 0); }, -1, "texture 2 is out of range (0 to 1)"},
-		    {[&] { return QelAddSpriteFrame(b.Bank, 0, 0, -1); }, -1, "rectangle -1 is out of range"},
-		    {[&] { QelDraw2DSprite(b.Bank, 3, 0, 0, 255, 255, 255, 255, 0, 0, 1, 0); return -1; }, -1, "QelDraw2DSprite: sprite 3 is out of range"},
-		    {[&] { return QelAddGUIIconItem(list, u"x", -2); }, -1, "icon -2 is neither a sprite nor -1"},
+		    {[&] { return QelAddSpriteFrame(b.Bank, 1, 0, 0); }, -1,
+		     "sprite 1 is out of range (0 to 0)"},
+		    {[&] { return QelAddSpriteFrame(b.Bank, 0, 2, 0); }, -1,
+		     "texture 2 is out of range (0 to 1)"},
+		    {[&] { return QelAddSpriteFrame(b.Bank, 0, 0, -1); }, -1,
+		     "rectangle -1 is out of range"},
+		    {[&] {
+			     QelDraw2DSprite(b.Bank, 3, 0, 0, 255, 255, 255, 255, 0, 0, 1, 0);
+			     return -1;
+		     },
+		     -1, "QelDraw2DSprite: sprite 3 is out of range"},
+		    {[&] { return QelAddGUIIconItem(list, u"x", -2); }, -1,
+		     "icon -2 is neither a sprite nor -1"},
 		    {[&] { return QelAddGUIIconItem(b.Bank, u"x", 0); }, -1, "QelAddGUIIconItem: "},
 		};
 		for (const auto& c : cases)
@@ -183,12 +194,14 @@ namespace
 					n += near(shot.at(x, y), 0xff0000, 10);
 			return n;
 		};
-		qeltest::frames(2, [] { QelDrawGUI(); }, 200, 200, 200);
+		qeltest::frames(
+		    2, [] { QelDrawGUI(); }, 200, 200, 200);
 		const xwin::Image shot = qeltest::grabWindow("sprite-listbox.png");
 		ASSERT_FALSE(shot.empty());
 		EXPECT_GT(redIn(shot, 10, 120), 100) << "the first item's icon, its red first frame";
 		QelSetGUIListBoxSpriteBank(list, 0);
-		qeltest::frames(2, [] { QelDrawGUI(); }, 200, 200, 200);
+		qeltest::frames(
+		    2, [] { QelDrawGUI(); }, 200, 200, 200);
 		EXPECT_EQ(0, redIn(qeltest::grabWindow(), 10, 120)) << "no bank, no icons";
 	}
 
@@ -272,12 +285,25 @@ namespace
 			std::function<int()> call;
 			const char* says;
 		} cases[] = {
-		    {[&] { return QelAddCursorIcon(bank, wide, 0, 0); }, "rectangle (20, 0)-(40, 16) leaves its 32x16 texture"},
+		    {[&] { return QelAddCursorIcon(bank, wide, 0, 0); },
+		     "rectangle (20, 0)-(40, 16) leaves its 32x16 texture"},
 		    {[&] { return QelAddCursorIcon(bank, empty, 0, 0); }, "sprite 3 has no frames"},
 		    {[&] { return QelAddCursorIcon(bank, 9, 0, 0); }, "sprite 9 is out of range (0 to 3)"},
-		    {[&] { QelChangeCursorIcon(QEL_ECI_UP + 1, bank, 0, 0, 0); return -1; }, "13 is not a cursor icon"},
-		    {[&] { QelChangeCursorIcon(-1, bank, 0, 0, 0); return -1; }, "-1 is not a cursor icon"},
-		    {[&] { QelSetActiveCursorIcon(QEL_ECI_UP + 1); return -1; }, "13 is not a cursor icon"},
+		    {[&] {
+			     QelChangeCursorIcon(QEL_ECI_UP + 1, bank, 0, 0, 0);
+			     return -1;
+		     },
+		     "13 is not a cursor icon"},
+		    {[&] {
+			     QelChangeCursorIcon(-1, bank, 0, 0, 0);
+			     return -1;
+		     },
+		     "-1 is not a cursor icon"},
+		    {[&] {
+			     QelSetActiveCursorIcon(QEL_ECI_UP + 1);
+			     return -1;
+		     },
+		     "13 is not a cursor icon"},
 		};
 		for (const auto& c : cases)
 		{

@@ -1134,6 +1134,20 @@ C: unsigned int QelGetRealTime(void)
 
 The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device."""
 
+def QelSleep(milliseconds: int) -> None:
+    """QelSleep(milliseconds: int) -> None
+
+C: void QelSleep(int milliseconds)
+
+Pause the calling program for 0 to 60000 ms; the virtual time runs on."""
+
+def QelSetWindowResizable(resizable: int) -> None:
+    """QelSetWindowResizable(resizable: int) -> None
+
+C: void QelSetWindowResizable(int resizable)
+
+Let the user resize the window (1) or keep its size (0)."""
+
 def QelTransparentZWrite() -> None:
     """QelTransparentZWrite() -> None
 
