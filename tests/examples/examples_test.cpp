@@ -241,6 +241,7 @@ namespace
 	    {"15_mouse_and_joystick", "Lesson 15", 0x717185, 0.002, 0.002, "the arrow's movement"},
 	    {"16_quake3_map_shader", "Lesson 16", 0x141428, 0.9, 0.3, "the camera at the player start", nullptr, {}, 800, 600},
 	    {"17_managed_lights", "Lesson 17", 0x64658c, 0.1, 0.1, "the lights", unsortedTransparency, {10, 10, 200, 70}},
+	    {"29_cursor_control", "Lesson 29", 0xc8c8c8, 0.02, 0.02, "the chosen sprite drawn beside the lists"},
 	};
 	// clang-format on
 
