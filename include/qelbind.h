@@ -725,7 +725,8 @@ typedef enum QEL_MATERIAL_FLAGS
 	QEL_EMF_TRILINEAR_FILTER = 7,   /**< all four texture layers */
 	QEL_EMF_ANISOTROPIC_FILTER = 8, /**< all four texture layers */
 	QEL_EMF_FOG_ENABLE = 9,         /**< take part in QelSetFog's fog */
-	QEL_EMF_NORMALIZE_NORMALS = 10  /**< renormalise normals of scaled nodes */
+	QEL_EMF_NORMALIZE_NORMALS = 10, /**< renormalise normals of scaled nodes */
+	QEL_EMF_BLEND_OPERATION = 16    /**< blending on with the blend function in effect (engine 1.8; OpenGL); 11 to 15 still change nothing */
 } QEL_MATERIAL_FLAGS;
 
 /** Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */

@@ -51,7 +51,7 @@ static int spriteCount = 0;
 
 /* The engine's names of its cursor icons, in their order. */
 static const QEL_WCHAR* const cursorIconNames[] = {
-    u"normal", u"cross",    u"hand",     u"help",   u"ibeam",  u"no",     u"wait",
+    u"normal",  u"cross",    u"hand",     u"help",   u"ibeam",  u"no",    u"wait",
     u"sizeall", u"sizenesw", u"sizenwse", u"sizens", u"sizewe", u"sizeup"};
 
 /* Shows a sprite in the sprite list and, when asked, makes it a cursor the cursor list offers. */
@@ -95,9 +95,9 @@ static int addAnimatedIconFromRectangles(const char* file, const int (*rects)[4]
 	const int index = QelAddSpriteBankTexture(spriteBank, texture);
 	const int sprite = QelAddSprite(spriteBank, frameTime);
 	for (int i = 0; i < count; ++i)
-		QelAddSpriteFrame(
-		    spriteBank, sprite, index,
-		    QelAddSpriteBankRectangle(spriteBank, rects[i][0], rects[i][1], rects[i][2], rects[i][3]));
+		QelAddSpriteFrame(spriteBank, sprite, index,
+		                  QelAddSpriteBankRectangle(spriteBank, rects[i][0], rects[i][1],
+		                                            rects[i][2], rects[i][3]));
 	return sprite;
 }
 
@@ -127,10 +127,10 @@ static void append(QEL_WCHAR* to, size_t size, const char* text)
 
 static const char* mouseEventName(unsigned int action)
 {
-	static const char* const names[] = {
-	    "EMIE_LMOUSE_PRESSED_DOWN", "EMIE_RMOUSE_PRESSED_DOWN", "EMIE_MMOUSE_PRESSED_DOWN",
-	    "EMIE_LMOUSE_LEFT_UP",      "EMIE_RMOUSE_LEFT_UP",      "EMIE_MMOUSE_LEFT_UP",
-	    "EMIE_MOUSE_MOVED",         "EMIE_MOUSE_WHEEL"};
+	static const char* const names[] = {"EMIE_LMOUSE_PRESSED_DOWN", "EMIE_RMOUSE_PRESSED_DOWN",
+	                                    "EMIE_MMOUSE_PRESSED_DOWN", "EMIE_LMOUSE_LEFT_UP",
+	                                    "EMIE_RMOUSE_LEFT_UP",      "EMIE_MMOUSE_LEFT_UP",
+	                                    "EMIE_MOUSE_MOVED",         "EMIE_MOUSE_WHEEL"};
 	return action < sizeof(names) / sizeof(names[0]) ? names[action] : "";
 }
 
@@ -185,9 +185,10 @@ int main(int argc, char** argv)
 	/* ... one from rectangles of one file ... */
 	const int iconRects[5][4] = {
 	    {0, 0, 16, 16}, {16, 0, 32, 16}, {0, 16, 16, 32}, {0, 16, 16, 32}, {16, 0, 32, 16}};
-	addIcon(u"crosshair_colored",
-	        addAnimatedIconFromRectangles("../media/icon_crosshairs16x16col.png", iconRects, 5, 200),
-	        1);
+	addIcon(
+	    u"crosshair_colored",
+	    addAnimatedIconFromRectangles("../media/icon_crosshairs16x16col.png", iconRects, 5, 200),
+	    1);
 
 	/* ... and still ones, which stay sprites. */
 	const char* col = "../media/icon_crosshairs16x16col.png";
@@ -269,9 +270,13 @@ int main(int argc, char** argv)
 		{
 			const QEL_MOUSE_EVENT* event = QelReadMouseEvent();
 			if (event->action <= QEL_EMIE_MMOUSE_PRESSED_DOWN)
-				*(event->action == 0 ? &leftDown : event->action == 1 ? &rightDown : &middleDown) = 1;
+				*(event->action == 0   ? &leftDown
+				  : event->action == 1 ? &rightDown
+				                       : &middleDown) = 1;
 			else if (event->action <= QEL_EMIE_MMOUSE_LEFT_UP)
-				*(event->action == 3 ? &leftDown : event->action == 4 ? &rightDown : &middleDown) = 0;
+				*(event->action == 3   ? &leftDown
+				  : event->action == 4 ? &rightDown
+				                       : &middleDown) = 0;
 			char line[512];
 			snprintf(line, sizeof(line),
 			         "X: %d\nY: %d\nWheel: %g\nButtonStates: %d\nisLeftPressed: %s\n"

@@ -89,21 +89,50 @@ namespace
 	{
 		switch (event.MouseInput.Event)
 		{
-		case EMIE_LMOUSE_PRESSED_DOWN: result += stringw(L"EMIE_LMOUSE_PRESSED_DOWN"); break;
-		case EMIE_RMOUSE_PRESSED_DOWN: result += stringw(L"EMIE_RMOUSE_PRESSED_DOWN"); break;
-		case EMIE_MMOUSE_PRESSED_DOWN: result += stringw(L"EMIE_MMOUSE_PRESSED_DOWN"); break;
-		case EMIE_LMOUSE_LEFT_UP: result += stringw(L"EMIE_LMOUSE_LEFT_UP"); break;
-		case EMIE_RMOUSE_LEFT_UP: result += stringw(L"EMIE_RMOUSE_LEFT_UP"); break;
-		case EMIE_MMOUSE_LEFT_UP: result += stringw(L"EMIE_MMOUSE_LEFT_UP"); break;
-		case EMIE_MOUSE_MOVED: result += stringw(L"EMIE_MOUSE_MOVED"); break;
-		case EMIE_MOUSE_WHEEL: result += stringw(L"EMIE_MOUSE_WHEEL"); break;
-		case EMIE_LMOUSE_DOUBLE_CLICK: result += stringw(L"EMIE_LMOUSE_DOUBLE_CLICK"); break;
-		case EMIE_RMOUSE_DOUBLE_CLICK: result += stringw(L"EMIE_RMOUSE_DOUBLE_CLICK"); break;
-		case EMIE_MMOUSE_DOUBLE_CLICK: result += stringw(L"EMIE_MMOUSE_DOUBLE_CLICK"); break;
-		case EMIE_LMOUSE_TRIPLE_CLICK: result += stringw(L"EMIE_LMOUSE_TRIPLE_CLICK"); break;
-		case EMIE_RMOUSE_TRIPLE_CLICK: result += stringw(L"EMIE_RMOUSE_TRIPLE_CLICK"); break;
-		case EMIE_MMOUSE_TRIPLE_CLICK: result += stringw(L"EMIE_MMOUSE_TRIPLE_CLICK"); break;
-		default: break;
+		case EMIE_LMOUSE_PRESSED_DOWN:
+			result += stringw(L"EMIE_LMOUSE_PRESSED_DOWN");
+			break;
+		case EMIE_RMOUSE_PRESSED_DOWN:
+			result += stringw(L"EMIE_RMOUSE_PRESSED_DOWN");
+			break;
+		case EMIE_MMOUSE_PRESSED_DOWN:
+			result += stringw(L"EMIE_MMOUSE_PRESSED_DOWN");
+			break;
+		case EMIE_LMOUSE_LEFT_UP:
+			result += stringw(L"EMIE_LMOUSE_LEFT_UP");
+			break;
+		case EMIE_RMOUSE_LEFT_UP:
+			result += stringw(L"EMIE_RMOUSE_LEFT_UP");
+			break;
+		case EMIE_MMOUSE_LEFT_UP:
+			result += stringw(L"EMIE_MMOUSE_LEFT_UP");
+			break;
+		case EMIE_MOUSE_MOVED:
+			result += stringw(L"EMIE_MOUSE_MOVED");
+			break;
+		case EMIE_MOUSE_WHEEL:
+			result += stringw(L"EMIE_MOUSE_WHEEL");
+			break;
+		case EMIE_LMOUSE_DOUBLE_CLICK:
+			result += stringw(L"EMIE_LMOUSE_DOUBLE_CLICK");
+			break;
+		case EMIE_RMOUSE_DOUBLE_CLICK:
+			result += stringw(L"EMIE_RMOUSE_DOUBLE_CLICK");
+			break;
+		case EMIE_MMOUSE_DOUBLE_CLICK:
+			result += stringw(L"EMIE_MMOUSE_DOUBLE_CLICK");
+			break;
+		case EMIE_LMOUSE_TRIPLE_CLICK:
+			result += stringw(L"EMIE_LMOUSE_TRIPLE_CLICK");
+			break;
+		case EMIE_RMOUSE_TRIPLE_CLICK:
+			result += stringw(L"EMIE_RMOUSE_TRIPLE_CLICK");
+			break;
+		case EMIE_MMOUSE_TRIPLE_CLICK:
+			result += stringw(L"EMIE_MMOUSE_TRIPLE_CLICK");
+			break;
+		default:
+			break;
 		}
 	}
 
@@ -193,7 +222,8 @@ namespace
 					}
 				}
 				break;
-				default: break;
+				default:
+					break;
 				}
 			}
 
@@ -227,8 +257,7 @@ namespace
 		{
 			array<rect<s32>>& spritePositions = spriteBank->getPositions();
 			u32 idxRect = spritePositions.size();
-			spritePositions.push_back(
-			    rect<s32>(0, 0, tex->getSize().Width, tex->getSize().Height));
+			spritePositions.push_back(rect<s32>(0, 0, tex->getSize().Width, tex->getSize().Height));
 			SGUISprite sprite;
 			sprite.frameTime = frameTime;
 			array<SGUISprite>& sprites = spriteBank->getSprites();
@@ -345,8 +374,9 @@ int main(int argc, char** argv)
 	context.ButtonSimulateBadFps =
 	    env->addButton(rect<s32>(410, 80, 560, 100), 0, -1, L"simulate bad FPS");
 	context.ButtonSimulateBadFps->setIsPushButton(true);
-	context.ButtonChangeIcon = env->addButton(rect<s32>(410, 140, 560, 160), 0, -1,
-	                                          L"replace cursor icon\n(cursor+sprite must be selected)");
+	context.ButtonChangeIcon =
+	    env->addButton(rect<s32>(410, 140, 560, 160), 0, -1,
+	                   L"replace cursor icon\n(cursor+sprite must be selected)");
 
 	for (int i = 0; i < (int)ECI_COUNT; ++i)
 		context.CursorBox->addItem(stringw(GUICursorIconNames[i]).c_str());
