@@ -45,9 +45,12 @@ namespace
 		const QEL_HANDLE flagged = redCube(-10, -6);
 		const QEL_HANDLE plain = redCube(10, -6);
 		QelSetNodeMaterialFlag(flagged, QEL_EMF_BLEND_OPERATION, 1);
-		EXPECT_EQ(video::EBO_ADD, qel::object<scene::ISceneNode>(flagged)->getMaterial(0).BlendOperation);
-		EXPECT_EQ(video::EBO_NONE, qel::object<scene::ISceneNode>(plain)->getMaterial(0).BlendOperation);
-		qeltest::frames(3, [] { QelDrawScene(); }, 0, 0, 255);
+		EXPECT_EQ(video::EBO_ADD,
+		          qel::object<scene::ISceneNode>(flagged)->getMaterial(0).BlendOperation);
+		EXPECT_EQ(video::EBO_NONE,
+		          qel::object<scene::ISceneNode>(plain)->getMaterial(0).BlendOperation);
+		qeltest::frames(
+		    3, [] { QelDrawScene(); }, 0, 0, 255);
 		const xwin::Image shot = qeltest::grabWindow("blend-operation.png");
 		ASSERT_FALSE(shot.empty());
 		auto at = [&](float x, float y) {
@@ -55,14 +58,17 @@ namespace
 			QelGetScreenCoordinatesFrom3DPosition(&sx, &sy, x, y, -5);
 			return shot.at(sx, sy);
 		};
-		EXPECT_TRUE(near(at(0, 10), 0xff00ff, 12)) << "the additive cube: " << std::hex << at(0, 10);
+		EXPECT_TRUE(near(at(0, 10), 0xff00ff, 12))
+		    << "the additive cube: " << std::hex << at(0, 10);
 		EXPECT_TRUE(near(at(-10, -6), 0xff00ff, 12)) << "flagged: " << std::hex << at(-10, -6);
 		EXPECT_TRUE(near(at(10, -6), 0xff0000, 12)) << "plain: " << std::hex << at(10, -6);
 
 		// Off again: solid red like the other.
 		QelSetNodeMaterialFlag(flagged, QEL_EMF_BLEND_OPERATION, 256);
-		EXPECT_EQ(video::EBO_NONE, qel::object<scene::ISceneNode>(flagged)->getMaterial(0).BlendOperation);
-		qeltest::frames(2, [] { QelDrawScene(); }, 0, 0, 255);
+		EXPECT_EQ(video::EBO_NONE,
+		          qel::object<scene::ISceneNode>(flagged)->getMaterial(0).BlendOperation);
+		qeltest::frames(
+		    2, [] { QelDrawScene(); }, 0, 0, 255);
 		const xwin::Image off = qeltest::grabWindow();
 		int sx = 0, sy = 0;
 		QelGetScreenCoordinatesFrom3DPosition(&sx, &sy, -10, -6, -5);
