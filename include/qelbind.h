@@ -1219,6 +1219,8 @@ QEL_API void QEL_CALL QelAttachTile(QEL_HANDLE tile, QEL_HANDLE neighbour, int s
 QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
 /** The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. */
 QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
+/** One vertex colour (components 0 to 255, low byte) for every sample of the tile, as QelAddTerrain takes one; it replaces a colour map's. */
+QEL_API void QEL_CALL QelSetTileVertexColor(QEL_HANDLE tile, int alpha, int red, int green, int blue);
 
 /* clang-format on */
 /** \} */

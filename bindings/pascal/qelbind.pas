@@ -1163,6 +1163,8 @@ procedure QelAttachTile(tile: QEL_HANDLE; neighbour: QEL_HANDLE; side: cint); cd
 procedure QelSetTileStructure(tile: QEL_HANDLE; image: QEL_HANDLE; originX: cint; originY: cint); cdecl; external QelLibrary;
 { The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. }
 procedure QelSetTileColor(tile: QEL_HANDLE; image: QEL_HANDLE; originX: cint; originY: cint); cdecl; external QelLibrary;
+{ One vertex colour (components 0 to 255, low byte) for every sample of the tile, as QelAddTerrain takes one; it replaces a colour map's. }
+procedure QelSetTileVertexColor(tile: QEL_HANDLE; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
 { Spherical terrain }
 { A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that order (square images of one size, 2 to 256 pixels; a height of h pushes the surface out by h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node (never 0), which stays empty when a face file is missing or not an image. }
 function QelAddSphericalTerrain(face0: PAnsiChar; face1: PAnsiChar; face2: PAnsiChar; face3: PAnsiChar; face4: PAnsiChar; face5: PAnsiChar; posX: cfloat; posY: cfloat; posZ: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat; reserved1: cint; reserved2: cint; reserved3: cint; reserved4: cint; reserved5: cint; reserved6: cint; maxLOD: cint; patchSize: cint): QEL_HANDLE; cdecl; external QelLibrary;

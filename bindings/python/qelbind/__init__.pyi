@@ -2802,6 +2802,13 @@ C: void QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int orig
 
 The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0."""
 
+def QelSetTileVertexColor(tile: Optional[int], alpha: int, red: int, green: int, blue: int) -> None:
+    """QelSetTileVertexColor(tile: Optional[int], alpha: int, red: int, green: int, blue: int) -> None
+
+C: void QelSetTileVertexColor(QEL_HANDLE tile, int alpha, int red, int green, int blue)
+
+One vertex colour (components 0 to 255, low byte) for every sample of the tile, as QelAddTerrain takes one; it replaces a colour map's."""
+
 def QelAddSphericalTerrain(face0: _Text, face1: _Text, face2: _Text, face3: _Text, face4: _Text, face5: _Text, posX: float, posY: float, posZ: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float, reserved1: int, reserved2: int, reserved3: int, reserved4: int, reserved5: int, reserved6: int, maxLOD: int, patchSize: int) -> int:
     """QelAddSphericalTerrain(face0: _Text, face1: _Text, face2: _Text, face3: _Text, face4: _Text, face5: _Text, posX: float, posY: float, posZ: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float, reserved1: int, reserved2: int, reserved3: int, reserved4: int, reserved5: int, reserved6: int, maxLOD: int, patchSize: int) -> int
 
