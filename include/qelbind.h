@@ -1671,7 +1671,7 @@ QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* tex
  * \{ */
 /* clang-format off */
 
-/** Cursor icon for QelSetActiveCursorIcon, numbered as the engine's ECURSOR_ICON. */
+/** Cursor icon for QelSetActiveCursorIcon, numbered as the engine's ECURSOR_ICON; added icons follow from 13. */
 typedef enum QEL_CURSOR_ICON
 {
 	QEL_ECI_NORMAL = 0,   /**< the arrow */
@@ -1692,7 +1692,7 @@ typedef enum QEL_CURSOR_ICON
 QEL_API int QEL_CALL QelGetCursorPosition(int* x, int* y); /**< Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). */
 QEL_API void QEL_CALL QelSetCursorPosition(int x, int y); /**< Move the cursor to the window position in pixels. */
 QEL_API int QEL_CALL QelIsCursorVisible(void); /**< Returns 1 while the cursor shows over the window, else 0. */
-QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon); /**< Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. */
+QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon); /**< Show the cursor as the icon (QEL_CURSOR_ICON, or one QelAddCursorIcon returned); another number is refused. */
 QEL_API int QEL_CALL QelGetActiveCursorIcon(void); /**< Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. */
 QEL_API QEL_HANDLE QEL_CALL QelAddSpriteBank(const char* name); /**< Add an empty sprite bank under a new name. Returns its handle, 0 when the name is taken or on failure. */
 QEL_API int QEL_CALL QelAddSpriteBankTexture(QEL_HANDLE bank, QEL_HANDLE texture); /**< Add a texture to the bank. Returns its index in the bank, -1 on failure. */

@@ -1511,7 +1511,7 @@ function QelGetCursorPosition(x: pcint; y: pcint): cint; cdecl; external QelLibr
 procedure QelSetCursorPosition(x: cint; y: cint); cdecl; external QelLibrary;
 { Returns 1 while the cursor shows over the window, else 0. }
 function QelIsCursorVisible: cint; cdecl; external QelLibrary;
-{ Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. }
+{ Show the cursor as the icon (QEL_CURSOR_ICON, or one QelAddCursorIcon returned); another number is refused. }
 procedure QelSetActiveCursorIcon(icon: cint); cdecl; external QelLibrary;
 { Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. }
 function QelGetActiveCursorIcon: cint; cdecl; external QelLibrary;

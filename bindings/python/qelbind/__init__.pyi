@@ -3976,7 +3976,7 @@ def QelSetActiveCursorIcon(icon: int) -> None:
 
 C: void QelSetActiveCursorIcon(int icon)
 
-Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused."""
+Show the cursor as the icon (QEL_CURSOR_ICON, or one QelAddCursorIcon returned); another number is refused."""
 
 def QelGetActiveCursorIcon() -> int:
     """QelGetActiveCursorIcon() -> int
