@@ -18,8 +18,8 @@ namespace
 			video::IImage* map =
 			    qel::engine.driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(17, 17));
 			map->fill(video::SColor(255, 0, 0, 0));
-			const QEL_HANDLE t = QelAddTerrainTile(qel::handle(map), 17, 0, 0, -80, 0, -80, 0, 0,
-			                                       0, 10, 1, 10, 0, 3, ETPS_17);
+			const QEL_HANDLE t = QelAddTerrainTile(qel::handle(map), 17, 0, 0, -80, 0, -80, 0, 0, 0,
+			                                       10, 1, 10, 0, 3, ETPS_17);
 			map->drop();
 			qel::object<scene::ISceneNode>(t)->getMaterial(0).Lighting = false;
 			qel::engine.smgr->addCameraSceneNode(nullptr, {0, 60, -1}, {0, 0, 0});

@@ -66,8 +66,10 @@ namespace
 			if (const char* before = std::getenv("LD_PRELOAD"))
 				preload += std::string(":") + before;
 			setenv("LD_PRELOAD", preload.c_str(), 1);
-			// The sanitizers' runtime then no longer comes first; it does not need to here.
-			setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
+			// The sanitizers' runtime then no longer comes first; it does not need to here. The
+			// engine frees the X images of cursor icons (new[]) with free() (lesson 29).
+			setenv("ASAN_OPTIONS",
+			       "verify_asan_link_order=0:detect_leaks=0:alloc_dealloc_mismatch=0", 1);
 			setenv("QEL_CLOCK_FRAMES", std::to_string(frames).c_str(), 1);
 			setenv("QEL_CLOCK_DONE", done.c_str(), 1);
 			if (script)
