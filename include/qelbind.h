@@ -142,6 +142,9 @@ QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void); /**< Primitives drawn
 QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption); /**< Set the window caption (UTF-16). */
 QEL_API int QEL_CALL QelQueryFeature(int feature); /**< Returns 1 when the driver has the feature (QEL_VIDEO_FEATURE_QUERY), else 0. */
 QEL_API unsigned int QEL_CALL QelGetTime(void); /**< The engine's virtual time in milliseconds. */
+QEL_API unsigned int QEL_CALL QelGetRealTime(void); /**< The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device. */
+QEL_API void QEL_CALL QelSleep(int milliseconds); /**< Pause the calling program for 0 to 60000 ms; the virtual time runs on. */
+QEL_API void QEL_CALL QelSetWindowResizable(int resizable); /**< Let the user resize the window (1) or keep its size (0). */
 QEL_API void QEL_CALL QelTransparentZWrite(void); /**< Let transparent materials write depth by their own z-write flag. */
 
 /* clang-format on */
@@ -725,7 +728,8 @@ typedef enum QEL_MATERIAL_FLAGS
 	QEL_EMF_TRILINEAR_FILTER = 7,   /**< all four texture layers */
 	QEL_EMF_ANISOTROPIC_FILTER = 8, /**< all four texture layers */
 	QEL_EMF_FOG_ENABLE = 9,         /**< take part in QelSetFog's fog */
-	QEL_EMF_NORMALIZE_NORMALS = 10  /**< renormalise normals of scaled nodes */
+	QEL_EMF_NORMALIZE_NORMALS = 10, /**< renormalise normals of scaled nodes */
+	QEL_EMF_BLEND_OPERATION = 16    /**< blending on with the blend function in effect (engine 1.8; OpenGL); 11 to 15 still change nothing */
 } QEL_MATERIAL_FLAGS;
 
 /** Material type for QelSetNodeMaterialType (shader material numbers are passed the same way). */
@@ -1227,6 +1231,8 @@ QEL_API void QEL_CALL QelAttachTile(QEL_HANDLE tile, QEL_HANDLE neighbour, int s
 QEL_API void QEL_CALL QelSetTileStructure(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
 /** The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. */
 QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int originY);
+/** One vertex colour (components 0 to 255, low byte) for every sample of the tile, as QelAddTerrain takes one; it replaces a colour map's. */
+QEL_API void QEL_CALL QelSetTileVertexColor(QEL_HANDLE tile, int alpha, int red, int green, int blue);
 
 /* clang-format on */
 /** \} */
@@ -1672,13 +1678,17 @@ QEL_API void QEL_CALL Qel2DFontDrawColored(QEL_HANDLE font, const QEL_WCHAR* tex
 /* clang-format on */
 /** \} */
 
-/** \defgroup cursor Mouse cursor position and icon
+/** \defgroup cursor Mouse cursor position and icon; sprite banks
  * The cursor's position is in pixels of the window's client area, (0, 0) its top left corner;
- * QelDisplayMouse shows and hides it.
+ * QelDisplayMouse shows and hides it. A sprite bank holds textures, rectangles cut from them and
+ * sprites, each a list of frames (a texture and a rectangle) shown for a frame time each; its
+ * sprites are drawn in 2D, shown as icons in a list box, or made cursor icons, which the engine
+ * numbers after its own (QEL_ECI_UP + 1 onwards). Indices count from 0; calls returning one
+ * return -1 on failure.
  * \{ */
 /* clang-format off */
 
-/** Cursor icon for QelSetActiveCursorIcon, numbered as the engine's ECURSOR_ICON. */
+/** Cursor icon for QelSetActiveCursorIcon, numbered as the engine's ECURSOR_ICON; added icons follow from 13. */
 typedef enum QEL_CURSOR_ICON
 {
 	QEL_ECI_NORMAL = 0,   /**< the arrow */
@@ -1699,8 +1709,25 @@ typedef enum QEL_CURSOR_ICON
 QEL_API int QEL_CALL QelGetCursorPosition(int* x, int* y); /**< Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). */
 QEL_API void QEL_CALL QelSetCursorPosition(int x, int y); /**< Move the cursor to the window position in pixels. */
 QEL_API int QEL_CALL QelIsCursorVisible(void); /**< Returns 1 while the cursor shows over the window, else 0. */
-QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon); /**< Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. */
+QEL_API void QEL_CALL QelSetActiveCursorIcon(int icon); /**< Show the cursor as the icon (QEL_CURSOR_ICON, or one QelAddCursorIcon returned); another number is refused. */
 QEL_API int QEL_CALL QelGetActiveCursorIcon(void); /**< Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. */
+QEL_API QEL_HANDLE QEL_CALL QelAddSpriteBank(const char* name); /**< Add an empty sprite bank under a new name. Returns its handle, 0 when the name is taken or on failure. */
+QEL_API int QEL_CALL QelAddSpriteBankTexture(QEL_HANDLE bank, QEL_HANDLE texture); /**< Add a texture to the bank. Returns its index in the bank, -1 on failure. */
+/** Add a rectangle of texture pixels (left and top inclusive, right and bottom exclusive) to the bank. Returns its index, -1 on failure (an empty rectangle). */
+QEL_API int QEL_CALL QelAddSpriteBankRectangle(QEL_HANDLE bank, int left, int top, int right, int bottom);
+QEL_API int QEL_CALL QelAddSprite(QEL_HANDLE bank, int frameTime); /**< Add a sprite without frames, each frame to show for frameTime ms (0: not animated). Returns its index, -1 on failure. */
+/** Append a frame to the bank's sprite: the rectangle of the bank's texture, both by index. Returns the frame's index, -1 on failure. */
+QEL_API int QEL_CALL QelAddSpriteFrame(QEL_HANDLE bank, int sprite, int texture, int rectangle);
+QEL_API int QEL_CALL QelGetSpriteCount(QEL_HANDLE bank); /**< The number of sprites in the bank; 0 on failure. */
+/** Draw the bank's sprite tinted at (x, y), its top left corner there or its centre when center is 1; the frame is the one shown currentTime - startTime ms after the start (ms as QelGetRealTime), the last one held after the end unless loop is 1. */
+QEL_API void QEL_CALL QelDraw2DSprite(QEL_HANDLE bank, int sprite, int x, int y, int alpha, int red, int green, int blue, unsigned int startTime, unsigned int currentTime, int loop, int center);
+/** Make the bank's sprite a cursor icon with its hot spot (the clicking point) at (hotX, hotY) of the sprite. Returns the new icon's number, -1 on failure. */
+QEL_API int QEL_CALL QelAddCursorIcon(QEL_HANDLE bank, int sprite, int hotX, int hotY);
+/** Show the bank's sprite for a cursor icon (the engine's or an added one), hot spot at (hotX, hotY). */
+QEL_API void QEL_CALL QelChangeCursorIcon(int icon, QEL_HANDLE bank, int sprite, int hotX, int hotY);
+QEL_API void QEL_CALL QelSetGUIListBoxSpriteBank(QEL_HANDLE list, QEL_HANDLE bank); /**< Let a list box show its items' icons from the bank (0: none). */
+/** Append an item with a UTF-16 text and the bank's sprite as its icon (-1: none) to a list box. Returns its index, -1 on failure. */
+QEL_API int QEL_CALL QelAddGUIIconItem(QEL_HANDLE list, const QEL_WCHAR* text, int icon);
 /* clang-format on */
 /** \} */
 

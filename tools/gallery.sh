@@ -51,6 +51,7 @@ demo_sound_3d|.|demos/demo_sound_3d/main.c|Demo: Sound in 3D|400|a humming cube 
 26_mesh_viewer|examples/bin|examples/26_mesh_viewer/main.c|Lesson 26|30|a mesh viewer with menu bar, tool bar and message box
 27_game_menu|examples/bin|examples/27_game_menu/main.c|Showcase 27|40|a game menu over its turning scene
 28_sound_3d|examples/bin|examples/28_sound_3d/main.c|Showcase 28|50|flat and 3D voices, a node heard flying past, music
+29_cursor_control|examples/bin|examples/29_cursor_control/main.c|Lesson 29|50|sprite banks, cursor icons and an animated sprite
 LIST
 )
 

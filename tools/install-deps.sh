@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build, tests, demos
   cmake ninja-build g++ pkg-config libirrlicht-dev libirrlicht-doc libgtest-dev
-  libbenchmark-dev libgl-dev libx11-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
+  libbenchmark-dev libgl-dev libx11-dev libxfixes-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
   python3-xlib zip x11-utils
   # the installed headers' link test reads them with libclang
   python3-clang-14

@@ -492,6 +492,7 @@ const
   QEL_EMF_ANISOTROPIC_FILTER = 8;
   QEL_EMF_FOG_ENABLE = 9;
   QEL_EMF_NORMALIZE_NORMALS = 10;
+  QEL_EMF_BLEND_OPERATION = 16;
   { QEL_MATERIAL_TYPES }
   QEL_EMT_SOLID = 0;
   QEL_EMT_SOLID_2_LAYER = 1;
@@ -675,6 +676,12 @@ procedure QelSetWindowCaption(caption: PWideChar); cdecl; external QelLibrary;
 function QelQueryFeature(feature: cint): cint; cdecl; external QelLibrary;
 { The engine's virtual time in milliseconds. }
 function QelGetTime: cuint; cdecl; external QelLibrary;
+{ The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device. }
+function QelGetRealTime: cuint; cdecl; external QelLibrary;
+{ Pause the calling program for 0 to 60000 ms; the virtual time runs on. }
+procedure QelSleep(milliseconds: cint); cdecl; external QelLibrary;
+{ Let the user resize the window (1) or keep its size (0). }
+procedure QelSetWindowResizable(resizable: cint); cdecl; external QelLibrary;
 { Let transparent materials write depth by their own z-write flag. }
 procedure QelTransparentZWrite; cdecl; external QelLibrary;
 { GUI }
@@ -1177,6 +1184,8 @@ procedure QelAttachTile(tile: QEL_HANDLE; neighbour: QEL_HANDLE; side: cint); cd
 procedure QelSetTileStructure(tile: QEL_HANDLE; image: QEL_HANDLE; originX: cint; originY: cint); cdecl; external QelLibrary;
 { The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0. }
 procedure QelSetTileColor(tile: QEL_HANDLE; image: QEL_HANDLE; originX: cint; originY: cint); cdecl; external QelLibrary;
+{ One vertex colour (components 0 to 255, low byte) for every sample of the tile, as QelAddTerrain takes one; it replaces a colour map's. }
+procedure QelSetTileVertexColor(tile: QEL_HANDLE; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
 { Spherical terrain }
 { A planet under the root node from six heightmap files, faces +Y, +Z, -Z, +X, -X, -Y in that order (square images of one size, 2 to 256 pixels; a height of h pushes the surface out by h / 40 over a radius of size - 1); rotation in degrees; reserved1 to reserved6 are ignored; patchSize a QEL_TERRAIN_PATCH_SIZE. Returns the node (never 0), which stays empty when a face file is missing or not an image. }
 function QelAddSphericalTerrain(face0: PAnsiChar; face1: PAnsiChar; face2: PAnsiChar; face3: PAnsiChar; face4: PAnsiChar; face5: PAnsiChar; posX: cfloat; posY: cfloat; posZ: cfloat; rotX: cfloat; rotY: cfloat; rotZ: cfloat; scaleX: cfloat; scaleY: cfloat; scaleZ: cfloat; reserved1: cint; reserved2: cint; reserved3: cint; reserved4: cint; reserved5: cint; reserved6: cint; maxLOD: cint; patchSize: cint): QEL_HANDLE; cdecl; external QelLibrary;
@@ -1522,17 +1531,39 @@ procedure QelDraw2DImageScaled(texture: QEL_HANDLE; left: cint; top: cint; right
 function QelGetBuiltInFont: QEL_HANDLE; cdecl; external QelLibrary;
 { Draw UTF-16 text in the colour from the rectangle's top left corner; the text is not clipped. }
 procedure Qel2DFontDrawColored(font: QEL_HANDLE; text: PWideChar; left: cint; top: cint; right: cint; bottom: cint; alpha: cint; red: cint; green: cint; blue: cint); cdecl; external QelLibrary;
-{ Mouse cursor position and icon }
+{ Mouse cursor position and icon; sprite banks }
 { Write the cursor's window position in pixels. Returns 1, 0 for a null pointer (nothing written). }
 function QelGetCursorPosition(x: pcint; y: pcint): cint; cdecl; external QelLibrary;
 { Move the cursor to the window position in pixels. }
 procedure QelSetCursorPosition(x: cint; y: cint); cdecl; external QelLibrary;
 { Returns 1 while the cursor shows over the window, else 0. }
 function QelIsCursorVisible: cint; cdecl; external QelLibrary;
-{ Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused. }
+{ Show the cursor as the icon (QEL_CURSOR_ICON, or one QelAddCursorIcon returned); another number is refused. }
 procedure QelSetActiveCursorIcon(icon: cint); cdecl; external QelLibrary;
 { Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device. }
 function QelGetActiveCursorIcon: cint; cdecl; external QelLibrary;
+{ Add an empty sprite bank under a new name. Returns its handle, 0 when the name is taken or on failure. }
+function QelAddSpriteBank(name: PAnsiChar): QEL_HANDLE; cdecl; external QelLibrary;
+{ Add a texture to the bank. Returns its index in the bank, -1 on failure. }
+function QelAddSpriteBankTexture(bank: QEL_HANDLE; texture: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Add a rectangle of texture pixels (left and top inclusive, right and bottom exclusive) to the bank. Returns its index, -1 on failure (an empty rectangle). }
+function QelAddSpriteBankRectangle(bank: QEL_HANDLE; left: cint; top: cint; right: cint; bottom: cint): cint; cdecl; external QelLibrary;
+{ Add a sprite without frames, each frame to show for frameTime ms (0: not animated). Returns its index, -1 on failure. }
+function QelAddSprite(bank: QEL_HANDLE; frameTime: cint): cint; cdecl; external QelLibrary;
+{ Append a frame to the bank's sprite: the rectangle of the bank's texture, both by index. Returns the frame's index, -1 on failure. }
+function QelAddSpriteFrame(bank: QEL_HANDLE; sprite: cint; texture: cint; rectangle: cint): cint; cdecl; external QelLibrary;
+{ The number of sprites in the bank; 0 on failure. }
+function QelGetSpriteCount(bank: QEL_HANDLE): cint; cdecl; external QelLibrary;
+{ Draw the bank's sprite tinted at (x, y), its top left corner there or its centre when center is 1; the frame is the one shown currentTime - startTime ms after the start (ms as QelGetRealTime), the last one held after the end unless loop is 1. }
+procedure QelDraw2DSprite(bank: QEL_HANDLE; sprite: cint; x: cint; y: cint; alpha: cint; red: cint; green: cint; blue: cint; startTime: cuint; currentTime: cuint; loop: cint; center: cint); cdecl; external QelLibrary;
+{ Make the bank's sprite a cursor icon with its hot spot (the clicking point) at (hotX, hotY) of the sprite. Returns the new icon's number, -1 on failure. }
+function QelAddCursorIcon(bank: QEL_HANDLE; sprite: cint; hotX: cint; hotY: cint): cint; cdecl; external QelLibrary;
+{ Show the bank's sprite for a cursor icon (the engine's or an added one), hot spot at (hotX, hotY). }
+procedure QelChangeCursorIcon(icon: cint; bank: QEL_HANDLE; sprite: cint; hotX: cint; hotY: cint); cdecl; external QelLibrary;
+{ Let a list box show its items' icons from the bank (0: none). }
+procedure QelSetGUIListBoxSpriteBank(list: QEL_HANDLE; bank: QEL_HANDLE); cdecl; external QelLibrary;
+{ Append an item with a UTF-16 text and the bank's sprite as its icon (-1: none) to a list box. Returns its index, -1 on failure. }
+function QelAddGUIIconItem(list: QEL_HANDLE; text: PWideChar; icon: cint): cint; cdecl; external QelLibrary;
 { Occlusion queries }
 { Give the node a query drawing the mesh (frame 0), or with mesh 0 the node's own (mesh, sphere, cube, octree, animated mesh nodes). Returns 1, 0 on failure (no queries on the driver). }
 function QelAddOcclusionQuery(node: QEL_HANDLE; mesh: QEL_HANDLE): cint; cdecl; external QelLibrary;

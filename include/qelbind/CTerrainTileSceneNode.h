@@ -210,6 +210,13 @@ namespace irr
 			//! The drawn colour of every sample from the image at origin; nothing before a load.
 			//! \param image The colour map. \param origin The pixel of the first sample.
 			virtual void loadColor(video::IImage* image, const core::position2d<s32>& origin);
+			//! One colour for every sample, drawn and full-resolution, as the engine's terrain
+			//! takes one at its load; it replaces a colour map's. Before a load it is kept for
+			//! getVertexColor only: each load takes the colour it is given.
+			//! \param color The samples' colour.
+			virtual void setVertexColor(video::SColor color);
+			//! \return The colour the last load or setVertexColor gave every sample.
+			video::SColor getVertexColor() const { return VertexColor; }
 			//! Heights (alpha) and colours of the full-resolution samples of columns [first, end)
 			//! from the image, and the drawn samples' second texture coordinates (the map
 			//! position over its width); the drawn shape follows at the next transformation or
@@ -335,6 +342,8 @@ namespace irr
 			core::matrix4 AbsoluteParentMatrix;
 			//! The relative transformation it was last built from.
 			core::matrix4 AbsoluteRelativeMatrix;
+			//! The colour every sample got from the last load or setVertexColor.
+			video::SColor VertexColor = video::SColor(255, 255, 255, 255);
 		};
 	} // namespace scene
 } // namespace irr

@@ -177,8 +177,16 @@ QEL_API void QEL_CALL QelSetNodeMaterialFlag(QEL_HANDLE n, int flag, int value)
 {
 	qel::guard(__func__, [&] {
 		scene::ISceneNode* target = qel::node(n);
-		const u32 legacyFlag = qel::entry(flagTable, flag, "material flag (QEL_MATERIAL_FLAGS)");
 		const bool on = qel::flag(value);
+		// Past the 1.4.2 table, so that its numbers (and the ones it left empty) keep their
+		// meaning; on is the engine's own flag value, additive blending.
+		if (flag == QEL_EMF_BLEND_OPERATION)
+		{
+			for (u32 i = 0; i < target->getMaterialCount(); ++i)
+				target->getMaterial(i).BlendOperation = on ? video::EBO_ADD : video::EBO_NONE;
+			return;
+		}
+		const u32 legacyFlag = qel::entry(flagTable, flag, "material flag (QEL_MATERIAL_FLAGS)");
 		for (u32 i = 0; i < target->getMaterialCount(); ++i)
 			setField(target->getMaterial(i), legacyFlag, on);
 	});

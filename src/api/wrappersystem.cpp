@@ -1,5 +1,6 @@
 #include "core/qelglobals.h"
 #include "files/qelfileguard.h"
+#include "core/qelbounds.h"
 #include "core/qelglue.h"
 #include "core/CGUIEventRing.h"
 #include "core/CUncapturedEventReceiver.h"
@@ -188,6 +189,24 @@ QEL_API int QEL_CALL QelQueryFeature(int feature)
 QEL_API unsigned int QEL_CALL QelGetTime(void)
 {
 	return qel::guard(__func__, [&] { return qel::engine.device->getTimer()->getTime(); });
+}
+
+QEL_API unsigned int QEL_CALL QelGetRealTime(void)
+{
+	return qel::guard(__func__, [&] { return qel::engine.device->getTimer()->getRealTime(); });
+}
+
+QEL_API void QEL_CALL QelSleep(int milliseconds)
+{
+	qel::guard(__func__, [&] {
+		// A minute at most: a stray count would hang the caller's loop for days.
+		qel::engine.device->sleep(qel::bounded(milliseconds, 60000, "sleep", "ms"));
+	});
+}
+
+QEL_API void QEL_CALL QelSetWindowResizable(int resizable)
+{
+	qel::guard(__func__, [&] { qel::engine.device->setResizable(qel::flag(resizable)); });
 }
 
 QEL_API void QEL_CALL QelTransparentZWrite(void)

@@ -78,4 +78,13 @@ QEL_API void QEL_CALL QelSetTileColor(QEL_HANDLE tileNode, QEL_HANDLE image, int
 		t->loadColor(qel::image(image), core::position2d<s32>(originX, originY));
 	});
 }
+
+QEL_API void QEL_CALL QelSetTileVertexColor(QEL_HANDLE tileNode, int alpha, int red, int green,
+                                            int blue)
+{
+	qel::guard(__func__, [&] {
+		qel::node<scene::CTerrainTileSceneNode>(tileNode)->setVertexColor(
+		    qel::color(alpha, red, green, blue));
+	});
+}
 }

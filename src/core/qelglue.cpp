@@ -153,7 +153,7 @@ namespace qel
 		const char* const kindNames[EHK_COUNT] = {
 		    "node",     "mesh",        "texture",         "image",    "material",
 		    "font",     "GUI element", "collision group", "animator", "emitter",
-		    "affector", "tree node",   "sound",           "voice"};
+		    "affector", "tree node",   "sound",           "voice",    "sprite bank"};
 
 		struct SRecord
 		{

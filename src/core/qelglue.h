@@ -198,6 +198,7 @@ namespace qel
 		EHK_GUI_TREE_NODE,
 		EHK_SOUND,
 		EHK_VOICE,
+		EHK_SPRITE_BANK,
 		EHK_COUNT
 	};
 
@@ -262,6 +263,8 @@ namespace qel
 			return issue(static_cast<scene::IParticleAffector*>(object), EHK_AFFECTOR);
 		else if constexpr (std::is_base_of<gui::IGUITreeViewNode, T>::value)
 			return issue(static_cast<gui::IGUITreeViewNode*>(object), EHK_GUI_TREE_NODE);
+		else if constexpr (std::is_base_of<gui::IGUISpriteBank, T>::value)
+			return issue(static_cast<gui::IGUISpriteBank*>(object), EHK_SPRITE_BANK);
 		else
 			return reinterpret_cast<QEL_HANDLE>(object);
 	}
@@ -359,6 +362,10 @@ namespace qel
 	inline irr::gui::IGUIFont* font(QEL_HANDLE h)
 	{
 		return look<irr::gui::IGUIFont>(h, EHK_FONT, REQUIRED);
+	}
+	inline irr::gui::IGUISpriteBank* spriteBank(QEL_HANDLE h)
+	{
+		return look<irr::gui::IGUISpriteBank>(h, EHK_SPRITE_BANK, REQUIRED);
 	}
 	inline irr::scene::ITriangleSelector* selector(QEL_HANDLE h)
 	{

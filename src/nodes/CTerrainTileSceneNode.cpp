@@ -107,6 +107,7 @@ namespace irr
 					    core::vector3df(0, 1, 0), vertexColor, core::vector2df(x * t, z * t),
 					    core::vector2df(x * t, z * t)));
 				}
+			VertexColor = vertexColor;
 			return finishLoad(mb, smoothFactor);
 		}
 
@@ -152,6 +153,7 @@ namespace irr
 					    core::vector3df(0, 1, 0), vertexColor, core::vector2df(x * t, z * t),
 					    core::vector2df(x * t, z * t)));
 				}
+			VertexColor = vertexColor;
 			return finishLoad(mb, smoothFactor);
 		}
 
@@ -222,6 +224,7 @@ namespace irr
 				}
 			Terrain.Size = size;
 			Terrain.MaxLOD = clampMaxLOD(Terrain.MaxLOD, Terrain.PatchSize);
+			VertexColor = vertexColor;
 			return finishLoad(mb, smoothFactor);
 		}
 
@@ -316,6 +319,18 @@ namespace irr
 			for (s32 x = 0; x < Terrain.Size; ++x)
 				for (s32 z = 0; z < Terrain.Size; ++z)
 					drawn[x * Terrain.Size + z].Color = image->getPixel(origin.X + x, origin.Y + z);
+			DrawBuffer.setDirty(EBT_VERTEX);
+		}
+
+		void CTerrainTileSceneNode::setVertexColor(video::SColor color)
+		{
+			VertexColor = color;
+			CMeshBuffer<video::S3DVertex2TCoords>* mb = fullBuffer();
+			if (!mb)
+				return;
+			video::S3DVertex2TCoords* drawn = drawnVertices();
+			for (u32 i = 0; i < mb->Vertices.size(); ++i)
+				mb->Vertices[i].Color = drawn[i].Color = color;
 			DrawBuffer.setDirty(EBT_VERTEX);
 		}
 

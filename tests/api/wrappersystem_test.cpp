@@ -7,6 +7,10 @@
 #include <clocale>
 #include <cmath>
 #include <thread>
+#if !defined(_WIN32)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
 
 using namespace irr;
 using qeltest::grabWindow;
@@ -197,6 +201,28 @@ namespace
 		EXPECT_EQ(123456u, QelGetTime());
 	}
 
+	TEST_F(NullDevice, RealTimeIsTheSystemsAndSleepWaitsForIt)
+	{
+		const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+		                     std::chrono::system_clock::now().time_since_epoch())
+		                     .count();
+		const unsigned before = QelGetRealTime();
+		EXPECT_LE(static_cast<unsigned>(now) - before + 50u, 100u)
+		    << "the wall clock's milliseconds, wrapped to 32 bits";
+		ITimer* timer = qel::engine.device->getTimer();
+		timer->stop();
+		QelSleep(40);
+		EXPECT_GE(QelGetRealTime() - before, 40u);
+		EXPECT_EQ(qel::engine.device->getTimer()->getRealTime() / 1000, QelGetRealTime() / 1000);
+		for (int refused : {-1, 60001})
+		{
+			const unsigned start = QelGetRealTime();
+			const std::string out = qeltest::captureOutput([&] { QelSleep(refused); });
+			EXPECT_NE(std::string::npos, out.find("QelSleep: sleep")) << out;
+			EXPECT_LT(QelGetRealTime() - start, 1000u) << "refused at once";
+		}
+	}
+
 	TEST_F(NullDevice, TransparentZWriteSetsTheSceneParameter)
 	{
 		io::IAttributes* parameters = qel::engine.smgr->getParameters();
@@ -275,6 +301,32 @@ namespace
 		// The program's own locale is left as it was.
 		EXPECT_STREQ("C", std::setlocale(LC_CTYPE, nullptr));
 	}
+
+#if !defined(_WIN32)
+	TEST_F(SoftwareWindow, ResizableWindowDropsItsFixedSizeHints)
+	{
+		// The window manager reads the size hints: equal minimum and maximum keep the size.
+		auto fixed = [] {
+			Display* display = XOpenDisplay(nullptr);
+			XSizeHints hints{};
+			long supplied = 0;
+			const Status got =
+			    XGetWMNormalHints(display, qeltest::inputWindow(), &hints, &supplied);
+			XCloseDisplay(display);
+			return got && (hints.flags & PMinSize) && (hints.flags & PMaxSize) &&
+			       hints.min_width == hints.max_width && hints.min_height == hints.max_height;
+		};
+		QelSetWindowResizable(0);
+		qeltest::frames(1);
+		EXPECT_TRUE(fixed());
+		QelSetWindowResizable(1);
+		qeltest::frames(1);
+		EXPECT_FALSE(fixed());
+		QelSetWindowResizable(256); // the low byte: 0
+		qeltest::frames(1);
+		EXPECT_TRUE(fixed());
+	}
+#endif
 
 	TEST_F(SoftwareWindow, ClearColourWrapsComponentsToTheirLowByte)
 	{

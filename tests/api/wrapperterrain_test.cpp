@@ -174,4 +174,36 @@ namespace
 		    << std::hex << shot.at(Width / 2, Height - 10);
 		EXPECT_TRUE(qeltest::near(shot.at(Width / 2, 10), 0x0000ff, 8)) << "sky above";
 	}
+
+	TEST_F(TerrainDrawn, SmoothingPassesLowerAPeakInThePicture)
+	{
+		// One tall sample in a flat map, seen from the side: each smoothing pass spreads it
+		// over its neighbours, so the peak's top row in the window sinks.
+		const std::string map = qeltest::writeHeightmap(
+		    "terrain-peak.bmp", 33, [](int x, int z) { return x == 16 && z == 16 ? 255 : 0; });
+		qel::engine.smgr->addCameraSceneNode(nullptr, {160, 60, -200}, {160, 60, 160});
+		auto topRow = [&](int smoothing) {
+			const QEL_HANDLE t = QelAddTerrain(map.c_str(), 0, 0, 0, 0, 0, 0, 10, 1, 10, 255, 200,
+			                                   40, 40, smoothing, 3, ETPS_17);
+			EXPECT_NE(0u, t);
+			if (!t)
+				return -1;
+			qel::object<scene::ISceneNode>(t)->setMaterialFlag(video::EMF_LIGHTING, false);
+			qeltest::frames(
+			    3, [] { QelDrawScene(); }, 0, 0, 255);
+			const xwin::Image shot =
+			    qeltest::grabWindow("terrain-smoothing-" + std::to_string(smoothing) + ".png");
+			QelRemoveNode(t);
+			for (int y = 0; y < shot.height; ++y)
+				for (int x = 0; x < shot.width; ++x)
+					if (qeltest::near(shot.at(x, y), 0xc82828, 24))
+						return y;
+			return shot.height;
+		};
+		const int raw = topRow(0), once = topRow(1), often = topRow(4);
+		EXPECT_LT(raw, Height / 4) << "the peak stands high without smoothing";
+		EXPECT_GT(once, raw + 10);
+		EXPECT_GT(often, once + 5);
+		EXPECT_LT(often, Height) << "the terrain is still in view";
+	}
 } // namespace

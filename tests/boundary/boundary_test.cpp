@@ -97,12 +97,26 @@ namespace
 	};
 
 	//! Calls whose failure value is -1, as 0 is a valid index or id.
-	const std::set<std::string> minusOne = {
-	    "QelAddBillboardToGroup", "QelAddAxisBillboardToGroup", "QelGetGUIId",
-	    "QelAddGUIItem",          "QelInsertGUIItem",           "QelGetGUISelected",
-	    "QelAddGUIMenuItem",      "QelGetGUIActiveTab",         "QelAddGUITableColumn",
-	    "QelAddGUITableRow",      "QelGetGUITableSelected",     "QelGetOcclusionQueryResult",
-	    "QelGetJoystickPOV",      "QelGetTextureFormat"};
+	const std::set<std::string> minusOne = {"QelAddBillboardToGroup",
+	                                        "QelAddAxisBillboardToGroup",
+	                                        "QelGetGUIId",
+	                                        "QelAddGUIItem",
+	                                        "QelInsertGUIItem",
+	                                        "QelGetGUISelected",
+	                                        "QelAddGUIMenuItem",
+	                                        "QelGetGUIActiveTab",
+	                                        "QelAddGUITableColumn",
+	                                        "QelAddGUITableRow",
+	                                        "QelGetGUITableSelected",
+	                                        "QelGetOcclusionQueryResult",
+	                                        "QelGetJoystickPOV",
+	                                        "QelGetTextureFormat",
+	                                        "QelAddSpriteBankTexture",
+	                                        "QelAddSpriteBankRectangle",
+	                                        "QelAddSprite",
+	                                        "QelAddSpriteFrame",
+	                                        "QelAddCursorIcon",
+	                                        "QelAddGUIIconItem"};
 
 	//! Calls that return a GUI string: the empty UTF-16 text on failure, never NULL.
 	const std::set<std::string> guiTexts = {"QelGetGUIText", "QelGetGUIItemText",

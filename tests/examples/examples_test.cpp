@@ -66,8 +66,10 @@ namespace
 			if (const char* before = std::getenv("LD_PRELOAD"))
 				preload += std::string(":") + before;
 			setenv("LD_PRELOAD", preload.c_str(), 1);
-			// The sanitizers' runtime then no longer comes first; it does not need to here.
-			setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
+			// The sanitizers' runtime then no longer comes first; it does not need to here. The
+			// engine frees the X images of cursor icons (new[]) with free() (lesson 29).
+			setenv("ASAN_OPTIONS",
+			       "verify_asan_link_order=0:detect_leaks=0:alloc_dealloc_mismatch=0", 1);
 			setenv("QEL_CLOCK_FRAMES", std::to_string(frames).c_str(), 1);
 			setenv("QEL_CLOCK_DONE", done.c_str(), 1);
 			if (script)
@@ -243,6 +245,7 @@ namespace
 	    {"17_managed_lights", "Lesson 17", 0x64658c, 0.1, 0.1, "the lights", unsortedTransparency, {10, 10, 200, 70}},
 	    {"18_quake3_explorer", "Lesson 18", 0x000000, 0.5, 0.6, "the player's gun", nullptr, {}, 800, 600},
 	    {"19_material_viewer", "Lesson 19", 0x646464, 0.5, 0.2, "the textures the combo boxes choose"},
+	    {"29_cursor_control", "Lesson 29", 0xc8c8c8, 0.02, 0.02, "the chosen sprite drawn beside the lists"},
 	};
 	// clang-format on
 

@@ -40,6 +40,10 @@ namespace xwin
 	//! What the window shows now, through the X server; empty on failure.
 	Image capture(unsigned long window, const char* display = nullptr);
 
+	//! The pointer's cursor as the server shows it now (0xAARRGGBB, premultiplied); empty where
+	//! the window system cannot tell (no XFIXES, or Windows).
+	Image cursorImage(const char* display = nullptr);
+
 	//! Sends WM_PROTOCOLS / WM_DELETE_WINDOW, as a window manager does on close.
 	bool requestClose(unsigned long window, const char* display = nullptr);
 } // namespace xwin

@@ -135,4 +135,9 @@ namespace xwin
 		// What the title bar's close button sends.
 		return window && PostMessageW(handle(window), WM_CLOSE, 0, 0);
 	}
+	Image cursorImage(const char*)
+	{
+		// The cursor's pixels are not read back here: the tests that need them skip.
+		return Image();
+	}
 } // namespace xwin

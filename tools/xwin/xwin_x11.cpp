@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <chrono>
 #include <cstdio>
@@ -152,5 +153,23 @@ namespace xwin
 		const Status ok = XSendEvent(c.display, window, False, NoEventMask, &event);
 		XSync(c.display, False);
 		return ok != 0;
+	}
+	Image cursorImage(const char* displayName)
+	{
+		Image image;
+		Connection c(displayName);
+		int event = 0, error = 0;
+		if (!c.display || !XFixesQueryExtension(c.display, &event, &error))
+			return image;
+		XFixesCursorImage* cursor = XFixesGetCursorImage(c.display);
+		if (!cursor)
+			return image;
+		image.width = cursor->width;
+		image.height = cursor->height;
+		// Xlib hands the 32-bit pixels over in longs.
+		for (int i = 0; i < image.width * image.height; ++i)
+			image.pixels.push_back(static_cast<uint32_t>(cursor->pixels[i]));
+		XFree(cursor);
+		return image;
 	}
 } // namespace xwin

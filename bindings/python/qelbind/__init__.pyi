@@ -434,6 +434,7 @@ class QEL_MATERIAL_FLAGS(enum.IntEnum):
     QEL_EMF_ANISOTROPIC_FILTER = 8
     QEL_EMF_FOG_ENABLE = 9
     QEL_EMF_NORMALIZE_NORMALS = 10
+    QEL_EMF_BLEND_OPERATION = 16
 
 class QEL_MATERIAL_TYPES(enum.IntEnum):
     QEL_EMT_SOLID = 0
@@ -905,6 +906,7 @@ QEL_EMF_TRILINEAR_FILTER: QEL_MATERIAL_FLAGS
 QEL_EMF_ANISOTROPIC_FILTER: QEL_MATERIAL_FLAGS
 QEL_EMF_FOG_ENABLE: QEL_MATERIAL_FLAGS
 QEL_EMF_NORMALIZE_NORMALS: QEL_MATERIAL_FLAGS
+QEL_EMF_BLEND_OPERATION: QEL_MATERIAL_FLAGS
 QEL_EMT_SOLID: QEL_MATERIAL_TYPES
 QEL_EMT_SOLID_2_LAYER: QEL_MATERIAL_TYPES
 QEL_EMT_LIGHTMAP: QEL_MATERIAL_TYPES
@@ -1134,6 +1136,27 @@ def QelGetTime() -> int:
 C: unsigned int QelGetTime(void)
 
 The engine's virtual time in milliseconds."""
+
+def QelGetRealTime() -> int:
+    """QelGetRealTime() -> int
+
+C: unsigned int QelGetRealTime(void)
+
+The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device."""
+
+def QelSleep(milliseconds: int) -> None:
+    """QelSleep(milliseconds: int) -> None
+
+C: void QelSleep(int milliseconds)
+
+Pause the calling program for 0 to 60000 ms; the virtual time runs on."""
+
+def QelSetWindowResizable(resizable: int) -> None:
+    """QelSetWindowResizable(resizable: int) -> None
+
+C: void QelSetWindowResizable(int resizable)
+
+Let the user resize the window (1) or keep its size (0)."""
 
 def QelTransparentZWrite() -> None:
     """QelTransparentZWrite() -> None
@@ -2843,6 +2866,13 @@ C: void QelSetTileColor(QEL_HANDLE tile, QEL_HANDLE image, int originX, int orig
 
 The drawn vertex colours from a colour map at the origin pixel. Nothing for image 0."""
 
+def QelSetTileVertexColor(tile: Optional[int], alpha: int, red: int, green: int, blue: int) -> None:
+    """QelSetTileVertexColor(tile: Optional[int], alpha: int, red: int, green: int, blue: int) -> None
+
+C: void QelSetTileVertexColor(QEL_HANDLE tile, int alpha, int red, int green, int blue)
+
+One vertex colour (components 0 to 255, low byte) for every sample of the tile, as QelAddTerrain takes one; it replaces a colour map's."""
+
 def QelAddSphericalTerrain(face0: _Text, face1: _Text, face2: _Text, face3: _Text, face4: _Text, face5: _Text, posX: float, posY: float, posZ: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float, reserved1: int, reserved2: int, reserved3: int, reserved4: int, reserved5: int, reserved6: int, maxLOD: int, patchSize: int) -> int:
     """QelAddSphericalTerrain(face0: _Text, face1: _Text, face2: _Text, face3: _Text, face4: _Text, face5: _Text, posX: float, posY: float, posZ: float, rotX: float, rotY: float, rotZ: float, scaleX: float, scaleY: float, scaleZ: float, reserved1: int, reserved2: int, reserved3: int, reserved4: int, reserved5: int, reserved6: int, maxLOD: int, patchSize: int) -> int
 
@@ -4031,7 +4061,7 @@ def QelSetActiveCursorIcon(icon: int) -> None:
 
 C: void QelSetActiveCursorIcon(int icon)
 
-Show the cursor as the icon (QEL_CURSOR_ICON); another number is refused."""
+Show the cursor as the icon (QEL_CURSOR_ICON, or one QelAddCursorIcon returned); another number is refused."""
 
 def QelGetActiveCursorIcon() -> int:
     """QelGetActiveCursorIcon() -> int
@@ -4039,6 +4069,83 @@ def QelGetActiveCursorIcon() -> int:
 C: int QelGetActiveCursorIcon(void)
 
 Returns the icon the cursor shows (QEL_CURSOR_ICON), 0 without a device."""
+
+def QelAddSpriteBank(name: _Text) -> int:
+    """QelAddSpriteBank(name: _Text) -> int
+
+C: QEL_HANDLE QelAddSpriteBank(const char* name)
+
+Add an empty sprite bank under a new name. Returns its handle, 0 when the name is taken or on failure."""
+
+def QelAddSpriteBankTexture(bank: Optional[int], texture: Optional[int]) -> int:
+    """QelAddSpriteBankTexture(bank: Optional[int], texture: Optional[int]) -> int
+
+C: int QelAddSpriteBankTexture(QEL_HANDLE bank, QEL_HANDLE texture)
+
+Add a texture to the bank. Returns its index in the bank, -1 on failure."""
+
+def QelAddSpriteBankRectangle(bank: Optional[int], left: int, top: int, right: int, bottom: int) -> int:
+    """QelAddSpriteBankRectangle(bank: Optional[int], left: int, top: int, right: int, bottom: int) -> int
+
+C: int QelAddSpriteBankRectangle(QEL_HANDLE bank, int left, int top, int right, int bottom)
+
+Add a rectangle of texture pixels (left and top inclusive, right and bottom exclusive) to the bank. Returns its index, -1 on failure (an empty rectangle)."""
+
+def QelAddSprite(bank: Optional[int], frameTime: int) -> int:
+    """QelAddSprite(bank: Optional[int], frameTime: int) -> int
+
+C: int QelAddSprite(QEL_HANDLE bank, int frameTime)
+
+Add a sprite without frames, each frame to show for frameTime ms (0: not animated). Returns its index, -1 on failure."""
+
+def QelAddSpriteFrame(bank: Optional[int], sprite: int, texture: int, rectangle: int) -> int:
+    """QelAddSpriteFrame(bank: Optional[int], sprite: int, texture: int, rectangle: int) -> int
+
+C: int QelAddSpriteFrame(QEL_HANDLE bank, int sprite, int texture, int rectangle)
+
+Append a frame to the bank's sprite: the rectangle of the bank's texture, both by index. Returns the frame's index, -1 on failure."""
+
+def QelGetSpriteCount(bank: Optional[int]) -> int:
+    """QelGetSpriteCount(bank: Optional[int]) -> int
+
+C: int QelGetSpriteCount(QEL_HANDLE bank)
+
+The number of sprites in the bank; 0 on failure."""
+
+def QelDraw2DSprite(bank: Optional[int], sprite: int, x: int, y: int, alpha: int, red: int, green: int, blue: int, startTime: int, currentTime: int, loop: int, center: int) -> None:
+    """QelDraw2DSprite(bank: Optional[int], sprite: int, x: int, y: int, alpha: int, red: int, green: int, blue: int, startTime: int, currentTime: int, loop: int, center: int) -> None
+
+C: void QelDraw2DSprite(QEL_HANDLE bank, int sprite, int x, int y, int alpha, int red, int green, int blue, unsigned int startTime, unsigned int currentTime, int loop, int center)
+
+Draw the bank's sprite tinted at (x, y), its top left corner there or its centre when center is 1; the frame is the one shown currentTime - startTime ms after the start (ms as QelGetRealTime), the last one held after the end unless loop is 1."""
+
+def QelAddCursorIcon(bank: Optional[int], sprite: int, hotX: int, hotY: int) -> int:
+    """QelAddCursorIcon(bank: Optional[int], sprite: int, hotX: int, hotY: int) -> int
+
+C: int QelAddCursorIcon(QEL_HANDLE bank, int sprite, int hotX, int hotY)
+
+Make the bank's sprite a cursor icon with its hot spot (the clicking point) at (hotX, hotY) of the sprite. Returns the new icon's number, -1 on failure."""
+
+def QelChangeCursorIcon(icon: int, bank: Optional[int], sprite: int, hotX: int, hotY: int) -> None:
+    """QelChangeCursorIcon(icon: int, bank: Optional[int], sprite: int, hotX: int, hotY: int) -> None
+
+C: void QelChangeCursorIcon(int icon, QEL_HANDLE bank, int sprite, int hotX, int hotY)
+
+Show the bank's sprite for a cursor icon (the engine's or an added one), hot spot at (hotX, hotY)."""
+
+def QelSetGUIListBoxSpriteBank(list: Optional[int], bank: Optional[int]) -> None:
+    """QelSetGUIListBoxSpriteBank(list: Optional[int], bank: Optional[int]) -> None
+
+C: void QelSetGUIListBoxSpriteBank(QEL_HANDLE list, QEL_HANDLE bank)
+
+Let a list box show its items' icons from the bank (0: none)."""
+
+def QelAddGUIIconItem(list: Optional[int], text: Optional[str], icon: int) -> int:
+    """QelAddGUIIconItem(list: Optional[int], text: Optional[str], icon: int) -> int
+
+C: int QelAddGUIIconItem(QEL_HANDLE list, const QEL_WCHAR* text, int icon)
+
+Append an item with a UTF-16 text and the bank's sprite as its icon (-1: none) to a list box. Returns its index, -1 on failure."""
 
 def QelAddOcclusionQuery(node: Optional[int], mesh: Optional[int]) -> int:
     """QelAddOcclusionQuery(node: Optional[int], mesh: Optional[int]) -> int
