@@ -226,6 +226,7 @@ for triplet in "${triplets[@]}"; do
   mkdir -p "$prefix/include" "$prefix/lib" "$prefix/bin" "$deps/work"
   for pkg in "${SOURCES[@]}"; do
     log "$triplet: building $pkg"
+    started=$SECONDS
     work="$deps/work/$triplet-$pkg"
     rm -rf "$work"
     cp -a "${dirs[$pkg]}" "$work"
@@ -235,6 +236,7 @@ for triplet in "${triplets[@]}"; do
       exit 1
     fi
     rm -rf "$work"
+    log "$triplet: $pkg took $((SECONDS - started)) s"
     mkdir -p "$prefix/share/licenses/$pkg"
     cp "${dirs[$pkg]}/debian/copyright" "$prefix/share/licenses/$pkg/copyright"
   done

@@ -4,8 +4,8 @@
 #include "qelsoundtest.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace
 {
@@ -118,7 +118,7 @@ namespace
 		std::string noise(4000, '\0');
 		for (size_t i = 0; i < noise.size(); ++i)
 			noise[i] = static_cast<char>((i * 7919u) >> 3);
-		mkdir(qeltest::scratchPath("folder.wav").c_str(), 0755);
+		std::filesystem::create_directories(qeltest::scratchPath("folder.wav"));
 		struct
 		{
 			const char* Case;
