@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Cross-builds the engine and its image libraries for Windows from Debian's source packages.
+# Cross-builds the engine with its image libraries, and the sound libraries (OpenAL Soft,
+# libsndfile with its codecs), for Windows from Debian's source packages.
 #   tools/windows-deps.sh [TRIPLET...]     default: x86_64-w64-mingw32 i686-w64-mingw32
 # Sources come from `apt-get source` (Debian's patches applied) into build-windows/deps/src/;
-# each triplet gets the prefix build-windows/deps/TRIPLET/ with include/, lib/ (static image
-# libraries, the engine's import library libIrrlicht.dll.a) and bin/Irrlicht.dll. A prefix whose
+# each triplet gets the prefix build-windows/deps/TRIPLET/ with include/, lib/ (static image and
+# sound libraries with their pkg-config files, the engine's import library libIrrlicht.dll.a)
+# and bin/Irrlicht.dll. A prefix whose
 # stamp names the same source versions and the same recipe is left as it is.
 # QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs.
 #
