@@ -5,8 +5,8 @@
 # Sources come from `apt-get source` (Debian's patches applied) into build-windows/deps/src/;
 # each triplet gets the prefix build-windows/deps/TRIPLET/ with include/, lib/ (static image and
 # sound libraries with their pkg-config files, the engine's import library libIrrlicht.dll.a)
-# and bin/Irrlicht.dll. A prefix whose
-# stamp names the same source versions and the same recipe is left as it is.
+# and bin/Irrlicht.dll. A prefix whose stamp names the same source versions and the same recipe
+# is left as it is.
 # QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs.
 #
 # Another library: add its Debian source package to SOURCES and a build_<package> function
@@ -156,8 +156,8 @@ build_opus() {
   # The release's CMake files miss this one; it only picks a default build type.
   touch opus_buildtype.cmake
   # Its stack protector would need libssp in every program.
-  cmake_static -DOPUS_STACK_PROTECTOR=OFF -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF -DOPUS_INSTALL_PKG_CONFIG_MODULE=ON \
-    -DOPUS_INSTALL_CMAKE_CONFIG_MODULE=ON
+  cmake_static -DOPUS_STACK_PROTECTOR=OFF -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF \
+    -DOPUS_INSTALL_PKG_CONFIG_MODULE=ON -DOPUS_INSTALL_CMAKE_CONFIG_MODULE=ON
 }
 
 build_mpg123() {
@@ -177,8 +177,9 @@ build_lame() {
 
 # FLAC__NO_DLL: the static FLAC, not a DLL's imports.
 build_libsndfile() {
-  CFLAGS="$CFLAGS -DFLAC__NO_DLL" cmake_static -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF \
-    -DINSTALL_MANPAGES=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=ON
+  CFLAGS="$CFLAGS -DFLAC__NO_DLL" cmake_static -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
+    -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF -DINSTALL_MANPAGES=OFF -DENABLE_EXTERNAL_LIBS=ON \
+    -DENABLE_MPEG=ON
 }
 
 # Static, with its Windows backends and the wave writer (what the tests record through); the
