@@ -187,10 +187,12 @@ build_libsndfile() {
 # Its generators (bin2h, bsincgen) are built by a nested CMake that takes the compiler from the
 # environment: without the cross compiler there, they build for this machine.
 # Its header defines three tables tentatively, which PE's read-only sections reject as multiple
-# definitions: declared extern there (bformatdec.c defines them).
+# definitions: declared extern there (bformatdec.c defines them). Its Windows build marks every
+# al* function dllexport, static or not: unmarked, so qelbind.dll exports only its own names.
 build_openal_soft() {
   unset CC CXX CFLAGS CXXFLAGS
   sed -i -E 's/^const ALfloat ((N3D|SN3D|FuMa)2N3DScale)/extern const ALfloat \1/' Alc/bformatdec.h
+  sed -i 's/SET(EXPORT_DECL "__declspec(dllexport)")/SET(EXPORT_DECL "")/' CMakeLists.txt
   cmake_static -DLIBTYPE=STATIC -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
     -DALSOFT_CONFIG=OFF -DALSOFT_HRTF_DEFS=OFF -DALSOFT_AMBDEC_PRESETS=OFF \
     -DALSOFT_NO_CONFIG_UTIL=ON -DALSOFT_BACKEND_WAVE=ON
