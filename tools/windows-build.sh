@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything for Windows from a clean checkout and packs it:
 #   tools/windows-build.sh [win64] [win32]      default: both
-# The engine and its image libraries from Debian's sources (tools/windows-deps.sh, skipped when
-# built already), then qelbind.dll, the tests, demos and lessons with MinGW-w64 in
-# build-windows/win64/ and build-windows/win32/, and the packages
-# build-windows/qelbind-VERSION-win64.zip and -win32.zip. tools/windows-test.sh then runs the
-# suite under Wine.
+# The engine, its image libraries and the sound libraries from Debian's sources
+# (tools/windows-deps.sh, skipped when built already), then qelbind.dll, the tests, demos and
+# lessons with MinGW-w64 in build-windows/win64/ and build-windows/win32/ (sound required: a
+# missing sound library fails the configuration instead of leaving the family's stand-in), and
+# the packages build-windows/qelbind-VERSION-win64.zip and -win32.zip. tools/windows-test.sh then
+# runs the suite under Wine.
 # QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs, QEL_SKIP_DEPS=1 skips the
 # package check; QEL_LINUX_LIBRARY names the Linux libqelbind.so whose exports the DLL's must
 # match (default: build-test/ or build/ of the checkout, where one is built).
@@ -46,8 +47,8 @@ for variant in "${variants[@]}"; do
   echo "windows-build: $variant in $out" >&2
   cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DQEL_WINDOWS_PREFIX="$build/deps/$triplet" \
-    -DQEL_BUILD_BENCHMARKS=OFF -DQEL_WERROR=ON -DQEL_LINUX_LIBRARY="$linux" "${launcher[@]}" \
-    >/dev/null
+    -DQEL_BUILD_BENCHMARKS=OFF -DQEL_WERROR=ON -DQEL_SOUND=ON -DQEL_LINUX_LIBRARY="$linux" \
+    "${launcher[@]}" >/dev/null
   cmake --build "$out" -j"$jobs"
   (cd "$out" && cpack -G ZIP >/dev/null)
   cp "$out"/qelbind-*-"$variant".zip "$build/"

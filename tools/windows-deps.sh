@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Cross-builds the engine and its image libraries for Windows from Debian's source packages.
+# Cross-builds the engine with its image libraries, and the sound libraries (OpenAL Soft,
+# libsndfile with its codecs), for Windows from Debian's source packages.
 #   tools/windows-deps.sh [TRIPLET...]     default: x86_64-w64-mingw32 i686-w64-mingw32
 # Sources come from `apt-get source` (Debian's patches applied) into build-windows/deps/src/;
-# each triplet gets the prefix build-windows/deps/TRIPLET/ with include/, lib/ (static image
-# libraries, the engine's import library libIrrlicht.dll.a) and bin/Irrlicht.dll. A prefix whose
-# stamp names the same source versions and the same recipe is left as it is.
+# each triplet gets the prefix build-windows/deps/TRIPLET/ with include/, lib/ (static image and
+# sound libraries with their pkg-config files, the engine's import library libIrrlicht.dll.a)
+# and bin/Irrlicht.dll. A prefix whose stamp names the same source versions and the same recipe
+# is left as it is.
 # QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs.
 #
 # Another library: add its Debian source package to SOURCES and a build_<package> function
@@ -18,8 +20,11 @@ jobs=${QEL_JOBS:-$(nproc)}
 triplets=("$@")
 [ ${#triplets[@]} -gt 0 ] || triplets=(x86_64-w64-mingw32 i686-w64-mingw32)
 
-# In dependency order: the engine links all the others.
-SOURCES=(zlib bzip2 libpng1.6 libjpeg-turbo irrlicht)
+# In dependency order: the engine links the image libraries; libsndfile links the codecs the
+# sound family decodes (Vorbis in Ogg, FLAC, Opus; MP3 through mpg123 and LAME, which libsndfile
+# only takes together), and OpenAL Soft mixes.
+SOURCES=(zlib bzip2 libpng1.6 libjpeg-turbo irrlicht libogg libvorbis flac opus mpg123 lame
+         libsndfile openal-soft)
 
 log() { echo "windows-deps: $*" >&2; }
 
@@ -127,6 +132,72 @@ build_irrlicht() {
   cp ../../readme.txt "$prefix/share/licenses/irrlicht/readme.txt"
 }
 
+# A CMake project, static, into $prefix (its pkg-config and CMake files too, for the next ones).
+cmake_static() {
+  cmake -S . -B out -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQEL_WINDOWS_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="" \
+    -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@"
+  cmake --build out -j"$jobs"
+  cmake --install out
+}
+
+build_libogg() { cmake_static -DINSTALL_DOCS=OFF; }
+
+build_libvorbis() { cmake_static; }
+
+# Without the stack protector and fortify: they would need libssp in every program.
+build_flac() {
+  cmake_static -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF \
+    -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF
+}
+
+build_opus() {
+  # The release's CMake files miss this one; it only picks a default build type.
+  touch opus_buildtype.cmake
+  # Its stack protector would need libssp in every program.
+  cmake_static -DOPUS_STACK_PROTECTOR=OFF -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF \
+    -DOPUS_INSTALL_PKG_CONFIG_MODULE=ON -DOPUS_INSTALL_CMAKE_CONFIG_MODULE=ON
+}
+
+build_mpg123() {
+  cd ports/cmake
+  cmake_static -DBUILD_PROGRAMS=OFF -DBUILD_LIBOUT123=OFF
+  # Its path helpers come from shlwapi, which the pkg-config file leaves out.
+  sed -i 's/^Libs.private:.*/& -lshlwapi/' "$prefix/lib/pkgconfig/libmpg123.pc"
+}
+
+# LAME has only Autotools; the library alone, its decoder left to mpg123.
+build_lame() {
+  ./configure -q --host="${CC%-gcc-posix}" --prefix="$prefix" --enable-static --disable-shared \
+    --disable-frontend --disable-decoder --disable-analyzer-hooks --disable-gtktest
+  make -s -j"$jobs"
+  make -s install
+}
+
+# FLAC__NO_DLL: the static FLAC, not a DLL's imports.
+build_libsndfile() {
+  CFLAGS="$CFLAGS -DFLAC__NO_DLL" cmake_static -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
+    -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF -DINSTALL_MANPAGES=OFF -DENABLE_EXTERNAL_LIBS=ON \
+    -DENABLE_MPEG=ON
+}
+
+# Static, with its Windows backends and the wave writer (what the tests record through); the
+# pkg-config file then carries AL_LIBTYPE_STATIC, so callers don't look for a DLL's imports.
+# Its generators (bin2h, bsincgen) are built by a nested CMake that takes the compiler from the
+# environment: without the cross compiler there, they build for this machine.
+# Its header defines three tables tentatively, which PE's read-only sections reject as multiple
+# definitions: declared extern there (bformatdec.c defines them). Its Windows build marks every
+# al* function dllexport, static or not: unmarked, so qelbind.dll exports only its own names.
+build_openal_soft() {
+  unset CC CXX CFLAGS CXXFLAGS
+  sed -i -E 's/^const ALfloat ((N3D|SN3D|FuMa)2N3DScale)/extern const ALfloat \1/' Alc/bformatdec.h
+  sed -i 's/SET(EXPORT_DECL "__declspec(dllexport)")/SET(EXPORT_DECL "")/' CMakeLists.txt
+  cmake_static -DLIBTYPE=STATIC -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
+    -DALSOFT_CONFIG=OFF -DALSOFT_HRTF_DEFS=OFF -DALSOFT_AMBDEC_PRESETS=OFF \
+    -DALSOFT_NO_CONFIG_UTIL=ON -DALSOFT_BACKEND_WAVE=ON
+}
+
 # The recipe is part of the stamp: a changed script rebuilds.
 recipe=$(sha256sum "$0" | cut -c1-16)
 
@@ -160,6 +231,7 @@ for triplet in "${triplets[@]}"; do
   mkdir -p "$prefix/include" "$prefix/lib" "$prefix/bin" "$deps/work"
   for pkg in "${SOURCES[@]}"; do
     log "$triplet: building $pkg"
+    started=$SECONDS
     work="$deps/work/$triplet-$pkg"
     rm -rf "$work"
     cp -a "${dirs[$pkg]}" "$work"
@@ -169,6 +241,7 @@ for triplet in "${triplets[@]}"; do
       exit 1
     fi
     rm -rf "$work"
+    log "$triplet: $pkg took $((SECONDS - started)) s"
     mkdir -p "$prefix/share/licenses/$pkg"
     cp "${dirs[$pkg]}/debian/copyright" "$prefix/share/licenses/$pkg/copyright"
   done

@@ -4,8 +4,8 @@
 #include "qelsoundtest.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace
 {
@@ -77,6 +77,9 @@ namespace
 		    {"mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 0.5},
 		    {"stereo.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 48000, 0.25},
 		    {"mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100, 1.0},
+		    // Opus keeps to its own rates; MP3's length comes from LAME's gapless header.
+		    {"mono.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 1, 48000, 0.5},
+		    {"stereo.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 44100, 1.0},
 		};
 		for (const auto& c : cases)
 		{
@@ -118,7 +121,7 @@ namespace
 		std::string noise(4000, '\0');
 		for (size_t i = 0; i < noise.size(); ++i)
 			noise[i] = static_cast<char>((i * 7919u) >> 3);
-		mkdir(qeltest::scratchPath("folder.wav").c_str(), 0755);
+		std::filesystem::create_directories(qeltest::scratchPath("folder.wav"));
 		struct
 		{
 			const char* Case;
