@@ -12,11 +12,12 @@ namespace irr
 	{
 		namespace
 		{
-			//! The first live group still reading each node, by that node.
+			//! The first live group still reading each node, by that node. Never destroyed: a
+			//! group may end during the process's exit, after the statics that ended before it.
 			CPointerTable<CNodeTriangleSelector*>& firstGroups()
 			{
-				static CPointerTable<CNodeTriangleSelector*> first;
-				return first;
+				static auto* first = new CPointerTable<CNodeTriangleSelector*>;
+				return *first;
 			}
 
 			//! Cells of one size, handed out from slabs and kept for reuse; the slabs stay
@@ -58,10 +59,11 @@ namespace irr
 				std::vector<std::unique_ptr<unsigned char[]>> Slabs;
 			};
 
+			//! Never destroyed, for the same reason as firstGroups().
 			CCellPool& cells()
 			{
-				static CCellPool pool(sizeof(CNodeTriangleSelector));
-				return pool;
+				static auto* pool = new CCellPool(sizeof(CNodeTriangleSelector));
+				return *pool;
 			}
 		} // namespace
 
