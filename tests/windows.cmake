@@ -40,13 +40,10 @@ file(GLOB qel_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/core/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files/*_test.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/boundary/*_test.cpp)
 list(FILTER qel_test_sources EXCLUDE REGEX "/wrapperversion_test\\.cpp$")
-# Every file runs; a case that tests Linux itself (xdotool input to the X server, setrlimit)
-# skips itself on Windows, saying so.
-# Files that test Linux itself are left out: the X input method's typed characters, resident
-# memory read through sysconf and /proc, FIFOs made with mkfifo. The widgets' real-input tests
-# drive the X server with xdotool and wait for their port to SendInput.
-set(QEL_LINUX_ONLY_TESTS wrappergui_typing_test growth_test regularfile_test
-    wrapperguiwidgets_test)
+# Every file runs; a case that tests Linux itself (setrlimit) skips itself on Windows, saying so.
+# Files that test Linux itself are left out: resident memory read through sysconf and /proc,
+# FIFOs made with mkfifo.
+set(QEL_LINUX_ONLY_TESTS growth_test regularfile_test)
 set(qel_tests "")
 foreach(file ${qel_test_sources})
   get_filename_component(name ${file} NAME_WE)
@@ -107,7 +104,8 @@ set(qel_labels ${CMAKE_CURRENT_BINARY_DIR}/qel_windows_labels.cmake)
 file(WRITE ${qel_labels} "")
 # Input goes to the window in front of the one X server the Wine session shares (on Linux each
 # case has an X server of its own): the files that send real input run alone.
-set(QEL_INPUT_TESTS wrappercamera_test wrapperkeyboardmouse_test)
+set(QEL_INPUT_TESTS wrappercamera_test wrapperkeyboardmouse_test wrapperguiwidgets_test
+    wrappergui_typing_test)
 foreach(name ${qel_tests} wrapperversion_test)
   set(serial "")
   if(name IN_LIST QEL_INPUT_TESTS)
