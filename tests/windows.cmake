@@ -40,10 +40,8 @@ file(GLOB qel_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/core/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files/*_test.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/boundary/*_test.cpp)
 list(FILTER qel_test_sources EXCLUDE REGEX "/wrapperversion_test\\.cpp$")
-# Every file runs; a case that tests Linux itself (setrlimit) skips itself on Windows, saying so.
-# Files that test Linux itself are left out: resident memory read through sysconf and /proc,
-# FIFOs made with mkfifo.
-set(QEL_LINUX_ONLY_TESTS growth_test regularfile_test)
+# Every file runs but QEL_LINUX_ONLY_TESTS (tests/CMakeLists.txt); a case that tests Linux
+# itself (setrlimit) skips itself on Windows, saying so.
 set(qel_tests "")
 foreach(file ${qel_test_sources})
   get_filename_component(name ${file} NAME_WE)
