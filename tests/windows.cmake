@@ -120,3 +120,23 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})
 add_executable(qel_runfromzip windows/runfromzip.cpp)
 target_link_libraries(qel_runfromzip PRIVATE qel_xwin qel_warnings)
 set_target_properties(qel_runfromzip PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The lessons beside the Linux build's pictures of them (QEL_LINUX_PICTURES: its test-output
+# folder, which its examples' test fills; without it the cases skip).
+set(QEL_LINUX_PICTURES "" CACHE PATH "The Linux build's test-output folder with the lessons' pictures")
+if(TARGET qel_fixedclock)
+  add_executable(lessonpictures_test windows/lessonpictures_test.cpp)
+  target_link_libraries(lessonpictures_test PRIVATE qel_testsupport GTest::gtest_main qel_warnings)
+  target_compile_definitions(lessonpictures_test PRIVATE QEL_EXAMPLES_BIN="${QEL_EXAMPLES_BIN}"
+    QEL_FIXED_CLOCK="$<TARGET_FILE:qel_fixedclock>" QEL_LINUX_PICTURES="${QEL_LINUX_PICTURES}")
+  add_dependencies(lessonpictures_test qel_fixedclock qel_example_media)
+  foreach(name ${QEL_EXAMPLE_NAMES})
+    add_dependencies(lessonpictures_test example_${name})
+  endforeach()
+  gtest_discover_tests(lessonpictures_test WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 LABELS lessonpictures_test)
+  # The window is read from the screen: nothing else may open one over it.
+  file(APPEND ${qel_labels} "foreach(test \${lessonpictures_test_TESTS})\n"
+       "  set_tests_properties(\${test} PROPERTIES LABELS \"lessonpictures_test;windows\" RUN_SERIAL TRUE)\n"
+       "endforeach()\n")
+endif()

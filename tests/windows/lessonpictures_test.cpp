@@ -1,0 +1,205 @@
+// The lessons as Windows programs, on the software renderer under the frame clock, beside the
+// pictures the Linux build's own runs of the same lessons left (tests/examples): at the same
+// engine time both platforms must show the same picture.
+#include "qeltest.h"
+
+#include <windows.h>
+// windows.h defines near away, the support names a function so.
+#undef near
+
+#include <algorithm>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+	std::wstring wide(const std::string& text)
+	{
+		return fs::u8path(text).wstring();
+	}
+
+	//! Loads the DLL into the suspended process, as the program's first act.
+	bool loadInto(HANDLE process, const std::wstring& dll)
+	{
+		const SIZE_T bytes = (dll.size() + 1) * sizeof(wchar_t);
+		void* remote =
+		    VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+		if (!remote || !WriteProcessMemory(process, remote, dll.c_str(), bytes, nullptr))
+			return false;
+		// kernel32 lies at the same address in every process of a session.
+		auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+		    GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+		HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr);
+		DWORD loaded = 0;
+		if (thread)
+		{
+			WaitForSingleObject(thread, 30000);
+			GetExitCodeThread(thread, &loaded);
+			CloseHandle(thread);
+		}
+		VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+		return loaded != 0;
+	}
+
+	struct ClockRun : qeltest::DemoRun
+	{
+		bool clockLoaded = false;
+		bool settled = false;
+	};
+
+	//! As the Linux examples' test runs a lesson: from the examples' bin folder with the frame
+	//! clock in it, captured once the clock has stopped and the last frames are shown (saved as
+	//! <program>-<driver>.png), then closed as a window manager would.
+	ClockRun runUnderFixedClock(const std::string& program, const std::string& caption,
+	                            const std::string& driver)
+	{
+		ClockRun run;
+		const std::string name = program + "-" + driver;
+		const std::string done = qeltest::scratchPath(name + ".done");
+		const std::string log = qeltest::scratchPath(name + ".log");
+		fs::remove(fs::u8path(done));
+		SetEnvironmentVariableA("QEL_CLOCK_FRAMES", "50");
+		SetEnvironmentVariableA("QEL_CLOCK_DONE", done.c_str());
+		SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+		HANDLE out =
+		    CreateFileW(wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+		                &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+		std::wstring line = L"\"" + wide(std::string(QEL_EXAMPLES_BIN) + "/" + program) +
+		                    L".exe\" " + wide(driver);
+		STARTUPINFOW startup = {};
+		startup.cb = sizeof(startup);
+		startup.dwFlags = STARTF_USESTDHANDLES;
+		startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+		startup.hStdOutput = out;
+		startup.hStdError = out;
+		PROCESS_INFORMATION process = {};
+		const BOOL started =
+		    CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+		                   wide(QEL_EXAMPLES_BIN).c_str(), &startup, &process);
+		if (out != INVALID_HANDLE_VALUE)
+			CloseHandle(out);
+		SetEnvironmentVariableA("QEL_CLOCK_DONE", nullptr);
+		if (!started)
+			return run;
+		run.clockLoaded = loadInto(process.hProcess, wide(QEL_FIXED_CLOCK));
+		ResumeThread(process.hThread);
+		CloseHandle(process.hThread);
+		const unsigned long window = xwin::waitForWindow(caption, 20000);
+		run.windowSeen = window != 0;
+		if (window)
+		{
+			const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+			while (!(run.settled = fs::exists(fs::u8path(done))) &&
+			       std::chrono::steady_clock::now() < limit)
+				std::this_thread::sleep_for(std::chrono::milliseconds(50));
+			std::this_thread::sleep_for(std::chrono::milliseconds(200));
+			run.shot = xwin::capture(window);
+			xwin::writePng(run.shot, qeltest::outputPath(name + ".png"));
+			run.closedByUs = xwin::requestClose(window);
+		}
+		CloseHandle(process.hProcess);
+		qeltest::finishRun(static_cast<int>(process.dwProcessId), 15, log, run);
+		return run;
+	}
+
+	//! A PNG the Linux build wrote, read by the engine.
+	xwin::Image readPicture(irr::video::IVideoDriver* driver, const std::string& path)
+	{
+		xwin::Image image;
+		irr::video::IImage* read = driver->createImageFromFile(path.c_str());
+		if (!read)
+			return image;
+		const irr::core::dimension2du size = read->getDimension();
+		image.width = static_cast<int>(size.Width);
+		image.height = static_cast<int>(size.Height);
+		for (irr::u32 y = 0; y < size.Height; ++y)
+			for (irr::u32 x = 0; x < size.Width; ++x)
+				image.pixels.push_back(read->getPixel(x, y).color | 0xff000000u);
+		read->drop();
+		return image;
+	}
+
+	//! Pixels where some channel differs by more than the tolerance (as the Linux examples'
+	//! test counts them); every pixel when the sizes differ.
+	size_t differingPixels(const xwin::Image& a, const xwin::Image& b, int tolerance = 16)
+	{
+		if (a.width != b.width || a.height != b.height || a.empty())
+			return (std::max)(a.pixels.size(), b.pixels.size()) + 1;
+		size_t differ = 0;
+		for (size_t i = 0; i < a.pixels.size(); ++i)
+			differ += !qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, tolerance);
+		return differ;
+	}
+
+	void writeDifference(const xwin::Image& a, const xwin::Image& b, const std::string& name)
+	{
+		if (a.width != b.width || a.height != b.height)
+			return;
+		xwin::Image d = a;
+		for (size_t i = 0; i < d.pixels.size(); ++i)
+			d.pixels[i] =
+			    qeltest::near(a.pixels[i], b.pixels[i] & 0xffffff, 16) ? 0xff000000 : 0xffffffff;
+		xwin::writePng(d, qeltest::outputPath(name));
+	}
+
+	struct Lesson
+	{
+		const char* name;
+		const char* caption;
+	};
+
+	class LessonPicture : public ::testing::TestWithParam<Lesson>
+	{
+	};
+
+	//! As beside a lesson's twin: a few edge pixels.
+	constexpr size_t allowedDifference = 20;
+
+	TEST_P(LessonPicture, SameAsOnLinuxAtTheSameEngineTime)
+	{
+		const std::string linuxPicture = std::string(QEL_LINUX_PICTURES) + "/" + GetParam().name +
+		                          "-software.png";
+		if (std::string(QEL_LINUX_PICTURES).empty())
+			GTEST_SKIP() << "no Linux build's pictures configured (QEL_LINUX_PICTURES)";
+		irr::IrrlichtDevice* reader = irr::createDevice(irr::video::EDT_NULL);
+		ASSERT_NE(nullptr, reader);
+		const xwin::Image expected = readPicture(reader->getVideoDriver(), "Z:" + linuxPicture);
+		reader->drop();
+		ASSERT_FALSE(expected.empty()) << "the Linux build left no picture: " << linuxPicture;
+
+		const ClockRun run = runUnderFixedClock(GetParam().name, GetParam().caption, "software");
+		ASSERT_TRUE(run.clockLoaded) << "the frame clock did not load into the lesson";
+		ASSERT_TRUE(run.windowSeen) << run.output;
+		EXPECT_TRUE(run.settled) << "the lesson did not reach the final engine time";
+		const size_t differ = differingPixels(run.shot, expected);
+		if (differ > 0)
+			writeDifference(run.shot, expected, std::string(GetParam().name) + "-linux-diff.png");
+		EXPECT_LE(differ, allowedDifference) << "pixels differing from the Linux picture";
+		EXPECT_TRUE(run.closedByUs);
+		EXPECT_EQ(0, run.exitCode) << run.output;
+	}
+
+	// The lessons the Linux examples' test pictures on the software renderer (the others draw
+	// transparency in an order that depends on allocation addresses, or need shaders or render
+	// targets, there as here).
+	const Lesson lessons[] = {
+	    {"01_hello_world", "Lesson 01"},       {"02_quake3_map", "Lesson 02"},
+	    {"03_movement", "Lesson 03"},          {"04_2d_graphics", "Lesson 04"},
+	    {"09_terrain", "Lesson 09"},           {"11_load_scene_file", "Lesson 11"},
+	    {"12_mesh_handling", "Lesson 12"},     {"13_split_screen", "Lesson 13"},
+	    {"14_occlusion_query", "Lesson 14"},   {"15_mouse_and_joystick", "Lesson 15"},
+	    {"16_quake3_map_shader", "Lesson 16"},
+	};
+
+	std::string lessonName(const ::testing::TestParamInfo<Lesson>& info)
+	{
+		return std::string("L") + info.param.name;
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Software, LessonPicture, ::testing::ValuesIn(lessons), lessonName);
+} // namespace
