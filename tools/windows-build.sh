@@ -8,7 +8,9 @@
 # suite under Wine.
 # QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs, QEL_SKIP_DEPS=1 skips the
 # package check; QEL_LINUX_LIBRARY names the Linux libqelbind.so whose exports the DLL's must
-# match (default: build-test/ or build/ of the checkout, where one is built).
+# match (default: build-test/ or build/ of the checkout, where one is built); QEL_LINUX_PICTURES
+# the folder with that build's pictures of the lessons, which the Windows lessons must match
+# (default: the test-output/ beside that library).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QEL_WINDOWS_BUILD:-$root/build-windows}
@@ -34,6 +36,11 @@ if [ -z "$linux" ]; then
   done
 fi
 
+pictures=${QEL_LINUX_PICTURES:-}
+if [ -z "$pictures" ] && [ -n "$linux" ] && [ -d "$(dirname "$linux")/test-output" ]; then
+  pictures=$(dirname "$linux")/test-output
+fi
+
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache
                                           -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -46,7 +53,7 @@ for variant in "${variants[@]}"; do
   echo "windows-build: $variant in $out" >&2
   cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DQEL_WINDOWS_PREFIX="$build/deps/$triplet" \
-    -DQEL_BUILD_BENCHMARKS=OFF -DQEL_WERROR=ON -DQEL_LINUX_LIBRARY="$linux" "${launcher[@]}" \
+    -DQEL_BUILD_BENCHMARKS=OFF -DQEL_WERROR=ON -DQEL_LINUX_LIBRARY="$linux" -DQEL_LINUX_PICTURES="$pictures" "${launcher[@]}" \
     >/dev/null
   cmake --build "$out" -j"$jobs"
   (cd "$out" && cpack -G ZIP >/dev/null)

@@ -60,8 +60,8 @@ static int frame_ended(void)
 		const DWORD length = GetEnvironmentVariableA("QEL_CLOCK_DONE", done, sizeof done);
 		if (length > 0 && length < sizeof done)
 		{
-			HANDLE file =
-			    CreateFileA(done, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+			HANDLE file = CreateFileA(done, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
+			                          FILE_ATTRIBUTE_NORMAL, NULL);
 			if (file != INVALID_HANDLE_VALUE)
 				CloseHandle(file);
 		}
@@ -81,8 +81,8 @@ static int WINAPI frame_stretch(HDC dc, int x, int y, int width, int height, int
 {
 	if (!frame_ended())
 		return height;
-	return next_stretch(dc, x, y, width, height, srcX, srcY, srcWidth, srcHeight, bits, info,
-	                    usage, rop);
+	return next_stretch(dc, x, y, width, height, srcX, srcY, srcWidth, srcHeight, bits, info, usage,
+	                    rop);
 }
 
 static BOOL WINAPI frame_swap(HDC dc)
@@ -100,10 +100,12 @@ static void redirect(HMODULE module, void* const* from, void* const* to, int cou
 	BYTE* base = (BYTE*)module;
 	const IMAGE_DOS_HEADER* dos = (const IMAGE_DOS_HEADER*)base;
 	const IMAGE_NT_HEADERS* nt = (const IMAGE_NT_HEADERS*)(base + dos->e_lfanew);
-	const IMAGE_DATA_DIRECTORY* dir = &nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+	const IMAGE_DATA_DIRECTORY* dir =
+	    &nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
 	if (!dir->VirtualAddress)
 		return;
-	for (const IMAGE_IMPORT_DESCRIPTOR* d = (const IMAGE_IMPORT_DESCRIPTOR*)(base + dir->VirtualAddress);
+	for (const IMAGE_IMPORT_DESCRIPTOR* d =
+	         (const IMAGE_IMPORT_DESCRIPTOR*)(base + dir->VirtualAddress);
 	     d->Name; ++d)
 		for (IMAGE_THUNK_DATA* t = (IMAGE_THUNK_DATA*)(base + d->FirstThunk); t->u1.Function; ++t)
 			for (int i = 0; i < count; ++i)

@@ -46,6 +46,25 @@ namespace
 		return loaded != 0;
 	}
 
+	//! Puts the pointer where the lesson's window will report it as the Linux one does. On
+	//! Linux the window opens at the screen's corner, the pointer stands beyond its far corner
+	//! and the engine reports it clamped to the window's size; the engine's Windows device
+	//! centres its window on the screen and reports the pointer unclamped. Just past the client
+	//! area's bottom right corner (on the window's border) both report the window's size, and
+	//! the window gets no move event, as on Linux.
+	void pointerAsOnLinux(int width, int height)
+	{
+		// The engine's own placement of a window that is not full-screen.
+		RECT frame = {0, 0, width, height};
+		AdjustWindowRect(
+		    &frame, WS_SYSMENU | WS_BORDER | WS_CAPTION | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, FALSE);
+		const int left =
+		    (std::max)(0L, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2);
+		const int top =
+		    (std::max)(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2);
+		SetCursorPos(left - frame.left + width, top - frame.top + height);
+	}
+
 	struct ClockRun : qeltest::DemoRun
 	{
 		bool clockLoaded = false;
@@ -56,9 +75,10 @@ namespace
 	//! clock in it, captured once the clock has stopped and the last frames are shown (saved as
 	//! <program>-<driver>.png), then closed as a window manager would.
 	ClockRun runUnderFixedClock(const std::string& program, const std::string& caption,
-	                            const std::string& driver)
+	                            const std::string& driver, int width, int height)
 	{
 		ClockRun run;
+		pointerAsOnLinux(width, height);
 		const std::string name = program + "-" + driver;
 		const std::string done = qeltest::scratchPath(name + ".done");
 		const std::string log = qeltest::scratchPath(name + ".log");
@@ -69,8 +89,8 @@ namespace
 		HANDLE out =
 		    CreateFileW(wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
 		                &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-		std::wstring line = L"\"" + wide(std::string(QEL_EXAMPLES_BIN) + "/" + program) +
-		                    L".exe\" " + wide(driver);
+		std::wstring line =
+		    L"\"" + wide(std::string(QEL_EXAMPLES_BIN) + "/" + program) + L".exe\" " + wide(driver);
 		STARTUPINFOW startup = {};
 		startup.cb = sizeof(startup);
 		startup.dwFlags = STARTF_USESTDHANDLES;
@@ -151,6 +171,8 @@ namespace
 	{
 		const char* name;
 		const char* caption;
+		int width = 640;
+		int height = 480;
 	};
 
 	class LessonPicture : public ::testing::TestWithParam<Lesson>
@@ -162,8 +184,8 @@ namespace
 
 	TEST_P(LessonPicture, SameAsOnLinuxAtTheSameEngineTime)
 	{
-		const std::string linuxPicture = std::string(QEL_LINUX_PICTURES) + "/" + GetParam().name +
-		                          "-software.png";
+		const std::string linuxPicture =
+		    std::string(QEL_LINUX_PICTURES) + "/" + GetParam().name + "-software.png";
 		if (std::string(QEL_LINUX_PICTURES).empty())
 			GTEST_SKIP() << "no Linux build's pictures configured (QEL_LINUX_PICTURES)";
 		irr::IrrlichtDevice* reader = irr::createDevice(irr::video::EDT_NULL);
@@ -172,7 +194,8 @@ namespace
 		reader->drop();
 		ASSERT_FALSE(expected.empty()) << "the Linux build left no picture: " << linuxPicture;
 
-		const ClockRun run = runUnderFixedClock(GetParam().name, GetParam().caption, "software");
+		const ClockRun run = runUnderFixedClock(GetParam().name, GetParam().caption, "software",
+		                                        GetParam().width, GetParam().height);
 		ASSERT_TRUE(run.clockLoaded) << "the frame clock did not load into the lesson";
 		ASSERT_TRUE(run.windowSeen) << run.output;
 		EXPECT_TRUE(run.settled) << "the lesson did not reach the final engine time";
@@ -188,12 +211,17 @@ namespace
 	// transparency in an order that depends on allocation addresses, or need shaders or render
 	// targets, there as here).
 	const Lesson lessons[] = {
-	    {"01_hello_world", "Lesson 01"},       {"02_quake3_map", "Lesson 02"},
-	    {"03_movement", "Lesson 03"},          {"04_2d_graphics", "Lesson 04"},
-	    {"09_terrain", "Lesson 09"},           {"11_load_scene_file", "Lesson 11"},
-	    {"12_mesh_handling", "Lesson 12"},     {"13_split_screen", "Lesson 13"},
-	    {"14_occlusion_query", "Lesson 14"},   {"15_mouse_and_joystick", "Lesson 15"},
-	    {"16_quake3_map_shader", "Lesson 16"},
+	    {"01_hello_world", "Lesson 01"},
+	    {"02_quake3_map", "Lesson 02"},
+	    {"03_movement", "Lesson 03"},
+	    {"04_2d_graphics", "Lesson 04", 512, 384},
+	    {"09_terrain", "Lesson 09"},
+	    {"11_load_scene_file", "Lesson 11"},
+	    {"12_mesh_handling", "Lesson 12", 800, 600},
+	    {"13_split_screen", "Lesson 13", 800, 600},
+	    {"14_occlusion_query", "Lesson 14"},
+	    {"15_mouse_and_joystick", "Lesson 15"},
+	    {"16_quake3_map_shader", "Lesson 16", 800, 600},
 	};
 
 	std::string lessonName(const ::testing::TestParamInfo<Lesson>& info)
