@@ -140,3 +140,12 @@ if(TARGET qel_fixedclock)
        "  set_tests_properties(\${test} PROPERTIES LABELS \"lessonpictures_test;windows\" RUN_SERIAL TRUE)\n"
        "endforeach()\n")
 endif()
+
+# Driver 5, the engine's Direct3D 9 driver, on Wine's d3d9.
+add_executable(direct3d9_test windows/direct3d9_test.cpp)
+target_link_libraries(direct3d9_test PRIVATE qel_testsupport GTest::gtest_main qel_warnings)
+gtest_discover_tests(direct3d9_test WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 LABELS direct3d9_test)
+file(APPEND ${qel_labels} "foreach(test \${direct3d9_test_TESTS})\n"
+     "  set_tests_properties(\${test} PROPERTIES LABELS \"direct3d9_test;windows\")\n"
+     "endforeach()\n")
