@@ -71,8 +71,8 @@ namespace qeltest
 	//! "mousedown|mouseup BUTTON", "mousemove [--sync] --window ID X Y", "click [--repeat N]
 	//! [--delay MS] BUTTON", "type [--delay MS] 'TEXT'" (UTF-8, single-quoted as for a shell).
 	//! X11: xdotool against the private X server; Windows: SendInput (named keys, letters and
-	//! digits as virtual keys; typed text as Unicode characters). Returns false when it could
-	//! not be sent.
+	//! digits as virtual keys; typed text with the layout's keys, characters it has no key for
+	//! as Unicode characters). Returns false when it could not be sent.
 	bool sendInput(const std::string& commands);
 
 	//! The device's window as sendInput's --window takes it.

@@ -234,14 +234,27 @@ namespace qeltest
 		}
 
 		//! One UTF-16 unit as a typed character, as on-screen keyboards and input methods send
-		//! text: no key of the layout, whatever the character.
-		bool typed(wchar_t unit, bool down)
+		//! text: no key of the layout.
+		bool unicode(wchar_t unit, bool down)
 		{
 			INPUT input = {};
 			input.type = INPUT_KEYBOARD;
 			input.ki.wScan = static_cast<WORD>(unit);
 			input.ki.dwFlags = KEYEVENTF_UNICODE | (down ? 0 : KEYEVENTF_KEYUP);
 			return send(input);
+		}
+
+		//! Types one UTF-16 unit as xdotool does: with its key of the layout (and Shift) where
+		//! it has one, else as a character.
+		bool typed(wchar_t unit)
+		{
+			const SHORT scan = VkKeyScanW(unit);
+			const int shifts = scan == -1 ? -1 : (scan >> 8) & 0xff;
+			if (shifts != 0 && shifts != 1)
+				return unicode(unit, true) && unicode(unit, false);
+			const WORD vk = static_cast<WORD>(scan & 0xff);
+			return (!shifts || key(VK_LSHIFT, true)) && key(vk, true) && key(vk, false) &&
+			       (!shifts || key(VK_LSHIFT, false));
 		}
 
 		//! The words of a command line as the shell splits it for xdotool: blanks separate,
@@ -398,7 +411,7 @@ namespace qeltest
 				for (const std::string& text : args)
 					for (wchar_t unit : wide(text))
 					{
-						ok = ok && typed(unit, true) && typed(unit, false);
+						ok = ok && typed(unit);
 						if (delay)
 							Sleep(static_cast<DWORD>(delay));
 					}
