@@ -113,7 +113,6 @@ foreach(name ${qel_tests} wrapperversion_test)
        "  set_tests_properties(\${test} PROPERTIES LABELS \"${name};windows\"${serial})\n"
        "endforeach()\n")
 endforeach()
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})
 
 # Runs a program from the unpacked zip (tests/windows/zip-run.sh, called by
 # tools/windows-test.sh after the suite).
@@ -149,3 +148,6 @@ gtest_discover_tests(direct3d9_test WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
 file(APPEND ${qel_labels} "foreach(test \${direct3d9_test_TESTS})\n"
      "  set_tests_properties(\${test} PROPERTIES LABELS \"direct3d9_test;windows\")\n"
      "endforeach()\n")
+
+# Read after every discovered list above (it names their cases).
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})
