@@ -1,6 +1,6 @@
-// The lessons as Windows programs, on the software renderer under the frame clock, beside the
-// pictures the Linux build's own runs of the same lessons left (tests/examples): at the same
-// engine time both platforms must show the same picture.
+// The lessons as Windows programs under the frame clock, on the software renderer and OpenGL,
+// beside the pictures the Linux build's own runs of the same lessons left (tests/examples): at the
+// same engine time both platforms must show the same picture.
 #include "qeltest.h"
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -171,11 +172,15 @@ namespace
 	{
 		const char* name;
 		const char* caption;
+		bool onSoftware = true; // pictured on the software renderer too
 		int width = 640;
 		int height = 480;
 	};
 
-	class LessonPicture : public ::testing::TestWithParam<Lesson>
+	//! A lesson on one driver, by the name its programs take on the command line.
+	using LessonOnDriver = std::tuple<Lesson, std::string>;
+
+	class LessonPicture : public ::testing::TestWithParam<LessonOnDriver>
 	{
 	};
 
@@ -184,8 +189,12 @@ namespace
 
 	TEST_P(LessonPicture, SameAsOnLinuxAtTheSameEngineTime)
 	{
+		const Lesson& lesson = std::get<0>(GetParam());
+		const std::string& driver = std::get<1>(GetParam());
+		if (driver == "software" && !lesson.onSoftware)
+			GTEST_SKIP() << "the Linux suite pictures it on OpenGL only";
 		const std::string linuxPicture =
-		    std::string(QEL_LINUX_PICTURES) + "/" + GetParam().name + "-software.png";
+		    std::string(QEL_LINUX_PICTURES) + "/" + lesson.name + "-" + driver + ".png";
 		if (std::string(QEL_LINUX_PICTURES).empty())
 			GTEST_SKIP() << "no Linux build's pictures configured (QEL_LINUX_PICTURES)";
 		irr::IrrlichtDevice* reader = irr::createDevice(irr::video::EDT_NULL);
@@ -194,40 +203,52 @@ namespace
 		reader->drop();
 		ASSERT_FALSE(expected.empty()) << "the Linux build left no picture: " << linuxPicture;
 
-		const ClockRun run = runUnderFixedClock(GetParam().name, GetParam().caption, "software",
-		                                        GetParam().width, GetParam().height);
+		const ClockRun run =
+		    runUnderFixedClock(lesson.name, lesson.caption, driver, lesson.width, lesson.height);
 		ASSERT_TRUE(run.clockLoaded) << "the frame clock did not load into the lesson";
 		ASSERT_TRUE(run.windowSeen) << run.output;
 		EXPECT_TRUE(run.settled) << "the lesson did not reach the final engine time";
 		const size_t differ = differingPixels(run.shot, expected);
 		if (differ > 0)
-			writeDifference(run.shot, expected, std::string(GetParam().name) + "-linux-diff.png");
+			writeDifference(run.shot, expected,
+			                std::string(lesson.name) + "-" + driver + "-linux-diff.png");
 		EXPECT_LE(differ, allowedDifference) << "pixels differing from the Linux picture";
 		EXPECT_TRUE(run.closedByUs);
 		EXPECT_EQ(0, run.exitCode) << run.output;
 	}
 
-	// The lessons the Linux examples' test pictures on the software renderer (the others draw
-	// transparency in an order that depends on allocation addresses, or need shaders or render
-	// targets, there as here).
+	// The lessons the Linux examples' test pictures, there as here; on the software renderer
+	// not those that draw transparency in an order that depends on allocation addresses, or
+	// need shaders or render targets.
+	// clang-format off
 	const Lesson lessons[] = {
 	    {"01_hello_world", "Lesson 01"},
 	    {"02_quake3_map", "Lesson 02"},
 	    {"03_movement", "Lesson 03"},
-	    {"04_2d_graphics", "Lesson 04", 512, 384},
+	    {"04_2d_graphics", "Lesson 04", true, 512, 384},
+	    {"05_collision", "Lesson 05", false},
+	    {"06_water_particles_shadows", "Lesson 06", false},
+	    {"07_shaders", "Lesson 07", false},
+	    {"08_per_pixel_lighting", "Lesson 08", false},
 	    {"09_terrain", "Lesson 09"},
+	    {"10_render_to_texture", "Lesson 10", false},
 	    {"11_load_scene_file", "Lesson 11"},
-	    {"12_mesh_handling", "Lesson 12", 800, 600},
-	    {"13_split_screen", "Lesson 13", 800, 600},
+	    {"12_mesh_handling", "Lesson 12", true, 800, 600},
+	    {"13_split_screen", "Lesson 13", true, 800, 600},
 	    {"14_occlusion_query", "Lesson 14"},
 	    {"15_mouse_and_joystick", "Lesson 15"},
-	    {"16_quake3_map_shader", "Lesson 16", 800, 600},
+	    {"16_quake3_map_shader", "Lesson 16", true, 800, 600},
+	    {"17_managed_lights", "Lesson 17", false},
 	};
+	// clang-format on
 
-	std::string lessonName(const ::testing::TestParamInfo<Lesson>& info)
+	std::string lessonName(const ::testing::TestParamInfo<LessonOnDriver>& info)
 	{
-		return std::string("L") + info.param.name;
+		return std::string("L") + std::get<0>(info.param).name + "_" + std::get<1>(info.param);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Software, LessonPicture, ::testing::ValuesIn(lessons), lessonName);
+	INSTANTIATE_TEST_SUITE_P(Lessons, LessonPicture,
+	                         ::testing::Combine(::testing::ValuesIn(lessons),
+	                                            ::testing::Values("software", "opengl")),
+	                         lessonName);
 } // namespace
