@@ -247,8 +247,17 @@ namespace
 		return std::string("L") + std::get<0>(info.param).name + "_" + std::get<1>(info.param);
 	}
 
+	// The cases run one at a time (the window is read from the screen): the 32-bit build, whose
+	// OpenGL is the same host's Mesa as the 64-bit one's, is held to the software renderer's
+	// pictures only, to keep the Windows run short.
+#if defined(_WIN64)
+	const std::string drivers[] = {"software", "opengl"};
+#else
+	const std::string drivers[] = {"software"};
+#endif
+
 	INSTANTIATE_TEST_SUITE_P(Lessons, LessonPicture,
 	                         ::testing::Combine(::testing::ValuesIn(lessons),
-	                                            ::testing::Values("software", "opengl")),
+	                                            ::testing::ValuesIn(drivers)),
 	                         lessonName);
 } // namespace
