@@ -97,7 +97,7 @@ typedef enum QEL_DEVICE_TYPES
 	QEL_EDT_SOFTWARE2 = 2, /**< the same software renderer as 1 */
 	QEL_EDT_OPENGL = 3,    /**< OpenGL */
 	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails (not built) */
-	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: fails (not built) */
+	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: Windows only (fails on Linux) */
 } QEL_DEVICE_TYPES;
 
 /** Feature for QelQueryFeature. */

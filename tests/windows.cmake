@@ -40,13 +40,8 @@ file(GLOB qel_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/core/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files/*_test.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/boundary/*_test.cpp)
 list(FILTER qel_test_sources EXCLUDE REGEX "/wrapperversion_test\\.cpp$")
-# Every file runs; a case that tests Linux itself (xdotool input to the X server, setrlimit)
-# skips itself on Windows, saying so.
-# Files that test Linux itself are left out: the X input method's typed characters, resident
-# memory read through sysconf and /proc, FIFOs made with mkfifo. The widgets' real-input tests
-# drive the X server with xdotool and wait for their port to SendInput.
-set(QEL_LINUX_ONLY_TESTS wrappergui_typing_test growth_test regularfile_test
-    wrapperguiwidgets_test)
+# Every file runs but QEL_LINUX_ONLY_TESTS (tests/CMakeLists.txt); a case that tests Linux
+# itself (setrlimit) skips itself on Windows, saying so.
 set(qel_tests "")
 foreach(file ${qel_test_sources})
   get_filename_component(name ${file} NAME_WE)
@@ -107,7 +102,8 @@ set(qel_labels ${CMAKE_CURRENT_BINARY_DIR}/qel_windows_labels.cmake)
 file(WRITE ${qel_labels} "")
 # Input goes to the window in front of the one X server the Wine session shares (on Linux each
 # case has an X server of its own): the files that send real input run alone.
-set(QEL_INPUT_TESTS wrappercamera_test wrapperkeyboardmouse_test)
+set(QEL_INPUT_TESTS wrappercamera_test wrapperkeyboardmouse_test wrapperguiwidgets_test
+    wrappergui_typing_test)
 foreach(name ${qel_tests} wrapperversion_test)
   set(serial "")
   if(name IN_LIST QEL_INPUT_TESTS)
@@ -117,10 +113,41 @@ foreach(name ${qel_tests} wrapperversion_test)
        "  set_tests_properties(\${test} PROPERTIES LABELS \"${name};windows\"${serial})\n"
        "endforeach()\n")
 endforeach()
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})
 
 # Runs a program from the unpacked zip (tests/windows/zip-run.sh, called by
 # tools/windows-test.sh after the suite).
 add_executable(qel_runfromzip windows/runfromzip.cpp)
 target_link_libraries(qel_runfromzip PRIVATE qel_xwin qel_warnings)
 set_target_properties(qel_runfromzip PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The lessons beside the Linux build's pictures of them (QEL_LINUX_PICTURES: its test-output
+# folder, which its examples' test fills; without it the cases skip).
+set(QEL_LINUX_PICTURES "" CACHE PATH "The Linux build's test-output folder with the lessons' pictures")
+if(TARGET qel_fixedclock)
+  add_executable(lessonpictures_test windows/lessonpictures_test.cpp)
+  target_link_libraries(lessonpictures_test PRIVATE qel_testsupport GTest::gtest_main qel_warnings)
+  target_compile_definitions(lessonpictures_test PRIVATE QEL_EXAMPLES_BIN="${QEL_EXAMPLES_BIN}"
+    QEL_FIXED_CLOCK="$<TARGET_FILE:qel_fixedclock>" QEL_LINUX_PICTURES="${QEL_LINUX_PICTURES}")
+  add_dependencies(lessonpictures_test qel_fixedclock qel_example_media)
+  foreach(name ${QEL_EXAMPLE_NAMES})
+    add_dependencies(lessonpictures_test example_${name})
+  endforeach()
+  gtest_discover_tests(lessonpictures_test WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 LABELS lessonpictures_test)
+  # The window is read from the screen: nothing else may open one over it.
+  file(APPEND ${qel_labels} "foreach(test \${lessonpictures_test_TESTS})\n"
+       "  set_tests_properties(\${test} PROPERTIES LABELS \"lessonpictures_test;windows\" RUN_SERIAL TRUE)\n"
+       "endforeach()\n")
+endif()
+
+# Driver 5, the engine's Direct3D 9 driver, on Wine's d3d9.
+add_executable(direct3d9_test windows/direct3d9_test.cpp)
+target_link_libraries(direct3d9_test PRIVATE qel_testsupport GTest::gtest_main qel_warnings)
+gtest_discover_tests(direct3d9_test WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 LABELS direct3d9_test)
+file(APPEND ${qel_labels} "foreach(test \${direct3d9_test_TESTS})\n"
+     "  set_tests_properties(\${test} PROPERTIES LABELS \"direct3d9_test;windows\")\n"
+     "endforeach()\n")
+
+# Read after every discovered list above (it names their cases).
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${qel_labels})

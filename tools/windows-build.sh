@@ -9,7 +9,9 @@
 # runs the suite under Wine.
 # QEL_WINDOWS_BUILD sets the build folder, QEL_JOBS the parallel jobs, QEL_SKIP_DEPS=1 skips the
 # package check; QEL_LINUX_LIBRARY names the Linux libqelbind.so whose exports the DLL's must
-# match (default: build-test/ or build/ of the checkout, where one is built).
+# match (default: build-test/ or build/ of the checkout, where one is built); QEL_LINUX_PICTURES
+# the folder with that build's pictures of the lessons, which the Windows lessons must match
+# (default: the test-output/ beside that library).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QEL_WINDOWS_BUILD:-$root/build-windows}
@@ -35,6 +37,11 @@ if [ -z "$linux" ]; then
   done
 fi
 
+pictures=${QEL_LINUX_PICTURES:-}
+if [ -z "$pictures" ] && [ -n "$linux" ] && [ -d "$(dirname "$linux")/test-output" ]; then
+  pictures=$(dirname "$linux")/test-output
+fi
+
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache
                                           -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -48,7 +55,7 @@ for variant in "${variants[@]}"; do
   cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DQEL_WINDOWS_PREFIX="$build/deps/$triplet" \
     -DQEL_BUILD_BENCHMARKS=OFF -DQEL_WERROR=ON -DQEL_SOUND=ON -DQEL_LINUX_LIBRARY="$linux" \
-    "${launcher[@]}" >/dev/null
+    -DQEL_LINUX_PICTURES="$pictures" "${launcher[@]}" >/dev/null
   cmake --build "$out" -j"$jobs"
   (cd "$out" && cpack -G ZIP >/dev/null)
   cp "$out"/qelbind-*-"$variant".zip "$build/"

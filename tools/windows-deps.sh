@@ -116,9 +116,11 @@ build_libjpeg_turbo() {
 build_irrlicht() {
   cd source/Irrlicht
   mkdir -p ../../bin/Win32-gcc ../../lib/Win32-gcc
-  # The Makefile's own Windows target; the environment's flags come before its own (+=). The
-  # Direct3D 9 driver needs the DirectX SDK's D3DX, which MinGW-w64 only imitates: left out.
-  # d3dx9d is linked by the Makefile but unused without that driver, so an empty one stands in.
+  # The Makefile's own Windows target; the environment's flags come before its own (+=). It
+  # leaves the Direct3D 9 driver out, which builds from MinGW-w64's headers: the driver loads
+  # d3d9.dll and D3DX (d3dx9_NN.dll, for shaders) at run time, Wine ships both. d3dx9d is linked
+  # by the Makefile but nothing is taken from it, so an empty one stands in.
+  sed -i 's/ -DNO_IRR_COMPILE_WITH_DIRECT3D_9_//' Makefile
   $AR rcs "$prefix/lib/libd3dx9d.a"
   CPPFLAGS="-I$prefix/include" \
   LDFLAGS="-static -L$prefix/lib -lpng -ljpeg -lz -lbz2" \

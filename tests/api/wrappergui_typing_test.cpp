@@ -1,10 +1,14 @@
 // Typed characters reach an edit box as the user typed them, whatever the process's locale: X
-// writes a key's text in the locale's encoding and the engine reads those bytes as one character.
+// writes a key's text in the locale's encoding and the engine reads those bytes as one character;
+// Windows sends text that is not on a key of the layout as VK_PACKET messages, whose character
+// the engine does not read.
 #include "core/qelglobals.h"
 #include "qeltest.h"
 
+#if !defined(_WIN32)
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#endif
 
 #include <chrono>
 #include <clocale>
@@ -17,8 +21,7 @@ namespace
 {
 	void xdo(const std::string& args)
 	{
-		const std::string command = "xdotool " + args;
-		ASSERT_EQ(0, std::system(command.c_str())) << command;
+		ASSERT_TRUE(qeltest::sendInput(args)) << args;
 	}
 
 	void settle(int rounds = 12)
@@ -30,6 +33,7 @@ namespace
 		}
 	}
 
+#if !defined(_WIN32)
 	//! Puts the keysyms on free key codes before the device connects: xdotool would otherwise
 	//! remap a key while typing, and the engine never rereads the keyboard mapping.
 	void mapKeysyms(std::initializer_list<KeySym> wanted)
@@ -69,6 +73,7 @@ namespace
 		setenv("LOCPATH", folder.c_str(), 1);
 		return "en_US.ISO-8859-1";
 	}
+#endif
 
 	//! Locale, capture mode, what is typed (UTF-8 for xdotool), what the box must read.
 	struct SCase
@@ -85,15 +90,19 @@ namespace
 	protected:
 		void SetUp() override
 		{
+			Capture = GetParam().Capture != 0;
+#if !defined(_WIN32)
 			std::string locale = GetParam().Locale;
 			if (locale == "latin1")
 				locale = latin1Locale();
 			ASSERT_FALSE(locale.empty()) << "localedef could not compile a Latin-1 locale";
 			// Before the device: X picks its text encoding from the locale when it connects.
 			ASSERT_NE(nullptr, std::setlocale(LC_ALL, locale.c_str())) << locale;
-			Capture = GetParam().Capture != 0;
 			ASSERT_TRUE(qeltest::ensureDisplay());
 			mapKeysyms({XK_eacute, XK_odiaeresis, XK_Cyrillic_zhe, XK_EuroSign});
+#endif
+			// Windows hands the window UTF-16 whatever the C runtime's locale (which knows
+			// neither C.UTF-8 nor a compiled one): each case runs in the "C" locale there.
 			qeltest::SoftwareDeviceTest::SetUp();
 		}
 		void TearDown() override
@@ -108,7 +117,7 @@ namespace
 		const QEL_WCHAR empty[1] = {0};
 		const QEL_HANDLE edit = QelAddGUIEditBox(empty, 10, 10, 300, 40, 1, 0, 1);
 		settle(2);
-		const std::string window = std::to_string(xwin::findWindow(""));
+		const std::string window = std::to_string(qeltest::inputWindow());
 		xdo("mousemove --window " + window + " 100 25 click 1");
 		settle();
 		xdo(std::string("type --delay 40 '") + GetParam().Typed + "'");

@@ -1,10 +1,11 @@
-// The widgets under real input: xdotool moves, clicks and types into the window under the private
-// X server, on the software and OpenGL drivers, with event capture on and off; what the user did
-// is read back from the GUI event queue.
+// The widgets under real input: the pointer moves, clicks and types into the device's window
+// (xdotool under the private X server, SendInput on Windows), on the software and OpenGL drivers,
+// with event capture on and off; what the user did is read back from the GUI event queue.
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 #include "qeltest.h"
 
+#include <cctype>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -29,8 +30,27 @@ namespace
 
 	void xdo(const std::string& args)
 	{
-		const std::string command = "xdotool " + args;
-		ASSERT_EQ(0, std::system(command.c_str())) << command;
+		ASSERT_TRUE(qeltest::sendInput(args)) << args;
+	}
+
+	//! A path the file dialog chose, in the form to compare. Windows file names ignore case,
+	//! and the engine's Windows file list holds every name in lower case.
+	std::string chosenPath(std::string path)
+	{
+#if defined(_WIN32)
+		for (char& c : path)
+			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+#endif
+		return path;
+	}
+
+	//! The row of the dialog's list that reads name, or -1.
+	int rowOf(irr::gui::IGUIListBox* files, const wchar_t* name)
+	{
+		for (irr::u32 i = 0; i < files->getItemCount(); ++i)
+			if (std::wstring(files->getListItem(i)) == name)
+				return static_cast<int>(i);
+		return -1;
 	}
 
 	struct Event
@@ -89,7 +109,7 @@ namespace
 		{
 			DeviceTest::SetUp();
 			settle(2);
-			Window = std::to_string(xwin::findWindow(""));
+			Window = std::to_string(qeltest::inputWindow());
 			// Without a window manager the keyboard follows the pointer: put it inside.
 			xdo("mousemove --window " + Window + " 395 295");
 			settle();
@@ -264,10 +284,7 @@ namespace
 			if (child->getType() == irr::gui::EGUIET_LIST_BOX)
 				files = static_cast<irr::gui::IGUIListBox*>(child);
 		ASSERT_NE(nullptr, files);
-		int row = -1;
-		for (irr::u32 i = 0; i < files->getItemCount(); ++i)
-			if (std::wstring(files->getListItem(i)) == L"model.obj")
-				row = static_cast<int>(i);
+		const int row = rowOf(files, L"model.obj");
 		ASSERT_GE(row, 0);
 		const irr::core::rect<irr::s32> at = files->getAbsolutePosition();
 		// A list's rows are the font's height and 4 pixels apart.
@@ -284,8 +301,8 @@ namespace
 		const std::vector<Event> chosen = only(events(), QEL_EGET_FILE_SELECTED);
 		ASSERT_EQ(1u, chosen.size());
 		EXPECT_EQ(701, chosen[0].id);
-		EXPECT_EQ(folder + "/model.obj", std::string(QelGetGUIChosenFile()));
-		EXPECT_EQ(folder, std::string(QelGetGUIChosenFolder()));
+		EXPECT_EQ(chosenPath(folder + "/model.obj"), chosenPath(QelGetGUIChosenFile()));
+		EXPECT_EQ(chosenPath(folder), chosenPath(QelGetGUIChosenFolder()));
 	}
 
 	TEST_P(Widgets, SpinTabsTableTreeToolBarAndContextMenuAnswerClicks)
@@ -376,16 +393,18 @@ namespace
 			if (child->getType() == irr::gui::EGUIET_LIST_BOX)
 				files = static_cast<irr::gui::IGUIListBox*>(child);
 		ASSERT_NE(nullptr, files);
-		ASSERT_STREQ(L"..", files->getListItem(0));
+		// The list starts with ".." (on Windows "." comes before it).
+		const int parent = rowOf(files, L"..");
+		ASSERT_GE(parent, 0);
+		const int itemHeight =
+		    qel::engine.guienv->getSkin()->getFont()->getDimension(L"A").Height + 4;
 		const irr::core::rect<irr::s32> at = files->getAbsolutePosition();
 		// ".." selected, then Enter: the dialog enters it.
-		click(at.UpperLeftCorner.X + 30, at.UpperLeftCorner.Y + 8);
+		click(at.UpperLeftCorner.X + 30, at.UpperLeftCorner.Y + parent * itemHeight + 8);
 		key("Return");
-		bool up = false; // the parent lists the folder the dialog came from
-		for (irr::u32 i = 0; i < files->getItemCount(); ++i)
-			up = up || std::wstring(files->getListItem(i)) ==
-			               std::filesystem::path(folder).filename().wstring();
-		EXPECT_TRUE(up) << "the dialog did not go up a folder";
+		// The parent lists the folder the dialog came from.
+		const std::wstring came = std::filesystem::path(chosenPath(folder)).filename().wstring();
+		EXPECT_GE(rowOf(files, came.c_str()), 0) << "the dialog did not go up a folder";
 		EXPECT_STREQ("C", std::setlocale(LC_ALL, nullptr));
 		unsetenv("LC_ALL");
 	}

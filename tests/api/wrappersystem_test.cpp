@@ -119,7 +119,12 @@ namespace
 
 	TEST_F(DeviceTable, UnavailableAndUnknownIndicesCreateNothing)
 	{
+#if defined(_WIN32)
+		// The Windows engine has its Direct3D 9 driver (tests/windows/direct3d9_test.cpp).
+		for (int index : {int(QEL_EDT_DIRECT3D8), -1, 6, 1000})
+#else
 		for (int index : {int(QEL_EDT_DIRECT3D8), int(QEL_EDT_DIRECT3D9), -1, 6, 1000})
+#endif
 		{
 			qel::engine.device = nullptr;
 			EXPECT_EQ(0, QelStart(index, 160, 120, 32, 0, 0, 0, 0)) << index;

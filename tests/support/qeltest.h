@@ -67,10 +67,12 @@ namespace qeltest
 	//! The device window's title as the X server holds it, in UTF-8.
 	std::string windowCaption();
 
-	//! Real input as a user gives it, in xdotool's words: "keydown KEY...", "keyup KEY...",
-	//! "mousedown BUTTON", "mouseup BUTTON", "mousemove [--sync] --window ID X Y". X11: xdotool
-	//! against the private X server; Windows: SendInput (keys Up, Down, Left, Right and letters).
-	//! Returns false when it could not be sent.
+	//! Real input as a user gives it, in xdotool's words: "key|keydown|keyup KEY...",
+	//! "mousedown|mouseup BUTTON", "mousemove [--sync] --window ID X Y", "click [--repeat N]
+	//! [--delay MS] BUTTON", "type [--delay MS] 'TEXT'" (UTF-8, single-quoted as for a shell).
+	//! X11: xdotool against the private X server; Windows: SendInput (named keys, letters and
+	//! digits as virtual keys; typed text with the layout's keys, characters it has no key for
+	//! as Unicode characters). Returns false when it could not be sent.
 	bool sendInput(const std::string& commands);
 
 	//! The device's window as sendInput's --window takes it.

@@ -233,6 +233,62 @@ namespace qeltest
 			return send(input);
 		}
 
+		//! One UTF-16 unit as a typed character, as on-screen keyboards and input methods send
+		//! text: no key of the layout.
+		bool unicode(wchar_t unit, bool down)
+		{
+			INPUT input = {};
+			input.type = INPUT_KEYBOARD;
+			input.ki.wScan = static_cast<WORD>(unit);
+			input.ki.dwFlags = KEYEVENTF_UNICODE | (down ? 0 : KEYEVENTF_KEYUP);
+			return send(input);
+		}
+
+		//! Types one UTF-16 unit as xdotool does: with its key of the layout (and Shift) where
+		//! it has one, else as a character.
+		bool typed(wchar_t unit)
+		{
+			const SHORT scan = VkKeyScanW(unit);
+			const int shifts = scan == -1 ? -1 : (scan >> 8) & 0xff;
+			if (shifts != 0 && shifts != 1)
+				return unicode(unit, true) && unicode(unit, false);
+			const WORD vk = static_cast<WORD>(scan & 0xff);
+			return (!shifts || key(VK_LSHIFT, true)) && key(vk, true) && key(vk, false) &&
+			       (!shifts || key(VK_LSHIFT, false));
+		}
+
+		//! The words of a command line as the shell splits it for xdotool: blanks separate,
+		//! single quotes keep a text (blanks and all) in one word.
+		std::vector<std::string> shellWords(const std::string& line)
+		{
+			std::vector<std::string> words;
+			std::string word;
+			bool inWord = false, quoted = false;
+			for (char c : line)
+			{
+				if (c == '\'')
+				{
+					quoted = !quoted;
+					inWord = true;
+				}
+				else if (!quoted && std::isspace(static_cast<unsigned char>(c)))
+				{
+					if (inWord)
+						words.push_back(word);
+					word.clear();
+					inWord = false;
+				}
+				else
+				{
+					word += c;
+					inWord = true;
+				}
+			}
+			if (inWord)
+				words.push_back(word);
+			return words;
+		}
+
 		//! Buttons 1 to 3 (left, middle, right); 4 and 5 are the wheel's steps up and down.
 		bool button(int which, bool down)
 		{
@@ -293,10 +349,7 @@ namespace qeltest
 
 	bool sendInput(const std::string& commands)
 	{
-		std::istringstream in(commands);
-		std::vector<std::string> words;
-		for (std::string word; in >> word;)
-			words.push_back(word);
+		const std::vector<std::string> words = shellWords(commands);
 		// Keys go to the window in front, as a user's would.
 		HWND window = handle(inputWindow());
 		if (window)
@@ -356,10 +409,9 @@ namespace qeltest
 				     moveTo(target, std::atoi(args[0].c_str()), std::atoi(args[1].c_str()));
 			else if (verb == "type")
 				for (const std::string& text : args)
-					for (char c : text)
+					for (wchar_t unit : wide(text))
 					{
-						const WORD vk = virtualKey(std::string(1, c));
-						ok = ok && vk && key(vk, true) && key(vk, false);
+						ok = ok && typed(unit);
 						if (delay)
 							Sleep(static_cast<DWORD>(delay));
 					}
