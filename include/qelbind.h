@@ -1882,9 +1882,9 @@ QEL_API int QEL_CALL QelAddQuake3PartNodes(QEL_HANDLE mesh, int part, QEL_HANDLE
  * \{ */
 /* clang-format off */
 #define QEL_VERSION_MAJOR  1       /**< Grows when a release breaks callers; the SONAME's number. */
-#define QEL_VERSION_MINOR  2       /**< Grows when a release adds functions; reset by a major step. */
+#define QEL_VERSION_MINOR  3       /**< Grows when a release adds functions; reset by a major step. */
 #define QEL_VERSION_PATCH  0       /**< Grows for fixes only; reset by a minor step. */
-#define QEL_VERSION_STRING "1.2.0" /**< The three numbers as text, "major.minor.patch". */
+#define QEL_VERSION_STRING "1.3.0" /**< The three numbers as text, "major.minor.patch". */
 #define QEL_VERSION (QEL_VERSION_MAJOR * 10000 + QEL_VERSION_MINOR * 100 + QEL_VERSION_PATCH) /**< This header's version as one integer. */
 QEL_API int QEL_CALL QelGetVersion(void); /**< The library's version, major × 10000 + minor × 100 + patch; never fails. */
 /* clang-format on */

@@ -644,10 +644,10 @@ const
   QEL_Q3_UNRESOLVED = 4;
   { constants }
   QEL_VERSION_MAJOR = 1;
-  QEL_VERSION_MINOR = 2;
+  QEL_VERSION_MINOR = 3;
   QEL_VERSION_PATCH = 0;
-  QEL_VERSION_STRING = '1.2.0';
-  QEL_VERSION = 10200;
+  QEL_VERSION_STRING = '1.3.0';
+  QEL_VERSION = 10300;
 
 { System: device, frame loop, statistics }
 { Create the device and window: driver (QEL_DEVICE_TYPES), size in pixels, colour bits, then flags for full screen, stencil buffer, event capture (1: input reaches the queues) and vsync. Returns 1 when ready, 0 on failure. }

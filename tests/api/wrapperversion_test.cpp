@@ -15,7 +15,7 @@ namespace
 		          QelGetVersion());
 		EXPECT_EQ(QEL_VERSION, QelGetVersion());
 		// Reported without a device: a caller checks before QelStart.
-		EXPECT_EQ(10200, QelGetVersion()) << "this release is 1.2.0";
+		EXPECT_EQ(10300, QelGetVersion()) << "this release is 1.3.0";
 	}
 
 	TEST(Version, StringSpellsTheThreeNumbers)
