@@ -239,6 +239,10 @@ namespace
 	    {"15_mouse_and_joystick", "Lesson 15"},
 	    {"16_quake3_map_shader", "Lesson 16", true, 800, 600},
 	    {"17_managed_lights", "Lesson 17", false},
+	    {"18_quake3_explorer", "Lesson 18", true, 800, 600},
+	    {"19_material_viewer", "Lesson 19"},
+	    // Not 29: on Windows its window gets a mouse move at start that X does not send, and
+	    // the lesson prints the last event it got.
 	};
 	// clang-format on
 
