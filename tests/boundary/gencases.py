@@ -89,6 +89,7 @@ SKIP_PER_ARGUMENT = {
     "QelStop",             # ends the device the other cases need
     "QelSetLogCallback",   # the only parameter; its NULL is the documented default
     "QelAddQuake3PartNodes",  # needs a Quake 3 level, which no factory here makes
+    "QelAddQuake3ShaderNodes",  # likewise
 }
 POINTER_BY_NAME = {"startFolder": '"."'}  # a folder that exists
 FILE_NAMES = {"file", "filename", "heightmap", "vertexFile", "pixelFile", "directory", "archive"}
