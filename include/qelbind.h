@@ -88,8 +88,8 @@ QEL_STATIC_ASSERT(sizeof(QEL_VECTOR) == 12, "QEL_VECTOR is 12 bytes");
  * \{ */
 /* clang-format off */
 
-/** Driver index for QelStart. Null, software, Burning's and OpenGL work on Linux and Windows;
- * the engine is built without Direct3D on both: 4 and 5 fail. */
+/** Driver index for QelStart. Null, software, Burning's (6) and OpenGL work on Linux and
+ * Windows; Direct3D 9 on Windows only; Direct3D 8 is not built: 4 fails. */
 typedef enum QEL_DEVICE_TYPES
 {
 	QEL_EDT_NULL = 0,      /**< no window: logic, tests, file work */
@@ -97,7 +97,8 @@ typedef enum QEL_DEVICE_TYPES
 	QEL_EDT_SOFTWARE2 = 2, /**< the same software renderer as 1 */
 	QEL_EDT_OPENGL = 3,    /**< OpenGL */
 	QEL_EDT_DIRECT3D8 = 4, /**< Direct3D 8: fails (not built) */
-	QEL_EDT_DIRECT3D9 = 5  /**< Direct3D 9: Windows only (fails on Linux) */
+	QEL_EDT_DIRECT3D9 = 5, /**< Direct3D 9: Windows only (fails on Linux) */
+	QEL_EDT_BURNINGSVIDEO = 6 /**< the engine's Burning's Video software renderer (sorts transparency, has render targets) */
 } QEL_DEVICE_TYPES;
 
 /** Feature for QelQueryFeature. */

@@ -52,9 +52,11 @@ static void add_glow(QEL_HANDLE light, float size, const char* texture)
 
 int main(int argc, char** argv)
 {
-	/* OpenGL, or the software renderer when the first argument says "software". */
-	const int driver =
-	    argc > 1 && strcmp(argv[1], "software") == 0 ? QEL_EDT_SOFTWARE : QEL_EDT_OPENGL;
+	/* OpenGL, or a software renderer when the first argument says "software" or "burnings". */
+	const char* choice = argc > 1 ? argv[1] : "";
+	const int driver = strcmp(choice, "software") == 0   ? QEL_EDT_SOFTWARE
+	                   : strcmp(choice, "burnings") == 0 ? QEL_EDT_BURNINGSVIDEO
+	                                                     : QEL_EDT_OPENGL;
 	if (!QelStart(driver, 640, 480, 32, 0, 0, 0, 0))
 	{
 		fprintf(stderr, "08_per_pixel_lighting: no device\n");

@@ -17,9 +17,10 @@ using namespace irr;
 namespace
 {
 	// The interface's own driver numbering (OpenGL at 3), never the engine's.
-	const video::E_DRIVER_TYPE driverTable[] = {video::EDT_NULL,      video::EDT_SOFTWARE,
-	                                            video::EDT_SOFTWARE,  video::EDT_OPENGL,
-	                                            video::EDT_DIRECT3D8, video::EDT_DIRECT3D9};
+	// Burning's comes last: callers know 2 as the simple software renderer.
+	const video::E_DRIVER_TYPE driverTable[] = {
+	    video::EDT_NULL,      video::EDT_SOFTWARE,  video::EDT_SOFTWARE,     video::EDT_OPENGL,
+	    video::EDT_DIRECT3D8, video::EDT_DIRECT3D9, video::EDT_BURNINGSVIDEO};
 
 	// By name: the engine inserted EVDF_TEXTURE_NSQUARE before EVDF_TEXTURE_NPOT.
 	const video::E_VIDEO_DRIVER_FEATURE featureTable[] = {video::EVDF_RENDER_TO_TARGET,

@@ -111,6 +111,12 @@ namespace
 		}
 	}
 
+	TEST_F(DeviceTable, IndexSixIsBurningsVideo)
+	{
+		ASSERT_TRUE(start(QEL_EDT_BURNINGSVIDEO));
+		EXPECT_EQ(video::EDT_BURNINGSVIDEO, qel::engine.driver->getDriverType());
+	}
+
 	TEST_F(DeviceTable, IndexThreeIsOpenGL)
 	{
 		ASSERT_TRUE(start(QEL_EDT_OPENGL));
@@ -121,9 +127,9 @@ namespace
 	{
 #if defined(_WIN32)
 		// The Windows engine has its Direct3D 9 driver (tests/windows/direct3d9_test.cpp).
-		for (int index : {int(QEL_EDT_DIRECT3D8), -1, 6, 1000})
+		for (int index : {int(QEL_EDT_DIRECT3D8), -1, 7, 1000})
 #else
-		for (int index : {int(QEL_EDT_DIRECT3D8), int(QEL_EDT_DIRECT3D9), -1, 6, 1000})
+		for (int index : {int(QEL_EDT_DIRECT3D8), int(QEL_EDT_DIRECT3D9), -1, 7, 1000})
 #endif
 		{
 			qel::engine.device = nullptr;

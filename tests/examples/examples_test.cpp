@@ -172,6 +172,8 @@ namespace
 	{
 	};
 
+	const char* const noShaders = "neither software renderer runs shaders";
+
 	//! Differing pixels a lesson may show beside its twin: a few edge pixels where the two
 	//! programs' work reaches the driver in another order.
 	constexpr size_t allowedDifference = 20;
@@ -197,7 +199,7 @@ namespace
 		ASSERT_EQ(lesson.width, example.shot.width);
 		ASSERT_EQ(lesson.height, example.shot.height);
 		EXPECT_GT(drawnShare(example.shot, lesson.clear),
-		          driver == "software" ? lesson.drawnSoftware : lesson.drawn)
+		          driver == "opengl" ? lesson.drawn : lesson.drawnSoftware)
 		    << "the example shows too little of its scene";
 		const size_t differ = differingPixels(example.shot, twin.shot, lesson.byDesign);
 		const std::string stem = std::string(lesson.name) + "-" + driver;
@@ -232,7 +234,7 @@ namespace
 	    {"04_2d_graphics", "Lesson 04", 0x786688, 0.15, 0.15, "the colour key", nullptr, {}, 512, 384},
 	    {"05_collision", "Lesson 05", 0x000000, 0.6, 0.4, "the collision marker", unsortedTransparency},
 	    {"06_water_particles_shadows", "Lesson 06", 0x000000, 0.5, 0.4, "the particle fire", unsortedTransparency},
-	    {"07_shaders", "Lesson 07", 0x000000, 0.9, 0.9, "the shader materials", "the software renderer runs no shaders"},
+	    {"07_shaders", "Lesson 07", 0x000000, 0.9, 0.9, "the shader materials", noShaders},
 	    {"08_per_pixel_lighting", "Lesson 08", 0x000000, 0.9, 0.4, "the parallax mapping", unsortedTransparency},
 	    {"09_terrain", "Lesson 09", 0x000000, 0.9, 0.35, "the terrain's textures", nullptr, {10, 421, 250, 475}},
 	    {"10_render_to_texture", "Lesson 10", 0x000000, 0.05, 0.05, "the rendered texture", "the software renderer has no render targets"},
@@ -606,13 +608,31 @@ namespace
 		EXPECT_GT(moved, 640 * 280 / 50) << "the grass stands still in the wind";
 	}
 
+	std::string lessonName(const ::testing::TestParamInfo<LessonOnDriver>& info)
+	{
+		return std::string("L") + std::get<0>(info.param).name + "_" + std::get<1>(info.param);
+	}
+
 	INSTANTIATE_TEST_SUITE_P(Lessons, ExampleMatchesTwin,
 	                         ::testing::Combine(::testing::ValuesIn(lessons),
 	                                            ::testing::Values("opengl", "software")),
-	                         [](const ::testing::TestParamInfo<LessonOnDriver>& info) {
-		                         return std::string("L") + std::get<0>(info.param).name + "_" +
-		                                std::get<1>(info.param);
-	                         });
+	                         lessonName);
+
+	//! Burning's renderer stands in where the simple one cannot draw a lesson as its twin does:
+	//! it sorts transparent materials and has render targets, but runs no shaders either.
+	std::vector<Lesson> lessonsForBurnings()
+	{
+		std::vector<Lesson> chosen;
+		for (const Lesson& lesson : lessons)
+			if (lesson.notOnSoftware && lesson.notOnSoftware != noShaders)
+				chosen.push_back(lesson);
+		return chosen;
+	}
+
+	INSTANTIATE_TEST_SUITE_P(LessonsOnBurnings, ExampleMatchesTwin,
+	                         ::testing::Combine(::testing::ValuesIn(lessonsForBurnings()),
+	                                            ::testing::Values("burnings")),
+	                         lessonName);
 #if QEL_SOUND
 	// The sound lesson under the frame clock, its mix going to OpenAL Soft's null output: the
 	// window shows the markers and the flying cube, and the program ends cleanly.

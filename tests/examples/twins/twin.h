@@ -20,6 +20,8 @@ namespace twin
 			for (int i = 1; i < argc; ++i)
 				if (std::strcmp(argv[i], "software") == 0)
 					driver = irr::video::EDT_SOFTWARE;
+				else if (std::strcmp(argv[i], "burnings") == 0)
+					driver = irr::video::EDT_BURNINGSVIDEO;
 				else if (std::strcmp(argv[i], "control") == 0)
 					control = true;
 		}
