@@ -143,7 +143,7 @@ QEL_API unsigned int QEL_CALL QelGetPrimitivesDrawn(void); /**< Primitives drawn
 QEL_API void QEL_CALL QelSetWindowCaption(const QEL_WCHAR* caption); /**< Set the window caption (UTF-16). */
 QEL_API int QEL_CALL QelQueryFeature(int feature); /**< Returns 1 when the driver has the feature (QEL_VIDEO_FEATURE_QUERY), else 0. */
 QEL_API unsigned int QEL_CALL QelGetTime(void); /**< The engine's virtual time in milliseconds. */
-QEL_API unsigned int QEL_CALL QelGetRealTime(void); /**< The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device. */
+QEL_API unsigned int QEL_CALL QelGetRealTime(void); /**< The system's clock in milliseconds (from the epoch on Linux, the system's start on Windows), not paused or scaled as the virtual time; 0 without a device. */
 QEL_API void QEL_CALL QelSleep(int milliseconds); /**< Pause the calling program for 0 to 60000 ms; the virtual time runs on. */
 QEL_API void QEL_CALL QelSetWindowResizable(int resizable); /**< Let the user resize the window (1) or keep its size (0). */
 QEL_API void QEL_CALL QelTransparentZWrite(void); /**< Let transparent materials write depth by their own z-write flag. */

@@ -677,7 +677,7 @@ procedure QelSetWindowCaption(caption: PWideChar); cdecl; external QelLibrary;
 function QelQueryFeature(feature: cint): cint; cdecl; external QelLibrary;
 { The engine's virtual time in milliseconds. }
 function QelGetTime: cuint; cdecl; external QelLibrary;
-{ The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device. }
+{ The system's clock in milliseconds (from the epoch on Linux, the system's start on Windows), not paused or scaled as the virtual time; 0 without a device. }
 function QelGetRealTime: cuint; cdecl; external QelLibrary;
 { Pause the calling program for 0 to 60000 ms; the virtual time runs on. }
 procedure QelSleep(milliseconds: cint); cdecl; external QelLibrary;

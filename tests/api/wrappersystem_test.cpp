@@ -214,12 +214,15 @@ namespace
 
 	TEST_F(NullDevice, RealTimeIsTheSystemsAndSleepWaitsForIt)
 	{
+		const unsigned before = QelGetRealTime();
+#if !defined(_WIN32)
+		// The engine's Windows timer counts from the system's start, not the epoch.
 		const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
 		                     std::chrono::system_clock::now().time_since_epoch())
 		                     .count();
-		const unsigned before = QelGetRealTime();
 		EXPECT_LE(static_cast<unsigned>(now) - before + 50u, 100u)
 		    << "the wall clock's milliseconds, wrapped to 32 bits";
+#endif
 		ITimer* timer = qel::engine.device->getTimer();
 		timer->stop();
 		QelSleep(40);

@@ -1144,7 +1144,7 @@ def QelGetRealTime() -> int:
 
 C: unsigned int QelGetRealTime(void)
 
-The system's time in milliseconds, not paused or scaled as the virtual time; 0 without a device."""
+The system's clock in milliseconds (from the epoch on Linux, the system's start on Windows), not paused or scaled as the virtual time; 0 without a device."""
 
 def QelSleep(milliseconds: int) -> None:
     """QelSleep(milliseconds: int) -> None
