@@ -103,6 +103,8 @@ def factory(function, param):
             return "makeElement()"
         if name == "image" and "GUI" in function["name"]:
             return "makeGUIImage()"  # the GUI's image element, not a picture in memory
+        if name.startswith("face") and "VertexColor" in function["name"]:
+            return "makeImage()"  # a face's colours come from a picture in memory
         if name == "box":
             return next((v for k, v in BOXES.items() if k in function["name"]), None)
         if name == "affector":
