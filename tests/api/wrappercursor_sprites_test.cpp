@@ -3,6 +3,7 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 #include "qeltest.h"
+#include "qeltexture.h"
 
 #include <functional>
 
@@ -19,30 +20,7 @@ constexpr bool EngineCursorsUnderSanitizer = false;
 
 namespace
 {
-	//! A texture of the size with every pixel from the function.
-	QEL_HANDLE texture(const char* name, int width, int height,
-	                   const std::function<video::SColor(int, int)>& colour)
-	{
-		const QEL_HANDLE t = QelCreateTexture(name, width, height, ECF_A8R8G8B8);
-		EXPECT_NE(0u, t);
-		if (!t)
-			return 0;
-		auto* engine = qel::object<video::ITexture>(t);
-		u8* buffer = static_cast<u8*>(QelLockTexture(t));
-		EXPECT_NE(nullptr, buffer);
-		for (int y = 0; buffer && y < height; ++y)
-			for (int x = 0; x < width; ++x)
-			{
-				u8* row = buffer + y * engine->getPitch();
-				const video::SColor c = colour(x, y);
-				if (engine->getColorFormat() == video::ECF_A8R8G8B8)
-					reinterpret_cast<u32*>(row)[x] = c.color;
-				else
-					reinterpret_cast<u16*>(row)[x] = video::A8R8G8B8toA1R5G5B5(c.color);
-			}
-		QelUnlockTexture(t);
-		return t;
-	}
+	using qeltest::paintedTexture;
 
 	//! A bank with one sprite of three 16 by 16 frames, 100 ms each: red and green cut from one
 	//! texture, blue from a second.
@@ -57,11 +35,11 @@ namespace
 		SBank b;
 		b.Bank = QelAddSpriteBank(name);
 		EXPECT_NE(0u, b.Bank);
-		const QEL_HANDLE halves = texture("halves", 32, 16, [](int x, int) {
+		const QEL_HANDLE halves = paintedTexture("halves", 32, 16, [](int x, int) {
 			return x < 16 ? video::SColor(255, 255, 0, 0) : video::SColor(255, 0, 255, 0);
 		});
 		const QEL_HANDLE blue =
-		    texture("blue", 16, 16, [](int, int) { return video::SColor(255, 0, 0, 255); });
+		    paintedTexture("blue", 16, 16, [](int, int) { return video::SColor(255, 0, 0, 255); });
 		EXPECT_EQ(0, QelAddSpriteBankTexture(b.Bank, halves));
 		EXPECT_EQ(1, QelAddSpriteBankTexture(b.Bank, blue));
 		EXPECT_EQ(0, QelAddSpriteBankRectangle(b.Bank, 0, 0, 16, 16));
@@ -224,7 +202,7 @@ namespace
 		QEL_HANDLE halves()
 		{
 			const QEL_HANDLE bank = QelAddSpriteBank("cursors");
-			const QEL_HANDLE t = texture("cursor-halves", 32, 16, [](int x, int) {
+			const QEL_HANDLE t = paintedTexture("cursor-halves", 32, 16, [](int x, int) {
 				return x < 8 || x >= 24 ? video::SColor(255, 255, 255, 255)
 				                        : video::SColor(0, 0, 0, 0);
 			});

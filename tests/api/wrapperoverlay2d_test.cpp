@@ -3,6 +3,7 @@
 #include "core/qelglobals.h"
 #include "core/qelglue.h"
 #include "qeltest.h"
+#include "qeltexture.h"
 
 #include <functional>
 
@@ -11,31 +12,7 @@ using qeltest::near;
 
 namespace
 {
-	//! A texture of the size with every pixel from the function (A8R8G8B8, or the driver's
-	//! 16-bit format).
-	QEL_HANDLE texture(const char* name, int width, int height,
-	                   const std::function<video::SColor(int, int)>& colour)
-	{
-		const QEL_HANDLE t = QelCreateTexture(name, width, height, ECF_A8R8G8B8);
-		EXPECT_NE(0u, t);
-		if (!t)
-			return 0;
-		auto* engine = qel::object<video::ITexture>(t);
-		u8* buffer = static_cast<u8*>(QelLockTexture(t));
-		EXPECT_NE(nullptr, buffer);
-		for (int y = 0; buffer && y < height; ++y)
-			for (int x = 0; x < width; ++x)
-			{
-				u8* row = buffer + y * engine->getPitch();
-				const video::SColor c = colour(x, y);
-				if (engine->getColorFormat() == video::ECF_A8R8G8B8)
-					reinterpret_cast<u32*>(row)[x] = c.color;
-				else
-					reinterpret_cast<u16*>(row)[x] = video::A8R8G8B8toA1R5G5B5(c.color);
-			}
-		QelUnlockTexture(t);
-		return t;
-	}
+	using qeltest::paintedTexture;
 
 	class Overlay2D : public qeltest::DeviceTest, public ::testing::WithParamInterface<int>
 	{
@@ -104,8 +81,8 @@ namespace
 
 	TEST_P(Overlay2D, TintMultipliesTheTexturesColours)
 	{
-		const QEL_HANDLE white =
-		    texture("white", 16, 16, [](int, int) { return video::SColor(255, 255, 255, 255); });
+		const QEL_HANDLE white = paintedTexture(
+		    "white", 16, 16, [](int, int) { return video::SColor(255, 255, 255, 255); });
 		const struct
 		{
 			int red, green, blue;
@@ -130,7 +107,7 @@ namespace
 	TEST_P(Overlay2D, ClippedImagesShowOnlyInsideTheClipRectangle)
 	{
 		const QEL_HANDLE red =
-		    texture("red", 32, 32, [](int, int) { return video::SColor(255, 255, 0, 0); });
+		    paintedTexture("red", 32, 32, [](int, int) { return video::SColor(255, 255, 0, 0); });
 		qeltest::frames(
 		    2, [&] { QelDraw2DImageClipped(red, 10, 10, 0, 0, 32, 32, 20, 15, 100, 30, 0); });
 		const xwin::Image shot = qeltest::grabWindow(name("clipped") + ".png");
@@ -145,7 +122,7 @@ namespace
 		if (software())
 			GTEST_SKIP() << "the engine's software renderer does not scale images";
 		// Four texels: red, green / blue, white.
-		const QEL_HANDLE four = texture("four", 2, 2, [](int x, int y) {
+		const QEL_HANDLE four = paintedTexture("four", 2, 2, [](int x, int y) {
 			const u32 c[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
 			return video::SColor(c[y * 2 + x]);
 		});
